@@ -1,0 +1,190 @@
+// frmBrontix: the battle window. One class holding the whole battle (field, control strip,
+// scoreboard, wind, turn indicator, end-of-match table and timers), spread over files by concern:
+//   frmBrontix_layout.cpp     the controls at their pixel positions
+//   frmBrontix_round.cpp      Form_Load, GameLoad, Form_Unload
+//   frmBrontix_skyline.cpp    DrawBuildings
+//   frmBrontix_wind.cpp       the wind rolls, DrawWind
+//   frmBrontix_sprites.cpp    MakeTransparent, AlignBanana
+//   frmBrontix_indicator.cpp  pIndication, tmrPind_Timer
+//   frmBrontix_throw.cpp      the angle and velocity boxes, the type buttons, cmdThrow_Click
+//   frmBrontix_flight.cpp     tmrMain_Timer, Magnetic
+//   frmBrontix_collision.cpp  tmrCollision_Timer, BuildingCollision
+//   frmBrontix_damage.cpp     HitBuilding, VaporizeBuilding, Explode, Vaporize
+//   frmBrontix_hits.cpp       PlayerCollision
+//   frmBrontix_turns.cpp      Afterthrow
+//   frmBrontix_scoring.cpp    Points, ShowPoints
+//   frmBrontix_endgame.cpp    EndGame
+//   frmBrontix_trap.cpp       tmrTrap_Timer (pause and typed codes)
+//   frmBrontix_music.cpp      tmrMIDI_Timer, CloseAndLoadMIDI
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmBrontix : public platform::Form {
+    Q_OBJECT
+public:
+    frmBrontix();
+    ~frmBrontix() override;
+
+    // The loaded battle window, created and loaded when not loaded; current() is null when not loaded.
+    static frmBrontix* get();
+    static frmBrontix* current();
+
+    // ---- Geometry of the field and the window, in pixels.
+    static constexpr int kFieldWidth = 722;
+    static constexpr int kFieldHeight = 466;
+    static constexpr int kOutTop = 467; // a sprite whose top is here or lower is out, below the field
+    static constexpr int kClientWidth = 722;
+    static constexpr int kClientHeight = 510;
+
+    // ---- Controls (owned by the window through Qt's parent chain).
+    platform::PictureBox* picBg = nullptr;                  // the sky
+    std::array<platform::PictureBox*, 4> Projectile{};      // hidden banana frames
+    platform::PictureBox* picBld = nullptr;                 // the skyline over the sky
+    std::array<platform::PictureBox*, 4> nuke{};            // hidden frames of the other types
+    std::array<platform::PictureBox*, 4> mag{};
+    std::array<platform::PictureBox*, 4> war{};
+    std::array<platform::PictureBox*, 4> Player{};          // sprites; 1 .. 3 created at battle start
+    platform::ImageSprite* imgProjectile = nullptr;
+    platform::PictureBox* picArrow = nullptr;
+    QLabel* lblWind = nullptr;
+    platform::PictureBox* picPlayerpoints = nullptr;
+    std::array<QLabel*, 4> lblPlayerPoints{};
+    platform::PictureBox* imgPind = nullptr;
+    QLabel* lblPind = nullptr;
+    QLabel* lblPoint = nullptr;
+    QLabel* lbl1 = nullptr;
+    QLabel* lbl2 = nullptr;
+    QLabel* lbl3 = nullptr;
+    QLabel* lbl4 = nullptr;
+    QLabel* lbl5 = nullptr;
+    QLabel* lbl6 = nullptr;
+    QLabel* lbl7 = nullptr;
+    QLabel* lbl8 = nullptr;
+    std::array<QLabel*, 4> lblFrags{};
+    std::array<QLabel*, 4> lblPoints{};
+    std::array<QLabel*, 4> lblAccuracy{};
+    std::array<QLabel*, 4> lblName{};
+    platform::PictureBox* picUI = nullptr;                  // the control strip
+    std::array<platform::PictureBox*, 4> picSelect{};       // projectile icons
+    QFrame* boxSelect = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblFlimit = nullptr;
+    QFrame* Shape3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblcRound = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* lblScore1 = nullptr; // lblScore (1)
+    QLabel* lblLeft = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* lblRight = nullptr;
+    QFrame* Shape2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtAngle = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtVel = nullptr;
+    QPushButton* cmdThrow = nullptr;
+
+    // ---- Timers.
+    platform::Timer tmrMain;      // 32 ms (set by the calibration): one flight step
+    platform::Timer tmrCollision; // 60 ms: one collision test
+    platform::Timer tmrTrap;      // 20 ms, always: the keyboard trap
+    platform::Timer tmrPind;      // 125 ms: the turn indicator
+    platform::Timer tmrMIDI;      // 1000 ms while music is on: the track clock
+
+    // ---- Fields (all zero, false or empty when the window is created).
+    std::int16_t intPlayer = 0;      // whose turn it is
+    std::int16_t intWeapon = 0;      // 0 banana, 1 nuke, 2 war, 3 magnetic
+    std::int16_t intAngle = 0;       // throw angle after mirroring, degrees
+    std::int16_t intLaunchX = 0;     // launch point: the projectile in the thrower's hand
+    std::int16_t intLaunchY = 0;
+    std::int16_t intTick = 0;        // flight steps since the throw
+    std::int16_t intTimeDivisor = 0; // flight steps per unit of flight time
+    std::int16_t intFrame = 0;       // animation frame 0 .. 3
+    double dblVelX = 0;
+    double dblVelY = 0;
+    std::int32_t lngColorBg = 0;     // scratch colours of the collision probes
+    std::int32_t lngColorBld = 0;
+    std::int32_t lngColorPlayer = 0;
+    bool blnNukeKill = false;        // the vaporized building carried a live player
+    std::array<std::int32_t, 4> lngPoints{};
+    std::array<std::int16_t, 4> intFrags{};
+    std::array<std::int16_t, 4> intMisses{};
+    std::array<std::int16_t, 4> intMissMark{};
+    std::array<std::array<std::int16_t, 4>, 4> intHasWeapon{}; // [player][type]
+    QString strDead;                 // digits of the players hit this round, in hit order
+    bool blnRoundOver = false;
+    bool blnDay = false;
+    QString strCheat;                // typed-code buffer
+    bool blnGodMode = false;
+    bool blnFlyMode = false;
+    bool blnAllBananas = false;
+    std::int16_t intMidiTrack = 0;
+    std::int16_t intMidiSeconds = 0;
+    std::int16_t intPindTicks = 0;
+    // A collision tick is being handled: a nested tick, run by an impact's event pumps, must not
+    // start a second impact of the same flight.
+    bool blnInCollision = false;
+
+    // ---- Handlers and routines.
+    void Form_Load() override;
+    void GameLoad();
+    void DrawBuildings();
+    void RollRoundWind();
+    void RollGustWind();
+    void RedrawWind(); // empty picture, transparency over the sky, DrawWind
+    void DrawWind();
+    void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
+    void AlignBanana();
+    void pIndication();
+    void tmrPind_Timer();
+    void txtAngle_KeyPress(int& KeyAscii);
+    void txtVel_KeyPress(int& KeyAscii);
+    void txtAngle_Change();
+    void txtVel_Change();
+    void picSelect_Click(int Index);
+    void cmdThrow_Click();
+    void tmrMain_Timer();
+    void Magnetic();
+    void tmrCollision_Timer();
+    void BuildingCollision(std::int16_t& intNuke);
+    void HitBuilding();
+    void VaporizeBuilding(std::int16_t& intX);
+    void Explode(platform::PictureBox& pic);
+    void Vaporize(platform::PictureBox& pic);
+    void PlayerCollision(std::int16_t intPlayer);
+    void Afterthrow();
+    void Points();
+    void ShowPoints(std::int16_t intPoints);
+    void EndGame();
+    void tmrTrap_Timer();
+    void tmrMIDI_Timer();
+    void CloseAndLoadMIDI();
+
+    // The field's pixel surface that a sprite's transparent pixels sample: picBld for the players,
+    // picBg for every other box.
+    bool isPlayerSprite(const platform::PictureBox& pic) const;
+    // The thrower stands on the right half of the city (computed in floating point).
+    bool onRightHalf(int player) const;
+
+protected:
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();        // frmBrontix_layout.cpp
+    void connectControls();    // frmBrontix_throw.cpp
+    void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
+    static frmBrontix* s_instance;
+};

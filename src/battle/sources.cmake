@@ -1,0 +1,25 @@
+set(BATTLE_SOURCES
+    src/battle/frmBrontix.h
+    src/battle/frmBrontix_collision.cpp
+    src/battle/frmBrontix_damage.cpp
+    src/battle/frmBrontix_endgame.cpp
+    src/battle/frmBrontix_flight.cpp
+    src/battle/frmBrontix_hits.cpp
+    src/battle/frmBrontix_indicator.cpp
+    src/battle/frmBrontix_layout.cpp
+    src/battle/frmBrontix_music.cpp
+    src/battle/frmBrontix_round.cpp
+    src/battle/frmBrontix_scoring.cpp
+    src/battle/frmBrontix_skyline.cpp
+    src/battle/frmBrontix_sprites.cpp
+    src/battle/frmBrontix_throw.cpp
+    src/battle/frmBrontix_trap.cpp
+    src/battle/frmBrontix_turns.cpp
+    src/battle/frmBrontix_wind.cpp
+    src/battle/frmLoading.cpp
+    src/battle/frmLoading.h
+    src/battle/frmSynchronization.cpp
+    src/battle/frmSynchronization.h
+    src/battle/projectile_art.cpp
+    src/battle/projectile_art.h
+)

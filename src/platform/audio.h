@@ -1,0 +1,47 @@
+// Sound effects and music over SDL2_mixer, and a log of what the game asked of them.
+// With no sound device everything runs silent on SDL's dummy driver and the game behaves the same.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace platform {
+
+// Opens the audio device, falling back to SDL's dummy driver when there is none (or when
+// SDL_AUDIODRIVER=dummy is set). Selects the General MIDI soundfont for music. Never fails hard:
+// returns false only if even the dummy driver cannot be opened, and then every call is silent.
+bool audioInit();
+void audioShutdown();
+// True when no real device is in use (dummy driver or no audio at all).
+bool audioIsSilent();
+
+// Plays a sound file (WAV, or Sun .au through libsndfile) on the one effect channel and returns at
+// once. A new sound stops the one still playing. A missing or unreadable file plays nothing.
+void playSound(const QString& path);
+
+// The textual media command interface: "play " + path starts the file as music (opening it
+// itself; any track still playing is closed first), "close " + path stops and releases it if it is
+// the open one. Everything after the verb is the path, blanks included. Anything else is an error.
+// Returns at once (tracks load off the user-interface thread) with 0, or a non-zero error code
+// for a malformed command; a missing or unplayable file fails later, silently.
+int mediaCommand(const QString& command);
+
+// What the game asked of the audio layer, oldest first (bounded: the oldest requests drop out).
+struct AudioRequest {
+    enum class Kind { Sound, Command };
+    Kind kind;
+    QString text; // the sound's path, or the whole command
+};
+const std::deque<AudioRequest>& audioLog();
+void clearAudioLog();
+
+// Music state for tests and benchmarks.
+void waitMusicIdle();           // blocks until queued music commands have been carried out
+bool musicPlaying();            // a track is loaded and playing
+QString musicPath();            // the open track's path, empty when none
+// Called on the mixer thread with every mixed buffer (interleaved 16-bit stereo samples).
+void setPostMixObserver(std::function<void(const std::int16_t* samples, int count)> observer);
+
+} // namespace platform

@@ -1,0 +1,73 @@
+// The game's one scheduler: a real or a virtual millisecond clock, the game timers and the event pump.
+// Every game timer, wait and tick count reads this clock; nothing in the game reads the system clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace platform {
+
+enum class ClockMode {
+    Real,    // the monotonic clock; an idle game sleeps in the event loop
+    Virtual  // tests and benchmarks: time moves only when the program waits, jumping to the next deadline
+};
+
+// Selects the clock. Call before any timer is enabled; switching resets the tick count.
+void setClockMode(ClockMode mode);
+ClockMode clockMode();
+
+// Milliseconds since the clock started. Monotonic; the virtual clock starts at a fixed value.
+std::int64_t tickCount();
+
+// The event pump: runs pending window events, then every enabled timer that is due, then returns.
+// Handlers run inside it (a timer never re-enters its own handler). Never advances virtual time.
+// Does nothing once the program has ended.
+void pump();
+
+// Sleeps until a window event arrives, a timer falls due or the tick count reaches untilMs, then pumps.
+// Real clock: blocks in the event loop, using no CPU. Virtual clock: jumps to the earlier of the next
+// timer deadline and untilMs.
+void waitNext(std::int64_t untilMs);
+
+// Nesting depth of pumps and timer handlers now on the stack; 0 at the top of the event loop.
+int pumpDepth();
+
+// Test and benchmark drivers on the virtual clock: they run the loop exactly as the real one would,
+// and at the top level they also destroy the windows closed meanwhile.
+void runFor(std::int64_t ms);
+// Runs until done() holds (checked after every pump) or limitMs of clock time have passed.
+// Returns whether done() held.
+bool runUntil(const std::function<bool()>& done, std::int64_t limitMs);
+
+// A game timer: calls its handler every interval milliseconds while enabled. An overdue timer fires
+// once, with no burst of catch-up ticks, and keeps its schedule. Enabling, or re-timing an enabled
+// timer, schedules the next tick one interval from now. A timer whose handler is running is not
+// fired again until the handler returns. Destroying a timer inside its own handler is safe.
+class Timer {
+public:
+    explicit Timer(std::function<void()> handler = {}, int intervalMs = 0);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void setHandler(std::function<void()> handler);
+    void setInterval(int ms);
+    int interval() const;
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// Destroys a window (or any object) once no pump or timer handler is on the stack, so that a
+// handler that closes its own window, or one further down the stack, never runs on a deleted object.
+// Safe to call twice for the same object and for an object that a parent deletes first.
+void destroyLater(QObject* object);
+
+} // namespace platform

@@ -1,0 +1,65 @@
+// The base of every window of the game: load, activate and unload events, one loaded instance per
+// window class, and destruction that waits until no handler of the window is on the stack.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Timer;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Runs once, right after the window is created by loadForm, before it is shown.
+    virtual void Form_Load() {}
+
+    // Closes the window with a close event: Form_Unload runs, the window's timers stop, the window
+    // hides and is destroyed once no handler is on the stack. Returns false if Form_Unload cancelled.
+    bool unload();
+    // True from the moment the window unloaded: its handlers should not go on drawing.
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Called by loadForm: clears the instance slot when the window unloads.
+    void setOnUnloaded(std::function<void()> onUnloaded) { m_onUnloaded = std::move(onUnloaded); }
+
+protected:
+    // The window's timers stop when it unloads, as the window's own would.
+    void registerTimer(Timer* timer) { m_timers.push_back(timer); }
+
+    // Set cancel to keep the window open.
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+    // Every time the window becomes the active window.
+    virtual void Form_Activate() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::function<void()> m_onUnloaded;
+    std::vector<Timer*> m_timers;
+    bool m_unloaded = false;
+};
+
+// The loaded window of a class: created and loaded (Form_Load) when not loaded, so that showing a
+// screen that is not loaded creates it afresh. The slot is cleared when the window unloads.
+template <class T>
+T* loadForm(T*& slot)
+{
+    if (!slot) {
+        slot = new T;
+        slot->setOnUnloaded([&slot] { slot = nullptr; });
+        slot->Form_Load();
+    }
+    return slot;
+}
+
+// Every loaded window of the program that is visible.
+bool anyWindowVisible();
+
+} // namespace platform

@@ -1,0 +1,161 @@
+// Pixel surfaces and image sprites: persistent backing images with the drawing rules the game relies on.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+namespace platform {
+
+// Colours are whole numbers red + 256 * green + 65536 * blue.
+constexpr std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int redOf(std::int32_t c) { return c & 0xFF; }
+constexpr int greenOf(std::int32_t c) { return (c >> 8) & 0xFF; }
+constexpr int blueOf(std::int32_t c) { return (c >> 16) & 0xFF; }
+constexpr std::int32_t kWhite = rgb(255, 255, 255);
+constexpr std::int32_t kNoColour = -1; // what a point outside a surface reads as
+
+// Loads a BMP or GIF (or any format Qt reads) as a 32-bit RGB image; a null image when the file is
+// missing or unreadable.
+QImage loadPicture(const QString& path);
+
+enum class FillStyle { Solid, Transparent };
+
+// A persistent pixel surface. It shows a picture (loaded or set) with a drawn image over it:
+// point/pset/line/circle/print draw into the image, cls() erases the drawing and shows the picture
+// again. Without a picture the surface shows its background colour. Paints itself scaled with
+// nearest-neighbour, so pixel art stays crisp on high-DPI screens.
+// Geometry (x, y, width, height) is the widget's, in the parent's pixels; drawing coordinates are
+// the surface's own pixels inside its border, (0, 0) top left, y downward.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Picture. An auto-sized surface takes the picture's size (plus its border). A null image means
+    // no picture. setPicture resets the drawn image to the picture.
+    void setPicture(const QImage& picture);
+    bool loadPictureFile(const QString& path); // false (and no picture) when the file cannot be read
+    const QImage& picture() const { return m_picture; }
+    // The persistent image: the picture with everything drawn over it (what the surface shows).
+    const QImage& image() const { return m_image; }
+    void setAutoSize(bool on);
+    bool autoSize() const { return m_autoSize; }
+
+    void setBackColor(std::int32_t colour);
+    std::int32_t backColor() const { return m_backColor; }
+    void setForeColor(std::int32_t colour) { m_foreColor = colour; }
+    std::int32_t foreColor() const { return m_foreColor; }
+    void setFillStyle(FillStyle style) { m_fillStyle = style; }
+    FillStyle fillStyle() const { return m_fillStyle; }
+    void setFillColor(std::int32_t colour) { m_fillColor = colour; }
+    std::int32_t fillColor() const { return m_fillColor; }
+
+    // A frame drawn around the drawing area (0 by default); the inner size shrinks by twice it.
+    void setBorderWidth(int pixels);
+    int borderWidth() const { return m_border; }
+    int scaleWidth() const { return m_image.width(); }
+    int scaleHeight() const { return m_image.height(); }
+
+    // Position helpers in the parent's pixels.
+    int left() const { return x(); }
+    int top() const { return y(); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+
+    // The colour at (x, y), or kNoColour (-1) outside the surface.
+    std::int32_t point(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+            return kNoColour;
+        return fromQRgb(reinterpret_cast<const QRgb*>(m_bits + y * m_stride)[x]);
+    }
+    // Colours one pixel; outside the surface nothing happens.
+    void pset(int x, int y, std::int32_t colour)
+    {
+        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+            return;
+        reinterpret_cast<QRgb*>(m_wbits + y * m_stride)[x] = toQRgb(colour);
+        markDirty();
+    }
+    // A line from (x1, y1) to (x2, y2) in one colour; the end point is not drawn.
+    void line(int x1, int y1, int x2, int y2, std::int32_t colour);
+    // A circle of the given radius around (cx, cy): filled with the fill colour when the fill style is
+    // solid, outlined in outlineColour. Rasterised into the scan lines (a midpoint disc).
+    void circle(int cx, int cy, int radius, std::int32_t outlineColour);
+    // Erases what was drawn; the picture (or the background colour) shows again. Resets the text
+    // position to (0, 0).
+    void cls();
+
+    // Text: drawn at the current position in the surface's font and fore colour; print moves the
+    // position to the start of the next line.
+    void setTextFont(const QFont& font) { m_font = font; }
+    const QFont& textFont() const { return m_font; }
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+    double currentX = 0;
+    double currentY = 0;
+    void print(const QString& text);
+    void drawText(int x, int y, const QString& text, std::int32_t colour);
+
+    // Block copy: pixels (sx, sy, w, h) of src onto this surface at (dx, dy), replacing them;
+    // what falls outside either surface is clipped.
+    void copyFrom(const PictureBox& src, int sx, int sy, int w, int h, int dx, int dy);
+
+    static QRgb toQRgb(std::int32_t c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
+    static std::int32_t fromQRgb(QRgb q) { return rgb(qRed(q), qGreen(q), qBlue(q)); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void markDirty()
+    {
+        if (!m_dirty) {
+            m_dirty = true;
+            update();
+        }
+    }
+    void rebuildImage();
+    void refreshBits();
+    void hline(int x1, int x2, int y, QRgb colour);
+
+    QImage m_picture;
+    QImage m_image;
+    const uchar* m_bits = nullptr;
+    uchar* m_wbits = nullptr;
+    qsizetype m_stride = 0;
+    std::int32_t m_backColor = rgb(255, 255, 255);
+    std::int32_t m_foreColor = 0;
+    std::int32_t m_fillColor = 0;
+    FillStyle m_fillStyle = FillStyle::Transparent;
+    QFont m_font;
+    int m_border = 0;
+    bool m_autoSize = false;
+    bool m_dirty = false;
+};
+
+// An image sprite: shows its picture over whatever lies behind it, pure white transparent.
+// Sizes itself to its picture.
+class ImageSprite : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageSprite(QWidget* parent = nullptr);
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+    int left() const { return x(); }
+    int top() const { return y(); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture; // as set
+    QImage m_shown;   // white made transparent
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+set(PLATFORM_SOURCES
+    src/platform/audio.cpp
+    src/platform/audio.h
+    src/platform/clock.cpp
+    src/platform/clock.h
+    src/platform/form.cpp
+    src/platform/form.h
+    src/platform/keyboard.cpp
+    src/platform/keyboard.h
+    src/platform/picturebox.cpp
+    src/platform/picturebox.h
+    src/platform/system.cpp
+    src/platform/system.h
+)

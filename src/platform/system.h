@@ -1,0 +1,69 @@
+// Everything else the game needs from the system: random numbers, files, fonts, message boxes,
+// window helpers and ending the program.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// ---- Random numbers: one generator for the whole game.
+// Uniform in [0, 1).
+double rnd();
+// Reseeds from the clock (on the virtual clock the seed is therefore the same on every run), mixed
+// with the base set by setRandomBase.
+void randomize();
+// Seeds explicitly (tests).
+void seedRandom(std::uint64_t seed);
+// A value mixed into every randomize(), so tests and the soak can vary matches reproducibly. 0 by default.
+void setRandomBase(std::uint64_t base);
+
+// ---- Files.
+// The folder of the executable, symbolic links resolved, without a trailing separator.
+// Tests may point it elsewhere.
+QString programDirectory();
+void setProgramDirectory(const QString& folder);
+// The names (without folder) of the entries of folder matching a wildcard pattern such as "*.bmp",
+// sorted ascending ignoring letter case. Empty when the folder cannot be read.
+QStringList listFiles(const QString& folder, const QString& pattern);
+// The lines of a text file in the 8-bit Windows Latin code page, without their line ends (CR LF,
+// LF or CR). nullopt when the file cannot be opened.
+std::optional<QStringList> readTextLines(const QString& path);
+
+// ---- Fonts.
+// Loads Wine's Tahoma and MS Sans Serif, which fontconfig does not see. Call once at start.
+void loadFonts();
+// Tahoma at a point size, or the system's sans-serif font when Tahoma is missing.
+QFont tahoma(double pointSize, bool bold = false);
+// MS Sans Serif at a point size, or the Tahoma fallback.
+QFont msSansSerif(double pointSize);
+
+// ---- Message box: a short message with one OK button. Blocks until answered, unless a handler is
+// set (tests), which is called instead and returns at once.
+void messageBox(QWidget* parent, const QString& text, const QString& title);
+void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler);
+
+// ---- Windows.
+void setFixedClientSize(QWidget* window, int width, int height);
+void centerOnScreen(QWidget* window);
+// A tool window: small title bar with a close box, no minimize or maximize box.
+void makeToolWindow(QWidget* window);
+// No border, no title bar.
+void makeBorderless(QWidget* window);
+// Shows a window modeless, owned by (kept above) another; the owner may be null.
+void showOwned(QWidget* window, QWidget* owner);
+
+// ---- Ending the program: closes nothing further, stops every timer, hides every window, makes every
+// pump and wait return at once and quits the event loop. Handlers still on the stack unwind normally.
+void endProgram();
+bool programEnded();
+// Tests start each case afresh.
+void resetProgramEnded();
+
+} // namespace platform

@@ -1,0 +1,12 @@
+set(SCREENS_SOURCES
+    src/screens/frmCredits.cpp
+    src/screens/frmCredits.h
+    src/screens/frmEndgame.cpp
+    src/screens/frmEndgame.h
+    src/screens/frmPlayer.cpp
+    src/screens/frmPlayer.h
+    src/screens/frmSetup.cpp
+    src/screens/frmSetup.h
+    src/screens/frmSplash.cpp
+    src/screens/frmSplash.h
+)

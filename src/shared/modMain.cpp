@@ -1,0 +1,74 @@
+// The shared state's program-start values and the media layout.
+#include "shared/modMain.h"
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/picturebox.h"
+#include "platform/system.h"
+#include "shared/numeric.h"
+
+namespace modMain {
+
+void ResetState()
+{
+    dblWind = 0;
+    dblWindDrift = 0;
+    intWindDir = 0;
+    intWindExtremity = 0;
+    intBuildingHeight = 0;
+    dblGravity = 0;
+    intPlayers = 0;
+    intFragLimit = 0;
+    intTimeOfDay = 0;
+    intGameType = 0;
+    blnWindGusts = false;
+    blnMusic = false;
+    dblMagX = 0;
+    dblMagY = 0;
+    strCharacters.fill(QString());
+    strPlayerCharacter.fill(QString());
+    strPlayerName.fill(QString());
+    blnInGame = false;
+    blnPaused = false;
+    blnBackFromPlayer = false;
+}
+
+QString AppPath() { return platform::programDirectory(); }
+
+QString MediaPath(const QString& relative) { return AppPath() + QLatin1Char('/') + relative; }
+
+} // namespace modMain
+
+void PlaySoundFile(const QString& path) { platform::playSound(path); }
+
+void WaitMs(std::int32_t ms)
+{
+    const std::int64_t start = platform::tickCount();
+    const std::int64_t until = start + ms + 1; // "more than ms" on a whole-millisecond clock
+    platform::pump();
+    while (platform::tickCount() < until && !platform::programEnded())
+        platform::waitNext(until);
+}
+
+void DrawGradient(platform::PictureBox& pic, float StartR, float StartG, float StartB, float EndR,
+                  float EndG, float EndB, float X1, float X2, float Y1, float Y2)
+{
+    // Steps and running components stay 32-bit floats, as the colours of the sky rely on.
+    const float dR = (EndR - StartR) / (Y2 - Y1);
+    const float dG = (EndG - StartG) / (Y2 - Y1);
+    const float dB = (EndB - StartB) / (Y2 - Y1);
+    float r = StartR;
+    float g = StartG;
+    float b = StartB;
+    const int x1 = static_cast<int>(num::roundEven(X1));
+    const int x2 = static_cast<int>(num::roundEven(X2));
+    for (float y = Y1; y <= Y2; y += 1.0f) {
+        const int row = static_cast<int>(num::roundEven(y));
+        pic.line(x1, row, x2, row,
+                 platform::rgb(static_cast<int>(num::roundEven(r)), static_cast<int>(num::roundEven(g)),
+                               static_cast<int>(num::roundEven(b))));
+        r += dR;
+        g += dG;
+        b += dB;
+    }
+}

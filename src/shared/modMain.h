@@ -1,0 +1,69 @@
+// modMain: the values every screen shares (match settings, roster, wind, magnetic pull, screen
+// flags), the media layout, and the shared routines PlaySoundFile, WaitMs and DrawGradient.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace modMain {
+
+// ---- Wind (rolled per round and per gust; drift gathered per flight).
+inline double dblWind = 0;          // pixels added to the drift per flight step; 0.01 .. 0.36 once rolled
+inline double dblWindDrift = 0;     // horizontal offset gathered in the current flight, in pixels
+inline std::int16_t intWindDir = 0; // 1 toward the left, 2 toward the right; 0 before the first round
+
+// ---- Match settings (the options screen).
+inline std::int16_t intWindExtremity = 0;  // 0 .. 35, default 20
+inline std::int16_t intBuildingHeight = 0; // 4 .. 12, default 8: buildings of 5 .. value + 4 storeys
+inline double dblGravity = 0;              // 0.5 .. 20; 9.8 when the options screen loads
+inline std::int16_t intPlayers = 0;        // 2 or 4, twice intGameType
+inline std::int16_t intFragLimit = 0;      // 1 .. 50, default 3: rounds won by one side that end the match
+inline std::int16_t intTimeOfDay = 0;      // 1 Random, 2 Day, 3 Night
+inline std::int16_t intGameType = 0;       // 1 "1 vs 1", 2 "2 vs 2"
+inline bool blnWindGusts = false;          // wind rolled again after every throw
+inline bool blnMusic = false;              // background music during the battle
+
+// ---- Magnetic pull of the current throw, added to the projectile's velocity per flight step.
+inline double dblMagX = 0;
+inline double dblMagY = 0;
+
+// ---- Roster (the player screen).
+constexpr int kMaxCharacters = 41;
+inline std::array<QString, kMaxCharacters> strCharacters; // names on offer, in scan order
+inline std::array<QString, 5> strPlayerCharacter;         // base name of player k's bitmaps; entry 4 unused
+inline std::array<QString, 5> strPlayerName;              // name typed for player k; entry 4 unused
+
+// ---- Screen flags.
+inline bool blnInGame = false;         // the battle screen is open: closing it ends the program
+inline bool blnPaused = false;         // Escape froze a flight: Resume restarts the flight timers
+inline bool blnBackFromPlayer = false; // the player screen was left with Back and is hidden
+
+// Program start: every value 0, empty or false. (Tests start each case from here.)
+void ResetState();
+
+// ---- Media layout. A media path is the program directory + "/" + the relative path, for example
+// MediaPath("sounds/throw.wav") or MediaPath("characters/" + name + ".bmp").
+QString AppPath();
+QString MediaPath(const QString& relative);
+
+// ---- Shared routines.
+// Plays a sound file asynchronously on the one effect channel; a new sound stops the one playing.
+// A missing or unreadable file plays nothing.
+void PlaySoundFile(const QString& path);
+
+// Pumps events until more than ms milliseconds have passed on the game clock (at least one pump;
+// other timers run inside). On the real clock it sleeps in the event loop between events.
+void WaitMs(std::int32_t ms);
+
+// A vertical colour gradient: one line per row y = Y1 .. Y2 (Y2 included) from (X1, y) to (X2, y),
+// the end column X2 left undrawn, from the start colour at Y1 to the end colour at Y2. Steps and
+// running components are 32-bit floats, each component rounded half to even.
+void DrawGradient(platform::PictureBox& pic, float StartR, float StartG, float StartB, float EndR,
+                  float EndG, float EndB, float X1, float X2, float Y1, float Y2);
+
+} // namespace modMain

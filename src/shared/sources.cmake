@@ -1,0 +1,6 @@
+set(SHARED_SOURCES
+    src/shared/modMain.cpp
+    src/shared/modMain.h
+    src/shared/numeric.cpp
+    src/shared/numeric.h
+)

@@ -1,0 +1,30 @@
+// The main of every test program: a headless application on the virtual clock, silent audio,
+// Tahoma loaded, message boxes answered at once, and the media pack of the source tree.
+#include "fixture.h"
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brontix 2"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::setClockMode(platform::ClockMode::Virtual);
+    platform::loadFonts();
+    platform::installKeyboard();
+    platform::audioInit();
+    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
+    platform::setMessageBoxHandler(testsupport::recordMessageBox);
+    const int result = RUN_ALL_TESTS();
+    platform::audioShutdown();
+    return result;
+}

@@ -1,0 +1,163 @@
+// Jingle recipes: the special-projectile announcements, the "go" chime, the title intro
+// and the two secret-code confirmations.
+#include "sounds.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace mediagen {
+
+namespace {
+
+struct Note {
+    double note;  // MIDI note number
+    double start; // s
+    double hold;  // s
+};
+
+// An FM bell: bright at the strike, mellowing as it rings.
+Signal bell(double hz, double seconds, double ratio = 3.5)
+{
+    Osc carrier(Wave::Sine), modulator(Wave::Sine);
+    return render(seconds, [&](double t) {
+        const double env = pluck(t, 0.003, seconds / 4.0);
+        return carrier.next(hz, 0.4 * env * modulator.next(hz * ratio)) * env;
+    });
+}
+
+// A chiptune lead: pulse wave with a little vibrato.
+Signal chip(Wave wave, double hz, double hold)
+{
+    Osc osc(wave), lfo(Wave::Sine);
+    return render(hold + 0.06, [&](double t) {
+        const double vib = 1.0 + 0.006 * lfo.next(6.0) * std::min(1.0, t / 0.1);
+        return osc.next(hz * vib) * adsr(t, 0.005, 0.05, 0.7, 0.06, hold);
+    });
+}
+
+// A brass-like tone: a saw whose filter opens with the attack.
+Signal brass(double hz, double hold)
+{
+    Osc osc(Wave::Saw);
+    Biquad low;
+    return render(hold + 0.08, [&](double t) {
+        const double env = adsr(t, 0.03, 0.08, 0.8, 0.08, hold);
+        low.set(Biquad::Kind::LowPass, 500.0 + 2500.0 * env, 1.2);
+        return low.process(osc.next(hz)) * env;
+    });
+}
+
+Signal sequence(std::initializer_list<Note> notes, Signal (*voice)(double hz, double hold), double gain)
+{
+    Signal out;
+    for (const Note &n : notes)
+        mixInto(out, voice(noteHz(n.note), n.hold), n.start, gain);
+    return out;
+}
+
+Signal squareVoice(double hz, double hold) { return chip(Wave::Square, hz, hold); }
+Signal pulseVoice(double hz, double hold) { return chip(Wave::Pulse25, hz, hold); }
+Signal bellVoice(double hz, double hold) { return bell(hz, hold + 0.3); }
+
+// A kick drum: a sine dropping fast in pitch.
+Signal kick()
+{
+    Osc osc(Wave::Sine);
+    return render(0.18, [&](double t) { return osc.next(45.0 + 110.0 * std::exp(-t / 0.03)) * pluck(t, 0.001, 0.06); });
+}
+
+// A snare: noise with a short tone.
+Signal snare(std::uint64_t seed)
+{
+    Random noise(seed);
+    Osc tone(Wave::Triangle);
+    Biquad high;
+    high.set(Biquad::Kind::HighPass, 1500.0, 0.7);
+    return render(0.16, [&](double t) {
+        return (high.process(noise.bipolar()) + 0.4 * tone.next(190.0)) * pluck(t, 0.001, 0.045);
+    });
+}
+
+} // namespace
+
+// Nuke in hand: a falling two-tone alarm, three times, over a low drone.
+Signal soundNukeAnnounce()
+{
+    Signal out = sequence({{84, 0.0, 0.1}, {77, 0.13, 0.1}, {84, 0.26, 0.1}, {77, 0.39, 0.1}, {72, 0.52, 0.25}},
+                          squareVoice, 0.35);
+    Osc drone(Wave::Saw);
+    Biquad low;
+    low.set(Biquad::Kind::LowPass, 400.0, 1.0);
+    mixInto(out, render(0.85, [&](double t) { return low.process(drone.next(55.0)) * adsr(t, 0.05, 0.1, 0.8, 0.3, 0.55); }), 0.0, 0.6);
+    return out;
+}
+
+// War projectile in hand: a short bugle call.
+Signal soundWarAnnounce()
+{
+    return sequence({{67, 0.0, 0.09}, {67, 0.11, 0.09}, {72, 0.22, 0.14}, {76, 0.4, 0.14}, {79, 0.58, 0.25}},
+                    brass, 0.4);
+}
+
+// Magnetic projectile in hand: a wobbling FM hum rising in pitch.
+Signal soundMagneticAnnounce()
+{
+    constexpr double kLength = 0.8;
+    Osc carrier(Wave::Sine), modulator(Wave::Sine), wobble(Wave::Sine);
+    return render(kLength, [&](double t) {
+        const double hz = 220.0 * std::pow(2.0, t / kLength);
+        const double depth = 1.5 + 1.2 * wobble.next(9.0);
+        return carrier.next(hz, depth * modulator.next(hz * 1.5) * 0.3) * adsr(t, 0.02, 0.1, 0.8, 0.2, kLength - 0.2);
+    });
+}
+
+// The "go" chime of the timer synchronisation: two bells a fifth apart.
+Signal soundGo()
+{
+    Signal out;
+    mixInto(out, bell(noteHz(84), 0.3), 0.0, 0.5);
+    mixInto(out, bell(noteHz(91), 0.4), 0.12, 0.5);
+    return out;
+}
+
+// The title intro: a bouncy two-bar tune in C major with bass and drums, about 3 s.
+Signal soundIntro()
+{
+    constexpr double kBeat = 0.25; // s, 120 bpm in eighths
+    Signal out = sequence({{72, 0 * kBeat, 0.2}, {76, 1 * kBeat, 0.2}, {79, 2 * kBeat, 0.2}, {84, 3 * kBeat, 0.35},
+                           {81, 5 * kBeat, 0.2}, {79, 6 * kBeat, 0.2}, {76, 7 * kBeat, 0.2}, {77, 8 * kBeat, 0.2},
+                           {81, 9 * kBeat, 0.2}, {79, 10 * kBeat, 0.2}, {74, 11 * kBeat, 0.2}, {72, 12 * kBeat, 0.7}},
+                          pulseVoice, 0.3);
+    const Signal bass = sequence({{48, 0 * kBeat, 0.4}, {55, 2 * kBeat, 0.4}, {45, 4 * kBeat, 0.4}, {52, 6 * kBeat, 0.4},
+                                  {53, 8 * kBeat, 0.4}, {55, 10 * kBeat, 0.4}, {48, 12 * kBeat, 0.7}},
+                                 squareVoice, 0.2);
+    mixInto(out, bass, 0.0);
+    for (int beat = 0; beat < 13; beat += 2)
+        mixInto(out, kick(), beat * kBeat, 0.6);
+    for (int beat = 1; beat < 12; beat += 2)
+        mixInto(out, snare(200 + static_cast<std::uint64_t>(beat)), beat * kBeat, 0.3);
+    mixInto(out, bell(noteHz(96), 0.9), 12 * kBeat, 0.2);
+    out.resize(samplesFor(3.2), 0.0);
+    return out;
+}
+
+// Fly mode unlocked: a whistling swoop up with a bell on top.
+Signal soundFlyMode()
+{
+    constexpr double kLength = 0.6;
+    Osc whistle(Wave::Triangle);
+    Signal out = render(kLength, [&](double t) {
+        return whistle.next(300.0 * std::pow(8.0, t / kLength)) * adsr(t, 0.05, 0.1, 0.7, 0.2, kLength - 0.2);
+    });
+    mixInto(out, bell(noteHz(96), 0.4), 0.45, 0.5);
+    return out;
+}
+
+// All bananas unlocked: a quick cheerful arpeggio of bells.
+Signal soundAllBananas()
+{
+    return sequence({{72, 0.0, 0.1}, {76, 0.08, 0.1}, {79, 0.16, 0.1}, {84, 0.24, 0.1}, {88, 0.32, 0.2}, {91, 0.4, 0.3}},
+                    bellVoice, 0.35);
+}
+
+} // namespace mediagen
