@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Brontix 2 needs that are missing (nothing is asked when all are
+# present). Usage: scripts/deps.sh [run|test]
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
+          timgm6mb-soundfont fonts-wine)
+case "${1:-run}" in
+    test) packages+=(libgtest-dev libbenchmark-dev) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox) ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
