@@ -67,6 +67,23 @@ void placeRows(Reader &in, Layer &layer, const QStringList &rows, int x0, int y0
     }
 }
 
+// "canvas W H at X Y": a new canvas size, with every layer so far moved by (X, Y), for
+// a costume that reaches beyond the shared body's canvas (a tall hat, a helmet).
+void regrow(Reader &in, int width, int height, int dx, int dy)
+{
+    ArtSheet &sheet = in.sheet;
+    if (dx < 0 || dy < 0 || dx + sheet.width > width || dy + sheet.height > height)
+        in.fail(QStringLiteral("the new canvas must hold the old one"));
+    for (Layer &layer : sheet.layers) {
+        Layer grown(height, QString(width, QLatin1Char(kEmpty)));
+        for (int y = 0; y < layer.size(); ++y)
+            grown[dy + y].replace(dx, layer[y].size(), layer[y]);
+        layer = grown;
+    }
+    sheet.width = width;
+    sheet.height = height;
+}
+
 void readDirective(Reader &in, const QString &path, const QStringList &words, QString &currentLayer,
                    QStringList &rows, int &x0, int &y0)
 {
@@ -77,6 +94,8 @@ void readDirective(Reader &in, const QString &path, const QStringList &words, QS
     } else if (key == QLatin1String("size") && words.size() == 3) {
         sheet.width = in.number(words[1]);
         sheet.height = in.number(words[2]);
+    } else if (key == QLatin1String("canvas") && words.size() == 6 && words[3] == QLatin1String("at")) {
+        regrow(in, in.number(words[1]), in.number(words[2]), in.number(words[4]), in.number(words[5]));
     } else if (key == QLatin1String("colour") && words.size() == 5) {
         if (words[1].size() != 1 || words[1][0] == QLatin1Char(kEmpty))
             in.fail(QStringLiteral("a palette entry is one character other than '.'"));
