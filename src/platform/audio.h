@@ -27,6 +27,9 @@ void playSound(const QString& path);
 // Returns at once (tracks load off the user-interface thread) with 0, or a non-zero error code
 // for a malformed command; a missing or unplayable file fails later, silently.
 int mediaCommand(const QString& command);
+// The parse behind mediaCommand: false for anything but "play " or "close " (verb in any letter
+// case) followed by a non-empty path; play tells which verb.
+bool parseMediaCommand(const QString& command, bool& play, QString& path);
 
 // What the game asked of the audio layer, oldest first (bounded: the oldest requests drop out).
 struct AudioRequest {

@@ -1,1 +1,361 @@
-// Placeholder: the platform layer's clock services.
+// The scheduler: game timers on one millisecond clock (monotonic or virtual), the event pump, the
+// waits and the test drivers, and the deferred destruction of closed windows.
+#include "platform/clock.h"
+
+#include "platform/system.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+struct Timer::State {
+    std::function<void()> handler;
+    int interval = 0;         // in ms, as set
+    bool enabled = false;
+    bool running = false;     // the handler is on the stack
+    std::int64_t deadline = 0; // tick count of the next tick while enabled
+};
+
+namespace {
+
+constexpr std::int64_t kVirtualStart = 1000000; // the virtual clock's first tick count, in ms
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+// An interval below 1 ms would fire in every pass of the loop and starve it; 1 ms is the floor.
+int effectiveInterval(int ms) { return ms < 1 ? 1 : ms; }
+
+} // namespace
+
+// The next deadline of a timer that was due at `deadline`, stepped on by whole intervals past now:
+// an overdue timer fires once and keeps its schedule (no burst of catch-up ticks).
+std::int64_t nextDeadline(std::int64_t deadline, std::int64_t now, int intervalMs)
+{
+    const std::int64_t step = effectiveInterval(intervalMs);
+    if (deadline > now)
+        return deadline + step;
+    const std::int64_t k = (now - deadline) / step + 1;
+    return deadline + k * step;
+}
+
+namespace {
+
+class Scheduler {
+public:
+    Scheduler() { m_elapsed.start(); }
+
+    ClockMode mode = ClockMode::Real;
+    std::int64_t virtualNow = kVirtualStart;
+    int depth = 0;
+
+    std::int64_t now() const
+    {
+        return mode == ClockMode::Virtual ? virtualNow : m_elapsed.elapsed();
+    }
+
+    void setMode(ClockMode m)
+    {
+        mode = m;
+        virtualNow = kVirtualStart;
+        m_elapsed.restart();
+        if (m_wakeTimer)
+            m_wakeTimer->stop();
+        rearm();
+    }
+
+    void add(const std::shared_ptr<Timer::State>& s)
+    {
+        compact();
+        m_timers.push_back(s);
+    }
+
+    void changed() { rearm(); }
+
+    // The earliest deadline of an enabled timer that is not running, or kNever.
+    std::int64_t nearestDeadline() const
+    {
+        std::int64_t best = kNever;
+        for (const auto& w : m_timers) {
+            if (auto s = w.lock()) {
+                if (s->enabled && !s->running && s->deadline < best)
+                    best = s->deadline;
+            }
+        }
+        return best;
+    }
+
+    void runDue();
+    void rearm();
+    void disableAll()
+    {
+        for (const auto& w : m_timers)
+            if (auto s = w.lock())
+                s->enabled = false;
+        rearm();
+    }
+
+    // Objects waiting for destruction at the top of the loop.
+    std::vector<QPointer<QObject>> doomed;
+    void flushDoomed();
+    void hookEventLoop();
+
+private:
+    void compact()
+    {
+        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
+                                      [](const std::weak_ptr<Timer::State>& w) { return w.expired(); }),
+                       m_timers.end());
+    }
+    QTimer* wakeTimer();
+
+    QElapsedTimer m_elapsed;
+    std::vector<std::weak_ptr<Timer::State>> m_timers;
+    std::vector<std::shared_ptr<Timer::State>> m_due; // reused between passes, no allocation per pump
+    QTimer* m_wakeTimer = nullptr;
+};
+
+Scheduler& scheduler()
+{
+    static Scheduler s;
+    return s;
+}
+
+void Scheduler::runDue()
+{
+    const std::int64_t t = now();
+    m_due.clear();
+    for (const auto& w : m_timers) {
+        if (auto s = w.lock()) {
+            if (s->enabled && !s->running && s->deadline <= t)
+                m_due.push_back(std::move(s));
+        }
+    }
+    if (m_due.size() > 1)
+        std::stable_sort(m_due.begin(), m_due.end(),
+                         [](const auto& a, const auto& b) { return a->deadline < b->deadline; });
+    // A handler below may pump and reach runDue again: take the list out so the nested pass has its own.
+    std::vector<std::shared_ptr<Timer::State>> due;
+    due.swap(m_due);
+    for (auto& s : due) {
+        // A handler that ran earlier in this pass (or a nested one) may have disabled or re-timed it.
+        if (!s->enabled || s->running || s->deadline > now() || programEnded())
+            continue;
+        s->deadline = nextDeadline(s->deadline, now(), s->interval);
+        s->running = true;
+        ++depth;
+        if (s->handler) {
+            auto handler = s->handler; // the handler may replace itself or destroy its timer
+            handler();
+        }
+        --depth;
+        s->running = false;
+    }
+    due.clear();
+    if (m_due.capacity() < due.capacity())
+        m_due.swap(due);
+    rearm();
+}
+
+QTimer* Scheduler::wakeTimer()
+{
+    if (!m_wakeTimer && QCoreApplication::instance()) {
+        m_wakeTimer = new QTimer(QCoreApplication::instance());
+        m_wakeTimer->setSingleShot(true);
+        m_wakeTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_wakeTimer, &QTimer::timeout, [] {
+            if (programEnded())
+                return;
+            scheduler().runDue();
+        });
+    }
+    return m_wakeTimer;
+}
+
+// Real clock: one precise single-shot timer armed for the nearest deadline, so an idle game sleeps.
+void Scheduler::rearm()
+{
+    if (mode != ClockMode::Real)
+        return;
+    QTimer* t = wakeTimer();
+    if (!t)
+        return;
+    const std::int64_t next = nearestDeadline();
+    if (next == kNever || programEnded()) {
+        t->stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, next - now());
+    t->start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
+}
+
+void Scheduler::flushDoomed()
+{
+    if (depth != 0 || doomed.empty())
+        return;
+    std::vector<QPointer<QObject>> now;
+    now.swap(doomed);
+    for (auto& p : now)
+        delete p.data(); // null when a parent already took it; a deleted parent clears its children's
+}
+
+// The real event loop: just before it sleeps at the top (nothing of ours on the stack) it destroys
+// the windows closed meanwhile. A nested pump or a modal dialog raises the depth and leaves them.
+void Scheduler::hookEventLoop()
+{
+    static bool hooked = false;
+    if (hooked || !QCoreApplication::instance())
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    hooked = true;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+        Scheduler& s = scheduler();
+        if (s.depth == 0)
+            s.flushDoomed();
+    });
+}
+
+void pumpOnce()
+{
+    Scheduler& s = scheduler();
+    ++s.depth;
+    QCoreApplication::processEvents();
+    --s.depth;
+    s.runDue();
+}
+
+} // namespace
+
+void setClockMode(ClockMode mode) { scheduler().setMode(mode); }
+ClockMode clockMode() { return scheduler().mode; }
+std::int64_t tickCount() { return scheduler().now(); }
+int pumpDepth() { return scheduler().depth; }
+
+void pump()
+{
+    if (programEnded())
+        return;
+    pumpOnce();
+}
+
+void waitNext(std::int64_t untilMs)
+{
+    if (programEnded())
+        return;
+    Scheduler& s = scheduler();
+    const std::int64_t target = std::min(untilMs, s.nearestDeadline());
+    if (s.mode == ClockMode::Virtual) {
+        s.virtualNow = std::max(s.virtualNow, target);
+    } else if (target > s.now()) {
+        // Blocks until an event arrives; the wake-up timer is that event at the target time.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        const std::int64_t wait = std::min<std::int64_t>(target - s.now(), std::numeric_limits<int>::max());
+        wake.start(static_cast<int>(wait));
+        ++s.depth;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        --s.depth;
+    }
+    pumpOnce();
+}
+
+namespace {
+
+void topLevelCleanup()
+{
+    Scheduler& s = scheduler();
+    if (s.depth != 0)
+        return;
+    s.flushDoomed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+bool runUntil(const std::function<bool()>& done, std::int64_t limitMs)
+{
+    Scheduler& s = scheduler();
+    const std::int64_t limit = s.now() + std::max<std::int64_t>(0, limitMs);
+    for (;;) {
+        pump();
+        topLevelCleanup();
+        if (done && done())
+            return true;
+        if (s.now() >= limit || programEnded())
+            return false;
+        waitNext(limit);
+    }
+}
+
+void runFor(std::int64_t ms) { runUntil({}, ms); }
+
+Timer::Timer(std::function<void()> handler, int intervalMs)
+    : m_state(std::make_shared<State>())
+{
+    m_state->handler = std::move(handler);
+    m_state->interval = intervalMs;
+    scheduler().add(m_state);
+}
+
+Timer::~Timer()
+{
+    // The scheduler holds only a weak reference; a pass in progress holds its own strong one.
+    m_state->enabled = false;
+    m_state->handler = nullptr;
+    scheduler().changed();
+}
+
+void Timer::setHandler(std::function<void()> handler) { m_state->handler = std::move(handler); }
+
+void Timer::setInterval(int ms)
+{
+    m_state->interval = ms;
+    if (m_state->enabled) {
+        m_state->deadline = tickCount() + effectiveInterval(ms);
+        scheduler().changed();
+    }
+}
+
+int Timer::interval() const { return m_state->interval; }
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == m_state->enabled)
+        return;
+    m_state->enabled = enabled;
+    if (enabled)
+        m_state->deadline = tickCount() + effectiveInterval(m_state->interval);
+    scheduler().changed();
+}
+
+bool Timer::isEnabled() const { return m_state->enabled; }
+
+void destroyLater(QObject* object)
+{
+    if (!object)
+        return;
+    Scheduler& s = scheduler();
+    for (const auto& p : s.doomed)
+        if (p.data() == object)
+            return;
+    s.doomed.emplace_back(object);
+    s.hookEventLoop();
+}
+
+void disableAllTimers() { scheduler().disableAll(); }
+
+HandlerScope::HandlerScope() { ++scheduler().depth; }
+HandlerScope::~HandlerScope() { --scheduler().depth; }
+
+} // namespace platform

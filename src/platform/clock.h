@@ -68,6 +68,26 @@ private:
 // Destroys a window (or any object) once no pump or timer handler is on the stack, so that a
 // handler that closes its own window, or one further down the stack, never runs on a deleted object.
 // Safe to call twice for the same object and for an object that a parent deletes first.
+// The objects go when runFor/runUntil reach the top of their loop, or when the real event loop is
+// about to sleep with no pump on the stack.
 void destroyLater(QObject* object);
+
+// Stops every timer (the end of the program).
+void disableAllTimers();
+
+// Counts as a handler on the stack for as long as it lives: wraps a modal dialog's own event loop,
+// so that windows closed meanwhile are not destroyed under the handler that opened the dialog.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
+// The deadline after a tick due at `deadline` fires at `now`: the first deadline + k * interval
+// (k >= 1) later than now, with intervals below 1 ms taken as 1 ms. So an overdue timer fires once
+// and keeps its schedule.
+std::int64_t nextDeadline(std::int64_t deadline, std::int64_t now, int intervalMs);
 
 } // namespace platform

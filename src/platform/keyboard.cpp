@@ -1,1 +1,162 @@
-// Placeholder: the platform layer's keyboard services.
+// The key-state table and the application event filter that feeds it from our own windows' key
+// events (Qt delivers only those; no system-wide hook is ever used).
+#include "platform/keyboard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace platform {
+
+namespace {
+
+constexpr int kKeyCount = 256;
+constexpr std::int16_t kDownBit = static_cast<std::int16_t>(0x8000); // bit 15, the sign
+constexpr std::int16_t kPressedBit = 0x0001;
+
+struct KeyState {
+    bool down = false;
+    bool pressed = false; // pressed since the last query of this key
+};
+
+std::array<KeyState, kKeyCount>& table()
+{
+    static std::array<KeyState, kKeyCount> keys;
+    return keys;
+}
+
+bool validKey(int virtualKey) { return virtualKey >= 0 && virtualKey < kKeyCount; }
+
+class KeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // The filter sees a key event once per object it travels through; count it at the
+            // window it was sent to (the focus widget), the first receiver.
+            if (watched->isWidgetType())
+                onKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::ApplicationStateChange:
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+                releaseAllKeys();
+            break;
+        default:
+            break;
+        }
+        return false; // never consumes the event
+    }
+
+private:
+    void onKey(QWidget* receiver, QKeyEvent* e)
+    {
+        // A key event the focus widget ignores travels on to its parent and passes the filter again.
+        const bool propagating = e == m_lastEvent && e->type() == m_lastType && e->key() == m_lastKey
+                                 && m_lastReceiver && receiver == m_lastReceiver->parentWidget();
+        m_lastEvent = e;
+        m_lastType = e->type();
+        m_lastKey = e->key();
+        m_lastReceiver = receiver;
+        if (propagating)
+            return;
+        if (e->isAutoRepeat())
+            return;
+        const int code = virtualKeyFromQt(e->key(), e->modifiers());
+        if (code == 0)
+            return;
+        if (e->type() == QEvent::KeyPress)
+            keyDown(code);
+        else
+            keyUp(code);
+    }
+
+    const QKeyEvent* m_lastEvent = nullptr; // compared only, never dereferenced
+    QEvent::Type m_lastType = QEvent::None;
+    int m_lastKey = 0;
+    QPointer<QWidget> m_lastReceiver;
+};
+
+} // namespace
+
+void installKeyboard()
+{
+    static KeyFilter* filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new KeyFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+std::int16_t getAsyncKeyState(int virtualKey)
+{
+    if (!validKey(virtualKey))
+        return 0;
+    KeyState& k = table()[virtualKey];
+    std::int16_t state = 0;
+    if (k.down)
+        state = static_cast<std::int16_t>(state | kDownBit);
+    if (k.pressed)
+        state = static_cast<std::int16_t>(state | kPressedBit);
+    k.pressed = false;
+    return state;
+}
+
+int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return vk::KeyA + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return ((modifiers & Qt::KeypadModifier) ? vk::Numpad0 : vk::Key0) + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return vk::F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: // backslash with Shift held
+        return vk::Backslash;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::Tab;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt: return vk::Menu;
+    default: return 0;
+    }
+}
+
+void releaseAllKeys() { table().fill(KeyState{}); }
+
+void keyDown(int virtualKey)
+{
+    if (!validKey(virtualKey))
+        return;
+    KeyState& k = table()[virtualKey];
+    if (!k.down)
+        k.pressed = true;
+    k.down = true;
+}
+
+void keyUp(int virtualKey)
+{
+    if (validKey(virtualKey))
+        table()[virtualKey].down = false;
+}
+
+} // namespace platform

@@ -10,7 +10,11 @@ namespace platform {
 // Virtual-key codes in the classic numbering.
 namespace vk {
 constexpr int Back = 8;
+constexpr int Tab = 9;
 constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Menu = 18; // Alt
 constexpr int Escape = 27;
 constexpr int Space = 32;
 constexpr int Left = 37;

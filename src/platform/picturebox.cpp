@@ -1,1 +1,358 @@
-// Placeholder: the platform layer's picturebox services.
+// Pixel surfaces (a picture with a persistent drawn image over it, drawn on scan lines) and image
+// sprites with pure white transparent.
+#include "platform/picturebox.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr QImage::Format kSurfaceFormat = QImage::Format_RGB32;
+constexpr int kFrameWidth = 2; // the sunken frame of a bordered surface, in pixels
+
+} // namespace
+
+QImage loadPicture(const QString& path)
+{
+    QImage image(path);
+    if (image.isNull())
+        return {};
+    return image.convertToFormat(kSurfaceFormat);
+}
+
+int discHalfWidth(int radius, int dy)
+{
+    // Pixels with dx * dx + dy * dy < (radius + 0.5)^2, i.e. dx * dx <= radius^2 + radius - dy^2
+    // in whole numbers; -1 when the row misses the disc.
+    if (radius < 0)
+        return -1;
+    const long long room = static_cast<long long>(radius) * radius + radius - static_cast<long long>(dy) * dy;
+    if (room < 0)
+        return -1;
+    long long w = static_cast<long long>(std::sqrt(static_cast<double>(room)));
+    while (w * w > room)
+        --w;
+    while ((w + 1) * (w + 1) <= room)
+        ++w;
+    return static_cast<int>(w);
+}
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    rebuildImage();
+}
+
+void PictureBox::refreshBits()
+{
+    m_wbits = m_image.bits(); // detaches: the surface never shares its pixels with a copy
+    m_bits = m_image.constBits();
+    m_stride = m_image.bytesPerLine();
+    m_w = m_image.width();
+    m_h = m_image.height();
+}
+
+void PictureBox::rebuildImage()
+{
+    m_builtFor = size();
+    const QSize inner(std::max(0, width() - 2 * m_border), std::max(0, height() - 2 * m_border));
+    m_image = QImage(inner, kSurfaceFormat);
+    m_image.fill(toQRgb(m_backColor));
+    if (!m_picture.isNull() && !inner.isEmpty()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_picture);
+    }
+    refreshBits();
+    m_dirty = false;
+    markDirty();
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    if (picture.isNull()) {
+        m_picture = QImage();
+    } else {
+        m_picture = picture.convertToFormat(kSurfaceFormat);
+        m_picture.detach(); // another surface's image stays its own
+    }
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.width() + 2 * m_border, m_picture.height() + 2 * m_border);
+    rebuildImage();
+}
+
+bool PictureBox::loadPictureFile(const QString& path)
+{
+    const QImage image = loadPicture(path);
+    setPicture(image);
+    return !image.isNull();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && !m_picture.isNull())
+        setPicture(m_picture);
+}
+
+void PictureBox::setBackColor(std::int32_t colour)
+{
+    // Like erasing the surface: the new colour shows wherever no picture is.
+    m_backColor = colour;
+    rebuildImage();
+}
+
+void PictureBox::setBorderWidth(int pixels)
+{
+    m_border = std::max(0, pixels);
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.width() + 2 * m_border, m_picture.height() + 2 * m_border);
+    rebuildImage();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    syncSize();
+}
+
+void PictureBox::adoptSize()
+{
+    // A resized surface keeps what was drawn where it still fits, anchored top left.
+    const QImage old = m_image;
+    rebuildImage();
+    const int w = std::min(old.width(), m_w);
+    const int h = std::min(old.height(), m_h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(m_wbits + y * m_stride, old.constScanLine(y), static_cast<size_t>(w) * sizeof(QRgb));
+}
+
+void PictureBox::hline(int x1, int x2, int y, QRgb colour)
+{
+    // Columns x1 .. x2 inclusive, clipped.
+    if (y < 0 || y >= m_h)
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_w - 1);
+    if (x1 > x2)
+        return;
+    QRgb* row = reinterpret_cast<QRgb*>(m_wbits + y * m_stride);
+    std::fill(row + x1, row + x2 + 1, colour);
+}
+
+void PictureBox::line(int x1, int y1, int x2, int y2, std::int32_t colour)
+{
+    syncSize();
+    beginWrite();
+    const QRgb c = toQRgb(colour);
+    if (y1 == y2) {
+        if (x1 < x2)
+            hline(x1, x2 - 1, y1, c);
+        else if (x1 > x2)
+            hline(x2 + 1, x1, y1, c);
+    } else if (x1 == x2) {
+        if (x1 < 0 || x1 >= m_w)
+            return;
+        const int top = std::max(y1 < y2 ? y1 : y2 + 1, 0);
+        const int bottom = std::min(y1 < y2 ? y2 - 1 : y1, m_h - 1);
+        for (int y = top; y <= bottom; ++y)
+            reinterpret_cast<QRgb*>(m_wbits + y * m_stride)[x1] = c;
+    } else {
+        // Bresenham from the start point, stopping before the end point.
+        const int dx = std::abs(x2 - x1);
+        const int dy = -std::abs(y2 - y1);
+        const int sx = x1 < x2 ? 1 : -1;
+        const int sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy;
+        int x = x1;
+        int y = y1;
+        const int w = m_w;
+        const int h = m_h;
+        while (x != x2 || y != y2) {
+            if (x >= 0 && y >= 0 && x < w && y < h)
+                reinterpret_cast<QRgb*>(m_wbits + y * m_stride)[x] = c;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+    markDirty();
+}
+
+void PictureBox::circle(int cx, int cy, int radius, std::int32_t outlineColour)
+{
+    if (radius < 0)
+        return;
+    syncSize();
+    beginWrite();
+    const QRgb outline = toQRgb(outlineColour);
+    const QRgb fill = toQRgb(m_fillColor);
+    const bool solid = m_fillStyle == FillStyle::Solid;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int w = discHalfWidth(radius, dy);
+        if (w < 0)
+            continue;
+        const int y = cy + dy;
+        if (solid)
+            hline(cx - w, cx + w, y, fill);
+        // The outline ring: the disc less the disc one pixel smaller.
+        const int wi = radius >= 1 ? discHalfWidth(radius - 1, dy) : -1;
+        if (wi < 0) {
+            hline(cx - w, cx + w, y, outline);
+        } else {
+            hline(cx - w, cx - wi - 1, y, outline);
+            hline(cx + wi + 1, cx + w, y, outline);
+        }
+    }
+    markDirty();
+}
+
+void PictureBox::cls()
+{
+    rebuildImage();
+    currentX = 0;
+    currentY = 0;
+}
+
+int PictureBox::textWidth(const QString& text) const { return QFontMetrics(m_font).horizontalAdvance(text); }
+
+int PictureBox::textHeight(const QString& text) const
+{
+    (void)text; // one line of text is as high as the font's line
+    return QFontMetrics(m_font).height();
+}
+
+void PictureBox::drawText(int x, int y, const QString& text, std::int32_t colour)
+{
+    syncSize();
+    if (m_image.isNull() || text.isEmpty())
+        return;
+    beginWrite();
+    {
+        QPainter p(&m_image);
+        p.setFont(m_font);
+        p.setPen(QColor(toQRgb(colour)));
+        p.drawText(x, y + QFontMetrics(m_font).ascent(), text);
+    }
+    refreshBits();
+    markDirty();
+}
+
+void PictureBox::print(const QString& text)
+{
+    drawText(static_cast<int>(std::lround(currentX)), static_cast<int>(std::lround(currentY)), text,
+             m_foreColor);
+    currentX = 0;
+    currentY += textHeight(text);
+}
+
+void PictureBox::copyFrom(const PictureBox& src, int sx, int sy, int w, int h, int dx, int dy)
+{
+    syncSize();
+    src.syncSize();
+    // Clip against the source, then against this surface.
+    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    w = std::min({w, src.m_image.width() - sx, m_image.width() - dx});
+    h = std::min({h, src.m_image.height() - sy, m_image.height() - dy});
+    if (w <= 0 || h <= 0)
+        return;
+    beginWrite();
+    const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+    // Within one surface the rows may overlap: copy in the order that reads each row before it is written.
+    const bool upward = &src == this && dy > sy;
+    for (int i = 0; i < h; ++i) {
+        const int row = upward ? h - 1 - i : i;
+        std::memmove(m_wbits + (dy + row) * m_stride + dx * sizeof(QRgb),
+                     src.m_bits + (sy + row) * src.m_stride + sx * sizeof(QRgb), bytes);
+    }
+    markDirty();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    syncSize();
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (m_border > 0) {
+        // A sunken frame: dark on the top and left, light on the bottom and right.
+        const QRect r = rect();
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor shadow = palette().color(QPalette::Shadow);
+        const QColor light = palette().color(QPalette::Light);
+        const QColor mid = palette().color(QPalette::Button);
+        p.fillRect(r, mid);
+        for (int i = 0; i < std::min(m_border, kFrameWidth); ++i) {
+            const QRect f = r.adjusted(i, i, -i - 1, -i - 1);
+            p.setPen(i == 0 ? dark : shadow);
+            p.drawLine(f.topLeft(), f.topRight());
+            p.drawLine(f.topLeft(), f.bottomLeft());
+            p.setPen(i == 0 ? light : mid);
+            p.drawLine(f.bottomLeft(), f.bottomRight());
+            p.drawLine(f.topRight(), f.bottomRight());
+        }
+    }
+    p.drawImage(QRect(m_border, m_border, m_image.width(), m_image.height()), m_image);
+    m_dirty = false;
+}
+
+// ---- ImageSprite
+
+ImageSprite::ImageSprite(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ImageSprite::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    if (picture.isNull()) {
+        m_shown = QImage();
+        update();
+        return;
+    }
+    m_shown = picture.convertToFormat(QImage::Format_ARGB32);
+    m_shown.detach();
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < m_shown.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
+        for (int x = 0; x < m_shown.width(); ++x) {
+            if ((row[x] | 0xFF000000u) == white && qAlpha(row[x]) == 0xFF)
+                row[x] = 0; // pure white only: near-white stays opaque
+        }
+    }
+    resize(m_shown.size());
+    update();
+}
+
+void ImageSprite::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    if (m_shown.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(QPoint(0, 0), m_shown.size()), m_shown);
+}
+
+} // namespace platform

@@ -39,7 +39,12 @@ public:
     bool loadPictureFile(const QString& path); // false (and no picture) when the file cannot be read
     const QImage& picture() const { return m_picture; }
     // The persistent image: the picture with everything drawn over it (what the surface shows).
-    const QImage& image() const { return m_image; }
+    // A copy kept by the caller is a snapshot: later drawing does not change it.
+    const QImage& image() const
+    {
+        syncSize();
+        return m_image;
+    }
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
 
@@ -55,8 +60,17 @@ public:
     // A frame drawn around the drawing area (0 by default); the inner size shrinks by twice it.
     void setBorderWidth(int pixels);
     int borderWidth() const { return m_border; }
-    int scaleWidth() const { return m_image.width(); }
-    int scaleHeight() const { return m_image.height(); }
+    // The drawing area's size, in the surface's pixels.
+    int scaleWidth() const
+    {
+        syncSize();
+        return m_w;
+    }
+    int scaleHeight() const
+    {
+        syncSize();
+        return m_h;
+    }
 
     // Position helpers in the parent's pixels.
     int left() const { return x(); }
@@ -67,15 +81,18 @@ public:
     // The colour at (x, y), or kNoColour (-1) outside the surface.
     std::int32_t point(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        syncSize();
+        if (x < 0 || y < 0 || x >= m_w || y >= m_h)
             return kNoColour;
         return fromQRgb(reinterpret_cast<const QRgb*>(m_bits + y * m_stride)[x]);
     }
     // Colours one pixel; outside the surface nothing happens.
     void pset(int x, int y, std::int32_t colour)
     {
-        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        syncSize();
+        if (x < 0 || y < 0 || x >= m_w || y >= m_h)
             return;
+        beginWrite();
         reinterpret_cast<QRgb*>(m_wbits + y * m_stride)[x] = toQRgb(colour);
         markDirty();
     }
@@ -118,6 +135,20 @@ private:
             update();
         }
     }
+    // A hidden widget is resized without a resize event: the image follows the widget's size at the
+    // next use (keeping what was drawn, top left).
+    void syncSize() const
+    {
+        if (size() != m_builtFor)
+            const_cast<PictureBox*>(this)->adoptSize();
+    }
+    void adoptSize();
+    // Writing into pixels that a copy of image() still shares first gives the surface its own.
+    void beginWrite()
+    {
+        if (!m_image.isDetached())
+            refreshBits();
+    }
     void rebuildImage();
     void refreshBits();
     void hline(int x1, int x2, int y, QRgb colour);
@@ -127,6 +158,9 @@ private:
     const uchar* m_bits = nullptr;
     uchar* m_wbits = nullptr;
     qsizetype m_stride = 0;
+    int m_w = 0; // m_image's size, cached for point() and pset()
+    int m_h = 0;
+    QSize m_builtFor; // the widget size m_image was built for
     std::int32_t m_backColor = rgb(255, 255, 255);
     std::int32_t m_foreColor = 0;
     std::int32_t m_fillColor = 0;
@@ -136,6 +170,10 @@ private:
     bool m_autoSize = false;
     bool m_dirty = false;
 };
+
+// The half width of row dy of the midpoint disc of a radius: the pixels with
+// dx * dx + dy * dy < (radius + 0.5)^2 are those with |dx| <= the result; -1 when the row misses.
+int discHalfWidth(int radius, int dy);
 
 // An image sprite: shows its picture over whatever lies behind it, pure white transparent.
 // Sizes itself to its picture.

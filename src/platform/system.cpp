@@ -1,1 +1,305 @@
-// Placeholder: the platform layer's system services.
+// Random numbers, files, fonts, message boxes, window helpers and the end of the program.
+#include "platform/system.h"
+
+#include "platform/clock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QWidget>
+#include <algorithm>
+#include <random>
+
+namespace platform {
+
+// ---- Random numbers.
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 5489u;           // std::mt19937_64's own default
+constexpr std::uint64_t kBaseMix = 0x9E3779B97F4A7C15ull; // odd: spreads small bases over all bits
+constexpr double kTwoPowMinus53 = 1.0 / 9007199254740992.0;
+
+std::mt19937_64& generator()
+{
+    static std::mt19937_64 gen(kDefaultSeed);
+    return gen;
+}
+
+std::uint64_t& randomBase()
+{
+    static std::uint64_t base = 0;
+    return base;
+}
+
+} // namespace
+
+double rnd()
+{
+    // The top 53 bits fill a double's mantissa exactly: uniform in [0, 1), never 1.
+    return static_cast<double>(generator()() >> 11) * kTwoPowMinus53;
+}
+
+void randomize() { seedRandom(static_cast<std::uint64_t>(tickCount()) ^ (randomBase() * kBaseMix)); }
+void seedRandom(std::uint64_t seed) { generator().seed(seed); }
+void setRandomBase(std::uint64_t base) { randomBase() = base; }
+
+// ---- Files.
+
+namespace {
+
+QString& programDirectorySetting()
+{
+    static QString dir;
+    return dir;
+}
+
+} // namespace
+
+QString programDirectory()
+{
+    QString& dir = programDirectorySetting();
+    if (dir.isEmpty()) {
+        const QFileInfo exe(QCoreApplication::applicationFilePath());
+        const QString real = exe.canonicalFilePath();
+        dir = real.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(real).absolutePath();
+    }
+    return dir;
+}
+
+void setProgramDirectory(const QString& folder)
+{
+    QString dir = folder;
+    while (dir.size() > 1 && (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\'))))
+        dir.chop(1);
+    programDirectorySetting() = dir;
+}
+
+QStringList listFiles(const QString& folder, const QString& pattern)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    QStringList names = dir.entryList(QStringList{pattern}, QDir::Files | QDir::Hidden | QDir::System,
+                                      QDir::NoSort);
+    // Ignoring case first; names equal but for case fall back to the exact order, so the order is total.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
+    return names;
+}
+
+namespace {
+
+// Splits decoded text at CR LF, LF or CR; a line end at the very end adds no empty line.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
+std::optional<QStringList> readTextLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder("windows-1252");
+    const QString text = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    return splitLines(text);
+}
+
+// ---- Fonts.
+
+namespace {
+
+constexpr double kApplicationFontPt = 8.25;
+const char* const kWineFontDir = "/usr/share/wine/fonts/";
+
+struct LoadedFonts {
+    QString tahoma;
+    QString msSansSerif;
+};
+
+LoadedFonts& loadedFonts()
+{
+    static LoadedFonts fonts;
+    return fonts;
+}
+
+QString addFont(const QString& file)
+{
+    const QString path = QLatin1String(kWineFontDir) + file;
+    if (!QFileInfo::exists(path))
+        return {};
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0)
+        return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+} // namespace
+
+void loadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    LoadedFonts& fonts = loadedFonts();
+    fonts.tahoma = addFont(QStringLiteral("tahoma.ttf"));
+    addFont(QStringLiteral("tahomabd.ttf")); // the bold face of the same family
+    fonts.msSansSerif = addFont(QStringLiteral("ms_sans_serif.ttf"));
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setFont(tahoma(kApplicationFontPt));
+}
+
+QFont tahoma(double pointSize, bool bold)
+{
+    const QString& family = loadedFonts().tahoma;
+    QFont font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont msSansSerif(double pointSize)
+{
+    const QString& family = loadedFonts().msSansSerif;
+    if (family.isEmpty())
+        return tahoma(pointSize);
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// ---- Message box.
+
+namespace {
+
+std::function<void(const QString&, const QString&)>& messageBoxHandler()
+{
+    static std::function<void(const QString&, const QString&)> handler;
+    return handler;
+}
+
+} // namespace
+
+void messageBox(QWidget* parent, const QString& text, const QString& title)
+{
+    if (messageBoxHandler()) {
+        messageBoxHandler()(text, title);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // names typed by players are never read as markup
+    const HandlerScope scope; // the dialog's own loop must not destroy the windows under its caller
+    box.exec();
+}
+
+void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler)
+{
+    messageBoxHandler() = std::move(handler);
+}
+
+// ---- Windows.
+
+void setFixedClientSize(QWidget* window, int width, int height)
+{
+    if (window)
+        window->setFixedSize(width, height);
+}
+
+void centerOnScreen(QWidget* window)
+{
+    if (!window)
+        return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // move() places the frame; centre the whole window, keeping its title bar on the screen.
+    const QRect frame = window->frameGeometry();
+    window->move(area.x() + (area.width() - frame.width()) / 2,
+                 area.y() + std::max(0, (area.height() - frame.height()) / 2));
+}
+
+void makeToolWindow(QWidget* window)
+{
+    if (window)
+        window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                               | Qt::CustomizeWindowHint);
+}
+
+void makeBorderless(QWidget* window)
+{
+    if (window)
+        window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void showOwned(QWidget* window, QWidget* owner)
+{
+    if (!window)
+        return;
+    if (owner && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags() | Qt::Window); // a window owned stays above its owner
+    window->show();
+    window->raise();
+}
+
+// ---- The end of the program.
+
+namespace {
+
+bool& endedFlag()
+{
+    static bool ended = false;
+    return ended;
+}
+
+} // namespace
+
+void endProgram()
+{
+    if (endedFlag())
+        return;
+    endedFlag() = true;
+    disableAllTimers();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+            // Owned windows and popups go with their parent; Qt's own tooltip window is left alone.
+            if (!w->parentWidget() && w->windowType() != Qt::ToolTip)
+                destroyLater(w);
+        }
+    }
+    QCoreApplication::quit();
+}
+
+bool programEnded() { return endedFlag(); }
+void resetProgramEnded() { endedFlag() = false; }
+
+} // namespace platform
