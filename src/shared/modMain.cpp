@@ -37,8 +37,6 @@ QString AppPath() { return platform::programDirectory(); }
 
 QString MediaPath(const QString& relative) { return AppPath() + QLatin1Char('/') + relative; }
 
-} // namespace modMain
-
 void PlaySoundFile(const QString& path) { platform::playSound(path); }
 
 void WaitMs(std::int32_t ms)
@@ -72,3 +70,5 @@ void DrawGradient(platform::PictureBox& pic, float StartR, float StartG, float S
         b += dB;
     }
 }
+
+} // namespace modMain
