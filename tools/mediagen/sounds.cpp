@@ -5,6 +5,7 @@
 #include "audiofile.h"
 
 #include <array>
+#include <cmath>
 
 namespace mediagen {
 
@@ -12,6 +13,9 @@ namespace {
 
 // Peak level of every sound: about -1 dB, headroom for the mixer's resampling.
 constexpr double kPeak = 0.89;
+// Loudness ceiling (RMS) so that dense sounds (a saturated snarl) are not much louder
+// than sparse ones at the same peak.
+constexpr double kMaxRms = 0.26;
 
 struct Recipe {
     const char *path;
@@ -48,6 +52,14 @@ Signal finished(Signal s)
 {
     fadeEdges(s);
     normalise(s, kPeak);
+    double sum = 0.0;
+    for (double x : s)
+        sum += x * x;
+    const double rms = s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size()));
+    if (rms > kMaxRms) {
+        for (double &x : s)
+            x *= kMaxRms / rms;
+    }
     return s;
 }
 

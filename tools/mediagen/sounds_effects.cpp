@@ -124,7 +124,7 @@ Signal soundVaporize()
         low.set(Kind::LowPass, 6000.0 * std::pow(0.08, k), 0.9);
         const double crackle = noise.chance(0.08) ? noise.bipolar() * 2.0 : noise.bipolar() * 0.4;
         const double sizzle = low.process(crackle) * adsr(t, 0.02, 0.2, 0.6, 0.6, kLength - 0.6);
-        return 0.5 * zapPart + sizzle;
+        return 0.3 * zapPart + 1.6 * sizzle;
     });
 }
 
