@@ -1,4 +1,102 @@
-// Placeholder for the battle window's tmrTrap_Timer.
+// The battle's keyboard trap, polled every 20 ms whatever has the focus: Escape pauses the battle
+// under the pause dialog, the arrow keys redraw (and in flight mode move) the current player, and
+// otherwise the typed-code reader collects "\..." codes that switch on hidden modes.
 #include "battle/frmBrontix.h"
+#include "battle/typed_codes.h"
 
-void frmBrontix::tmrTrap_Timer() {}
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "screens/frmEndgame.h"
+#include "shared/modMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t kPressed = -32767; // down now and pressed since the previous reading
+constexpr int kFlyStep = 3;               // pixels an arrow key moves a player in flight mode
+
+bool pressed(int virtualKey) { return platform::getAsyncKeyState(virtualKey) == kPressed; }
+
+struct ArrowMove {
+    int key;
+    int dx;
+    int dy;
+};
+constexpr ArrowMove kArrows[] = {{platform::vk::Left, -kFlyStep, 0},
+                                 {platform::vk::Up, 0, -kFlyStep},
+                                 {platform::vk::Right, kFlyStep, 0},
+                                 {platform::vk::Down, 0, kFlyStep}};
+
+} // namespace
+
+void frmBrontix::tmrTrap_Timer()
+{
+    if (pressed(platform::vk::Escape)) {
+        // Only a running flight is frozen; Resume restarts the flight timers only then. A second
+        // Escape under an open pause dialog finds the flight already frozen: it keeps the flag, or
+        // Resume would leave the projectile hanging in the air for good.
+        frmEndgame* open = frmEndgame::current();
+        const bool alreadyPaused = modMain::blnPaused && open
+            && open->cmdPlay->text() == QLatin1String("Resume");
+        if (tmrMain.isEnabled()) {
+            tmrMain.setEnabled(false);
+            tmrCollision.setEnabled(false);
+            modMain::blnPaused = true;
+        } else if (!alreadyPaused) {
+            modMain::blnPaused = false;
+        }
+        frmEndgame* dialog = frmEndgame::get();
+        dialog->lblCaption->setText(QStringLiteral("Game Paused"));
+        dialog->cmdPlay->setText(QStringLiteral("Resume"));
+        dialog->cmdCredits->setText(QStringLiteral("Start Over"));
+        platform::showOwned(dialog, this);
+    }
+
+    // The arrows are read one after the other and only as far as the first one pressed.
+    for (const ArrowMove& arrow : kArrows) {
+        if (!pressed(arrow.key))
+            continue;
+        platform::PictureBox* sprite = intPlayer >= 0 && intPlayer < 4 ? Player[intPlayer] : nullptr;
+        if (!sprite)
+            return;
+        if (blnFlyMode)
+            sprite->move(sprite->left() + arrow.dx, sprite->top() + arrow.dy);
+        platform::pump();
+        // The pump may have closed the battle (a click on Start Over or Quit).
+        if (isUnloaded() || platform::programEnded())
+            return;
+        sprite->cls();
+        MakeTransparent(*sprite, 0, 0, sprite->width(), sprite->height());
+        AlignBanana();
+        return;
+    }
+
+    // Every key of the reader is read each tick, so a press made while no code is open is used up.
+    const bool space = pressed(platform::vk::Space);
+    const bool backslash = pressed(platform::vk::Backslash);
+    std::vector<int> keys;
+    for (int k = typedcodes::kFirstCodeKey; k <= typedcodes::kLastCodeKey; ++k)
+        if (pressed(k))
+            keys.push_back(k);
+    for (typedcodes::Code code : typedcodes::readTick(strCheat, space, backslash, keys)) {
+        switch (code) {
+        case typedcodes::Code::FlyMode:
+            blnFlyMode = true;
+            modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/flyMode.wav")));
+            break;
+        case typedcodes::Code::AllBananas:
+            blnAllBananas = true;
+            modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/allBananas.wav")));
+            break;
+        case typedcodes::Code::GodMode:
+            blnGodMode = true;
+            break;
+        case typedcodes::Code::None:
+            break;
+        }
+    }
+}

@@ -8,12 +8,16 @@ set(BATTLE_SOURCES
     src/battle/frmBrontix_indicator.cpp
     src/battle/frmBrontix_layout.cpp
     src/battle/frmBrontix_music.cpp
+    src/battle/music_rules.cpp
+    src/battle/music_rules.h
     src/battle/frmBrontix_round.cpp
     src/battle/frmBrontix_scoring.cpp
     src/battle/frmBrontix_skyline.cpp
     src/battle/frmBrontix_sprites.cpp
     src/battle/frmBrontix_throw.cpp
     src/battle/frmBrontix_trap.cpp
+    src/battle/typed_codes.cpp
+    src/battle/typed_codes.h
     src/battle/frmBrontix_turns.cpp
     src/battle/frmBrontix_wind.cpp
     src/battle/frmLoading.cpp
