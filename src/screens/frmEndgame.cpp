@@ -1,11 +1,132 @@
-// Placeholder for frmEndgame.
+// The end-of-match and pause dialog. Its buttons tell the two uses apart by their captions at the
+// moment of the click; every button destroys the dialog, so the next opening starts from the
+// end-of-match captions again.
 #include "screens/frmEndgame.h"
 
+#include "battle/frmBrontix.h"
+#include "platform/system.h"
+#include "screens/frmCredits.h"
+#include "screens/frmSetup.h"
+#include "screens/frmSplash.h"
+#include "screens/screen_widgets.h"
+#include "shared/modMain.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+// A control placed in twips, 15 to the pixel.
+template <class W>
+W* placeTwips(W* widget, int left, int top, int width, int height)
+{
+    constexpr int t = frmEndgame::kTwipsPerPixel;
+    return screens::place(widget, left / t, top / t, width / t, height / t);
+}
+
+QWidget* frameLine(QWidget* parent, QPalette::ColorRole role, int left, int top, int width, int height)
+{
+    auto* line = new QWidget(parent);
+    screens::setWindowColour(line, parent->palette().color(role));
+    line->setGeometry(left, top, width, height);
+    return line;
+}
+
+void enableBattleStrip(bool enabled)
+{
+    if (frmBrontix* battle = frmBrontix::current(); battle && battle->picUI)
+        battle->picUI->setEnabled(enabled);
+}
+
+} // namespace
+
 frmEndgame* frmEndgame::s_instance = nullptr;
-frmEndgame::frmEndgame() {}
 frmEndgame* frmEndgame::get() { return platform::loadForm(s_instance); }
 frmEndgame* frmEndgame::current() { return s_instance; }
-void frmEndgame::Form_Load() {}
-void frmEndgame::cmdPlay_Click() {}
-void frmEndgame::cmdCredits_Click() {}
-void frmEndgame::cmdQuit_Click() {}
+
+frmEndgame::frmEndgame()
+{
+    setWindowTitle(QStringLiteral("Game Over"));
+    platform::makeBorderless(this);
+    platform::setFixedClientSize(this, kClientWidth, kClientHeight);
+    setFont(platform::tahoma(8.25));
+    buildLayout();
+    platform::centerOnScreen(this);
+}
+
+void frmEndgame::buildLayout()
+{
+    lblCaption = placeTwips(new QLabel(QStringLiteral("Thanks for Playing"), this), 1050, 105, 1575, 285);
+    lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cmdPlay = placeTwips(new QPushButton(QStringLiteral("Play Again"), this), 105, 735, 1095, 345);
+    cmdCredits = placeTwips(new QPushButton(QStringLiteral("View Credits"), this), 1350, 735, 1125, 345);
+    cmdQuit = placeTwips(new QPushButton(QStringLiteral("Quit"), this), 2610, 735, 1125, 345);
+    // Twips (5, 0)-(3825, 0), (0, 5)-(0, 1155), (0, 1155)-(3840, 1155), (3825, 15)-(3825, 1155).
+    Line1 = frameLine(this, QPalette::Light, 0, 0, 255, 1);
+    Line2 = frameLine(this, QPalette::Light, 0, 0, 1, 77);
+    Line3 = frameLine(this, QPalette::Dark, 0, 77, 256, 1);
+    Line4 = frameLine(this, QPalette::Dark, 255, 1, 1, 77);
+    connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
+    connect(cmdCredits, &QPushButton::clicked, this, [this] { cmdCredits_Click(); });
+    connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
+}
+
+void frmEndgame::Form_Load()
+{
+    // The battle's angle, velocity and throw controls take no input while the dialog is open.
+    enableBattleStrip(false);
+}
+
+void frmEndgame::cmdPlay_Click()
+{
+    enableBattleStrip(true);
+    frmBrontix* battle = frmBrontix::current();
+    if (cmdPlay->text() != QLatin1String("Resume")) {
+        modMain::blnInGame = false; // so that closing the battle does not end the program
+        if (battle)
+            battle->unload();
+        frmSplash::get()->show();
+    } else if (modMain::blnPaused && battle) {
+        // The frozen flight goes on from where it stopped.
+        battle->tmrMain.setEnabled(true);
+        battle->tmrCollision.setEnabled(true);
+    }
+    closeDialog();
+}
+
+void frmEndgame::cmdCredits_Click()
+{
+    enableBattleStrip(true);
+    modMain::blnInGame = false;
+    const bool startOver = cmdCredits->text() == QLatin1String("Start Over");
+    if (frmBrontix* battle = frmBrontix::current())
+        battle->unload();
+    if (startOver)
+        frmSetup::get()->show();
+    else
+        frmCredits::get()->show();
+    closeDialog();
+}
+
+void frmEndgame::cmdQuit_Click()
+{
+    // blnInGame is still set, so the battle's unload ends the program; end it here too in case not.
+    if (frmBrontix* battle = frmBrontix::current())
+        battle->unload();
+    platform::endProgram();
+}
+
+void frmEndgame::closeDialog()
+{
+    m_buttonClosing = true;
+    unload();
+}
+
+void frmEndgame::Form_Unload(bool& cancel)
+{
+    // The dialog has no close box; the platform's close shortcut would leave the battle's strip
+    // disabled under no dialog at all, so only the buttons close it.
+    if (!m_buttonClosing && !platform::programEnded())
+        cancel = true;
+}

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QWidget;
 
 class frmEndgame : public platform::Form {
     Q_OBJECT
@@ -13,6 +14,10 @@ public:
     frmEndgame();
     static frmEndgame* get();     // loading it disables the battle's control strip
     static frmEndgame* current();
+
+    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kClientWidth = 3840 / kTwipsPerPixel;  // 256
+    static constexpr int kClientHeight = 1170 / kTwipsPerPixel; // 78
 
     void Form_Load() override;
     void cmdPlay_Click();
@@ -23,7 +28,18 @@ public:
     QPushButton* cmdPlay = nullptr;    // "Play Again" / "Resume"
     QPushButton* cmdCredits = nullptr; // "View Credits" / "Start Over"
     QPushButton* cmdQuit = nullptr;    // "Quit"
+    // The raised frame: light top and left edges, shadowed bottom and right edges.
+    QWidget* Line1 = nullptr;
+    QWidget* Line2 = nullptr;
+    QWidget* Line3 = nullptr;
+    QWidget* Line4 = nullptr;
+
+protected:
+    void Form_Unload(bool& cancel) override;
 
 private:
+    void buildLayout();
+    void closeDialog();
     static frmEndgame* s_instance;
+    bool m_buttonClosing = false; // only the buttons close the dialog
 };

@@ -1,7 +1,283 @@
-// Placeholder for frmPlayer.
+// The player screen: each player in turn types a name and picks a character from those the scan
+// of the characters folder found (two more unlock by typed codes); after the last player, closing
+// the screen starts the battle.
 #include "screens/frmPlayer.h"
 
+#include "battle/frmBrontix.h"
+#include "platform/system.h"
+#include "screens/frmSetup.h"
+#include "screens/player_scan.h"
+#include "screens/screen_widgets.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+using screens::place;
+
+namespace {
+
+constexpr int kEnter = 13;
+const QString kAppTitle = QStringLiteral("Brontix 2");
+
+struct Voice {
+    const char* character;
+    const char* sound;
+};
+constexpr Voice kVoices[] = {
+    {"Classic Brontix", "sounds/classicB.wav"}, {"Rapper Brontix", "sounds/rapperB.wav"},
+    {"Robo Brontix", "sounds/roboB.wav"},       {"Sorcerer Brontix", "sounds/sorcererB.wav"},
+    {"Space Brontix", "sounds/spaceB.wav"},     {"Suit Brontix", "sounds/suitB.wav"},
+    {"Vexor", "sounds/vexorB.wav"},             {"Tobrunk", "sounds/tobrunkB.wav"}};
+
+QString playerCaption(int index) { return QStringLiteral("Player ") + QString::number(index + 1); }
+
+} // namespace
+
+int centredOffset(int clientSize, int boxSize)
+{
+    return static_cast<int>(num::roundEven(clientSize / 2.0 - boxSize / 2.0));
+}
+
 frmPlayer* frmPlayer::s_instance = nullptr;
-frmPlayer::frmPlayer() {}
 frmPlayer* frmPlayer::get() { return platform::loadForm(s_instance); }
 frmPlayer* frmPlayer::current() { return s_instance; }
+
+frmPlayer::frmPlayer()
+{
+    setWindowTitle(QStringLiteral("Player"));
+    platform::makeToolWindow(this);
+    platform::setFixedClientSize(this, kClientWidth, kClientHeight);
+    setFont(platform::tahoma(8.25));
+    m_background = QApplication::palette().color(QPalette::Button);
+    screens::setWindowColour(this, m_background);
+    buildLayout();
+    platform::centerOnScreen(this);
+}
+
+void frmPlayer::buildLayout()
+{
+    txtPname = place(new QLineEdit(this), 61, 12, 113, 18);
+    txtPname->setAlignment(Qt::AlignCenter);
+    txtPname->setMaxLength(kMaxNameLength);
+    txtPname->setFont(platform::msSansSerif(8.25));
+    txtPname->installEventFilter(this);
+
+    imgPlayer = new platform::PictureBox(this);
+    imgPlayer->setGeometry(91, 56, 55, 57);
+    imgPlayer->setAutoSize(true);
+    imgPlayer->setBackColor(screens::colourValue(m_background));
+
+    FlatScroll = place(new QScrollBar(Qt::Horizontal, this), 50, 175, 145, 20);
+    FlatScroll->setRange(0, 0);
+    FlatScroll->setSingleStep(1);
+    FlatScroll->setPageStep(1);
+    // The name box lies over the middle of the chooser, between its two arrows.
+    txtName = place(new QLineEdit(QStringLiteral("Classic Brontix"), this), 62, 176, 121, 19);
+    txtName->setEnabled(false);
+    txtName->setAlignment(Qt::AlignCenter);
+    txtName->raise();
+
+    cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
+    cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
+
+    // Only measures bitmaps: outside the client area and never shown.
+    picPreload = new platform::PictureBox(this);
+    picPreload->setGeometry(304, 130, 28, 30);
+    picPreload->setBorderWidth(playerscan::kPreloadFrame);
+    picPreload->setAutoSize(true);
+    picPreload->hide();
+
+    connect(FlatScroll, &QScrollBar::valueChanged, this, [this] { FlatScroll_Change(); });
+    connect(txtName, &QLineEdit::textChanged, this, [this] { txtName_Change(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+}
+
+void frmPlayer::Form_Load()
+{
+    modMain::blnBackFromPlayer = false;
+    modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/classicB.wav")));
+    m_folder = modMain::MediaPath(QStringLiteral("characters"));
+    scanCharacters();
+    if (m_offered > 0) {
+        showPreview(0);
+        // The name box follows the list, so the first character found is the one stored by Next.
+        txtName->setText(modMain::strCharacters[0]);
+    } else {
+        imgPlayer->setPicture(QImage());
+        txtName->setText(QStringLiteral("No characters found"));
+        cmdOk->setEnabled(false);
+    }
+    FlatScroll->setMaximum(std::max(m_offered - 1, 0));
+    setWindowTitle(playerCaption(0));
+}
+
+void frmPlayer::scanCharacters()
+{
+    const QStringList files = platform::listFiles(m_folder, QStringLiteral("*.bmp"));
+    // Each bitmap is measured in picPreload, with its frame; one that cannot be read rejects its
+    // character rather than being measured by the picture left over from the previous file.
+    const auto sizeOf = [this](const QString& file) {
+        if (!picPreload->loadPictureFile(m_folder + QLatin1Char('/') + file))
+            return QSize();
+        const int frame = 2 * picPreload->borderWidth();
+        return QSize(picPreload->width() - frame, picPreload->height() - frame);
+    };
+    const QStringList found = playerscan::scanCharacters(files, sizeOf, modMain::kMaxCharacters);
+    modMain::strCharacters.fill(QString());
+    for (qsizetype i = 0; i < found.size(); ++i)
+        modMain::strCharacters[static_cast<std::size_t>(i)] = found[i];
+    intCharacterCount = static_cast<std::int16_t>(found.size());
+    m_offered = intCharacterCount;
+}
+
+void frmPlayer::showPreview(int index)
+{
+    if (index < 0 || index >= m_offered)
+        return;
+    const QString character = modMain::strCharacters[static_cast<std::size_t>(index)];
+    imgPlayer->loadPictureFile(m_folder + QLatin1Char('/') + character + QStringLiteral(".bmp"));
+    imgPlayer->move(centredOffset(kClientWidth, imgPlayer->width()),
+                    centredOffset(kClientHeight, imgPlayer->height()));
+    MakeTransparent(*imgPlayer, 0, 0, imgPlayer->width(), imgPlayer->height());
+}
+
+void frmPlayer::FlatScroll_Change()
+{
+    const int index = FlatScroll->value();
+    if (index < 0 || index >= m_offered)
+        return;
+    showPreview(index);
+    txtName->setText(modMain::strCharacters[static_cast<std::size_t>(index)]);
+}
+
+void frmPlayer::txtName_Change()
+{
+    for (const Voice& voice : kVoices) {
+        if (txtName->text() == QLatin1String(voice.character)) {
+            modMain::PlaySoundFile(modMain::MediaPath(QLatin1String(voice.sound)));
+            return;
+        }
+    }
+}
+
+bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPname && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int ascii = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            ascii = kEnter;
+        if (ascii != 0)
+            txtPname_KeyPress(ascii);
+    }
+    // The key still reaches the name box as usual.
+    return platform::Form::eventFilter(watched, event);
+}
+
+void frmPlayer::txtPname_KeyPress(int KeyAscii)
+{
+    for (const QString& character : playerscan::unlockedBy(txtPname->text(), QChar(KeyAscii)))
+        unlockHidden(character);
+    if (KeyAscii == kEnter)
+        cmdOk_Click();
+}
+
+void frmPlayer::unlockHidden(const QString& character)
+{
+    // The hidden characters' bitmaps must be there to be played; without them the code does nothing.
+    for (const QString& frame : {QStringLiteral(".bmp"), QStringLiteral("1.bmp"), QStringLiteral("2.bmp")})
+        if (platform::loadPicture(m_folder + QLatin1Char('/') + character + frame).isNull())
+            return;
+    if (m_offered < modMain::kMaxCharacters) {
+        // Every completion adds an entry, so a code typed again adds a duplicate.
+        modMain::strCharacters[static_cast<std::size_t>(m_offered)] = character;
+        ++m_offered;
+        FlatScroll->setMaximum(m_offered - 1);
+        cmdOk->setEnabled(true);
+        selectCharacter(m_offered - 1);
+        return;
+    }
+    // A full list takes no more entries: the code picks the character if it is already on offer.
+    for (int i = m_offered - 1; i >= 0; --i) {
+        if (modMain::strCharacters[static_cast<std::size_t>(i)] == character) {
+            selectCharacter(i);
+            return;
+        }
+    }
+}
+
+void frmPlayer::selectCharacter(int index)
+{
+    if (FlatScroll->value() == index)
+        FlatScroll_Change(); // the chooser does not report a value it already has
+    else
+        FlatScroll->setValue(index);
+}
+
+void frmPlayer::cmdOk_Click()
+{
+    if (!cmdOk->isEnabled())
+        return; // no character to take
+    if (txtPname->text().isEmpty()) {
+        platform::messageBox(this, QStringLiteral("Enter a player name"), kAppTitle);
+        return;
+    }
+    const QString caption = windowTitle();
+    for (int index = 0; index < 4; ++index) {
+        if (caption != playerCaption(index))
+            continue;
+        storePlayer(index);
+        const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
+        if (last) {
+            unload();
+        } else {
+            setWindowTitle(playerCaption(index + 1));
+            txtPname->clear();
+            txtPname->setFocus();
+        }
+        return;
+    }
+}
+
+void frmPlayer::storePlayer(int index)
+{
+    modMain::strPlayerName[static_cast<std::size_t>(index)] = txtPname->text();
+    modMain::strPlayerCharacter[static_cast<std::size_t>(index)] = txtName->text();
+}
+
+void frmPlayer::cmdBack_Click()
+{
+    frmSetup::get()->show();
+    hide(); // stays loaded, with its list and the chooser's position
+    setWindowTitle(playerCaption(0));
+    txtPname->clear();
+    modMain::blnBackFromPlayer = true;
+}
+
+void frmPlayer::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    const auto& chosen = modMain::strPlayerCharacter;
+    const bool missing = (modMain::intGameType == 1 && (chosen[0].isEmpty() || chosen[1].isEmpty()))
+        || (modMain::intGameType == 2
+            && (chosen[0].isEmpty() || chosen[1].isEmpty() || chosen[2].isEmpty() || chosen[3].isEmpty()));
+    if (missing) {
+        platform::endProgram();
+        return;
+    }
+    // Out of the way before the battle builds its first round, which takes a while.
+    hide();
+    frmBrontix::get()->show();
+}
+
+void frmPlayer::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY)
+{
+    screens::paintWhite(pic, StartX, StartY, EndX, EndY, screens::colourValue(m_background));
+}

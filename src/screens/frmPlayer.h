@@ -2,6 +2,18 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/picturebox.h"
+
+#include <QColor>
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+// The offset that centres a box of the given size in a client of the given size: the exact halves
+// subtracted, then rounded half to even.
+int centredOffset(int clientSize, int boxSize);
 
 class frmPlayer : public platform::Form {
     Q_OBJECT
@@ -10,6 +22,46 @@ public:
     static frmPlayer* get();
     static frmPlayer* current();
 
+    static constexpr int kClientWidth = 240;
+    static constexpr int kClientHeight = 229;
+    static constexpr int kMaxNameLength = 15;
+
+    void Form_Load() override;
+    void FlatScroll_Change();
+    void txtName_Change();
+    void txtPname_KeyPress(int KeyAscii);
+    void cmdOk_Click();
+    void cmdBack_Click();
+    void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
+
+    // The window's background colour, in which the preview's white pixels are painted.
+    QColor backgroundColour() const { return m_background; }
+    // Entries of strCharacters on offer (the chooser runs over 0 .. this - 1).
+    int offeredCount() const { return m_offered; }
+
+    QLineEdit* txtPname = nullptr;
+    platform::PictureBox* imgPlayer = nullptr;
+    QScrollBar* FlatScroll = nullptr;
+    QLineEdit* txtName = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdOk = nullptr;
+    platform::PictureBox* picPreload = nullptr;
+
+    std::int16_t intCharacterCount = 0; // characters found by the scan
+
+protected:
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildLayout();
+    void scanCharacters();
+    void showPreview(int index);
+    void unlockHidden(const QString& character);
+    void selectCharacter(int index);
+    void storePlayer(int index);
     static frmPlayer* s_instance;
+    QColor m_background;
+    QString m_folder; // the characters folder the file list points at
+    int m_offered = 0;
 };

@@ -1,7 +1,117 @@
-// Placeholder for frmSplash.
+// The title screen: plays the intro, lines the six built-in characters up on one baseline and lets
+// them dance by swapping their two frames every 150 ms; Start opens the options, Exit ends the game.
 #include "screens/frmSplash.h"
 
+#include "platform/system.h"
+#include "screens/frmSetup.h"
+#include "screens/screen_widgets.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+const char* const kSplashCharacters[frmSplash::kCharacters] = {
+    "Classic Brontix", "Rapper Brontix", "Robo Brontix", "Sorcerer Brontix", "Space Brontix", "Suit Brontix"};
+
+constexpr int kFirstColumnLeft = 24; // columns at 24, 72, 120, 168, 216, 264
+constexpr int kColumnStep = 48;
+constexpr int kBaseline = 70;        // a 40-pixel frame stands at this top
+constexpr int kBaseHeight = 40;
+
+} // namespace
+
+int splashFrameTop(double frameHeight)
+{
+    return kBaseline - static_cast<int>(num::roundEven(frameHeight - kBaseHeight));
+}
+
 frmSplash* frmSplash::s_instance = nullptr;
-frmSplash::frmSplash() {}
 frmSplash* frmSplash::get() { return platform::loadForm(s_instance); }
 frmSplash* frmSplash::current() { return s_instance; }
+
+frmSplash::frmSplash()
+    : tmrDance([this] { tmrDance_Timer(); }, kDanceIntervalMs)
+{
+    setWindowTitle(QStringLiteral("Brontix 2 - The Return"));
+    platform::makeToolWindow(this);
+    platform::setFixedClientSize(this, kClientWidth, kClientHeight);
+    // The style's window colour stands for the menu background, for the window and its frames alike.
+    m_background = QApplication::palette().color(QPalette::Window);
+    screens::setWindowColour(this, m_background);
+
+    lblTitle = screens::place(new QLabel(QStringLiteral("Brontix 2 - The Return"), this), 16, 8, 273, 27);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setFont(platform::tahoma(14.25, true));
+
+    for (int k = 0; k < 2 * kCharacters; ++k) {
+        auto* box = new platform::PictureBox(this);
+        box->setAutoSize(true);
+        box->setBackColor(screens::colourValue(m_background));
+        box->move(kFirstColumnLeft + kColumnStep * (k % kCharacters), kBaseline);
+        imgSplash[static_cast<std::size_t>(k)] = box;
+    }
+
+    cmdExit = screens::place(new QPushButton(QStringLiteral("Exit"), this), 9, 152, 57, 21);
+    cmdStart = screens::place(new QPushButton(QStringLiteral("Start"), this), 258, 152, 57, 21);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    registerTimer(&tmrDance);
+    platform::centerOnScreen(this);
+}
+
+void frmSplash::Form_Load()
+{
+    modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/brontix2intro.wav")));
+}
+
+void frmSplash::showEvent(QShowEvent* event)
+{
+    platform::Form::showEvent(event);
+    // A window shown offscreen (or without a window manager) may never be activated: every show
+    // runs the activation steps too, so the dance starts whenever the screen appears.
+    Form_Activate();
+}
+
+void frmSplash::Form_Activate()
+{
+    if (isUnloaded())
+        return;
+    for (int k = 0; k < 2 * kCharacters; ++k) {
+        const QString frame = (k < kCharacters) ? QStringLiteral("1.bmp") : QStringLiteral("2.bmp");
+        imgSplash[static_cast<std::size_t>(k)]->loadPictureFile(modMain::MediaPath(
+            QStringLiteral("characters/") + QLatin1String(kSplashCharacters[k % kCharacters]) + frame));
+    }
+    for (platform::PictureBox* box : imgSplash) {
+        MakeTransparent(*box, 0, 0, box->width(), box->height());
+        box->setTop(splashFrameTop(box->height()));
+    }
+    tmrDance.setEnabled(true);
+}
+
+void frmSplash::tmrDance_Timer()
+{
+    intDanceFrame = static_cast<std::int16_t>(intDanceFrame + 1);
+    if (intDanceFrame == 2)
+        intDanceFrame = 0;
+    const bool showFirst = intDanceFrame == 1;
+    for (int k = 0; k < 2 * kCharacters; ++k)
+        imgSplash[static_cast<std::size_t>(k)]->setVisible((k < kCharacters) == showFirst);
+}
+
+void frmSplash::cmdStart_Click()
+{
+    frmSetup::get()->show();
+    unload();
+}
+
+void frmSplash::cmdExit_Click() { platform::endProgram(); }
+
+void frmSplash::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY)
+{
+    screens::paintWhite(pic, StartX, StartY, EndX, EndY, screens::colourValue(m_background));
+}

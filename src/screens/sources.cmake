@@ -1,4 +1,6 @@
 set(SCREENS_SOURCES
+    src/screens/credits_reader.cpp
+    src/screens/credits_reader.h
     src/screens/frmCredits.cpp
     src/screens/frmCredits.h
     src/screens/frmEndgame.cpp
@@ -9,4 +11,10 @@ set(SCREENS_SOURCES
     src/screens/frmSetup.h
     src/screens/frmSplash.cpp
     src/screens/frmSplash.h
+    src/screens/player_scan.cpp
+    src/screens/player_scan.h
+    src/screens/screen_widgets.cpp
+    src/screens/screen_widgets.h
+    src/screens/setup_rules.cpp
+    src/screens/setup_rules.h
 )

@@ -1,0 +1,53 @@
+// The front-end screens' shared pieces: transparency copy, window colour and the spinner.
+#include "screens/screen_widgets.h"
+
+#include "shared/numeric.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace screens {
+
+std::int32_t colourValue(const QColor& colour)
+{
+    return platform::rgb(colour.red(), colour.green(), colour.blue());
+}
+
+void setWindowColour(QWidget* window, const QColor& colour)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void paintWhite(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY,
+                std::int32_t colour)
+{
+    const int x0 = num::toInt16(StartX);
+    const int x1 = num::toInt16(EndX);
+    const int y0 = num::toInt16(StartY);
+    const int y1 = num::toInt16(EndY);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            if (pic.point(x, y) == platform::kWhite)
+                pic.pset(x, y, colour);
+}
+
+SpinnerBar::SpinnerBar(QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent)
+{
+    // With the negated range the keys and the wheel must be inverted too, so that up raises.
+    setInvertedControls(true);
+    connect(this, &QScrollBar::valueChanged, this, [this](int v) { Q_EMIT spinValueChanged(-v); });
+}
+
+void SpinnerBar::setSpinRange(int minimum, int maximum) { setRange(-maximum, -minimum); }
+
+void SpinnerBar::setSpinSteps(int small, int large)
+{
+    setSingleStep(small);
+    setPageStep(large);
+}
+
+} // namespace screens

@@ -1,0 +1,51 @@
+// Pieces the front-end screens share: their copy of the sprite transparency (white painted in the
+// window's own background colour), the spinner scroll bar, and placing controls at pixel positions.
+#pragma once
+
+#include "platform/picturebox.h"
+
+#include <QColor>
+#include <QScrollBar>
+#include <cstdint>
+
+class QWidget;
+
+namespace screens {
+
+// A QColor as red + 256 * green + 65536 * blue.
+std::int32_t colourValue(const QColor& colour);
+
+// Gives a window a solid background colour (the colour its transparent sprites are painted in).
+void setWindowColour(QWidget* window, const QColor& colour);
+
+// Every pure-white pixel of pic within the inclusive rectangle (StartX, StartY) .. (EndX, EndY),
+// the bounds rounded half to even, becomes colour. Points outside pic are left alone, so an end
+// bound equal to the width or height does nothing more.
+void paintWhite(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY,
+                std::int32_t colour);
+
+// Puts a control at its place: left, top, width, height in its window's pixels.
+template <class W>
+W* place(W* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A small vertical scroll bar used as a spinner. Its top arrow, the up key and the wheel turned
+// up raise the value, as players expect (a plain vertical scroll bar lowers it): inside, the bar
+// runs over the negated range.
+class SpinnerBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit SpinnerBar(QWidget* parent);
+    void setSpinRange(int minimum, int maximum);
+    void setSpinSteps(int small, int large);
+    int spinValue() const { return -value(); }
+    void setSpinValue(int v) { setValue(-v); }
+
+Q_SIGNALS:
+    void spinValueChanged(int value);
+};
+
+} // namespace screens
