@@ -1,5 +1,69 @@
-// Placeholder for the battle window's tmrMain_Timer, Magnetic.
+// The flight: each tmrMain tick computes the projectile's place afresh from the launch point and the
+// elapsed flight time (gravity, wind drift, magnetic pull), animates it and ends a flight that left
+// the field. Magnetic gathers the pull of the magnetic projectile toward the other players.
 #include "battle/frmBrontix.h"
 
-void frmBrontix::tmrMain_Timer() {}
-void frmBrontix::Magnetic() {}
+#include "battle/flight_rules.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QLineEdit>
+
+void frmBrontix::tmrMain_Timer()
+{
+    // The step counter is 16-bit: a flight that neither leaves the field nor hits anything (no
+    // velocity, no gravity) ends as a miss rather than wrapping round to negative flight times.
+    if (intTick >= flight::kMaxTick) {
+        ++intMisses[static_cast<std::size_t>(intPlayer)];
+        Afterthrow();
+        return;
+    }
+    ++intTick;
+    intFrame = flight::nextFrame(intFrame);
+    const std::array<platform::PictureBox*, 4>* frames = nullptr;
+    switch (intWeapon) {
+    case 0: frames = &Projectile; break;
+    case 1: frames = &nuke; break;
+    case 2: frames = &war; break;
+    case 3: frames = &mag; break;
+    default: break;
+    }
+    if (frames)
+        imgProjectile->setPicture((*frames)[static_cast<std::size_t>(intFrame)]->picture());
+
+    modMain::dblWindDrift = flight::driftStep(modMain::dblWindDrift, modMain::dblWind, modMain::intWindDir);
+    // The velocity box is read at every step; it holds digits only (the box's validator).
+    const flight::Velocity v = flight::velocity(num::Val(txtVel->text()), intAngle, modMain::dblWindDrift,
+                                                modMain::dblMagX, modMain::dblMagY);
+    dblVelX = v.x;
+    dblVelY = v.y;
+    const flight::Point at = flight::position(intLaunchX, intLaunchY, intTick, intTimeDivisor,
+                                              modMain::dblGravity, v);
+    imgProjectile->move(at.x, at.y);
+
+    if (flight::offField(imgProjectile->left(), imgProjectile->top())) {
+        ++intMisses[static_cast<std::size_t>(intPlayer)];
+        Afterthrow();
+        if (isUnloaded())
+            return;
+    }
+    if (intWeapon == 3)
+        Magnetic();
+}
+
+void frmBrontix::Magnetic()
+{
+    std::array<flight::Body, 4> bodies{};
+    const int n = std::min<int>(modMain::intPlayers, 4);
+    for (int i = 0; i < n; ++i) {
+        const platform::PictureBox* p = Player[static_cast<std::size_t>(i)];
+        bodies[static_cast<std::size_t>(i)] = p ? flight::Body{double(p->left()), double(p->top()), double(p->width())}
+                                                : flight::Body{0, 1e9, 0}; // never within reach
+    }
+    const flight::Body projectile{double(imgProjectile->left()), double(imgProjectile->top()),
+                                  double(imgProjectile->width())};
+    const flight::Pull pull = flight::magneticPull(std::span<const flight::Body>(bodies.data(), n), intPlayer,
+                                                   projectile, {modMain::dblMagX, modMain::dblMagY});
+    modMain::dblMagX = pull.x;
+    modMain::dblMagY = pull.y;
+}

@@ -1,4 +1,214 @@
-// Placeholder for the battle window's layout.
+// The battle window's controls at their pixel positions: the field (sky, skyline, sprites, wind
+// box, scoreboard, indicator, hidden end-of-match table), the control strip, and the five timers.
 #include "battle/frmBrontix.h"
 
-void frmBrontix::buildLayout() {}
+#include "battle/battle_pictures.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+constexpr double kLabelPt = 8.25;  // the window's labels and controls
+constexpr double kTablePt = 14.25; // the end-of-match table
+constexpr int kMainMs = 32;        // until the calibration retimes it
+constexpr int kCollisionMs = 60;
+constexpr int kTrapMs = 20;
+constexpr int kPindMs = 125;
+constexpr int kMidiMs = 1000;
+
+const QColor kTableWords(128, 128, 128);
+const QColor kTableValues(255, 255, 255);
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // names typed by players are never markup
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    label->setFont(platform::tahoma(kLabelPt));
+    label->setAutoFillBackground(false); // transparent over the surface behind
+    return label;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+QFrame* makeOutline(QWidget* parent, QRect geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Plain);
+    frame->setLineWidth(1);
+    frame->setGeometry(geometry);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents); // the icon under the frame takes the click
+    return frame;
+}
+
+platform::PictureBox* makeBox(QWidget* parent, QRect geometry)
+{
+    auto* box = new platform::PictureBox(parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+// A hidden store of a projectile's four animation frames.
+void makeFrameStore(std::array<platform::PictureBox*, 4>& store, QWidget* parent, int type,
+                    const std::array<int, 4>& lefts, int top)
+{
+    for (int f = 0; f < 4; ++f) {
+        store[f] = makeBox(parent, QRect(lefts[f], top, 12, 12));
+        store[f]->setPicture(battlepics::projectileFrame(type, f));
+        store[f]->hide();
+    }
+}
+
+QLabel* makeTableLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment align,
+                       const QColor& colour)
+{
+    QLabel* label = makeLabel(parent, text, geometry, align | Qt::AlignTop);
+    label->setFont(platform::tahoma(kTablePt, true));
+    setTextColour(label, colour);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+void frmBrontix::buildLayout()
+{
+    setWindowTitle(QStringLiteral("Brontix"));
+    platform::setFixedClientSize(this, kClientWidth, kClientHeight);
+    platform::centerOnScreen(this);
+    setFont(platform::tahoma(kLabelPt));
+
+    // ---- The field: the sky, and the skyline exactly over it.
+    picBg = makeBox(this, QRect(0, 0, kFieldWidth, kFieldHeight));
+    makeFrameStore(Projectile, picBg, 0, {393, 411, 430, 449}, 445);
+    picBld = makeBox(picBg, QRect(0, 0, kFieldWidth, kFieldHeight));
+    picBld->setFillStyle(platform::FillStyle::Solid);
+    picBld->setTextFont(platform::tahoma(kLabelPt));
+    makeFrameStore(nuke, picBld, 1, {385, 410, 435, 459}, 356);
+    makeFrameStore(mag, picBld, 3, {385, 410, 435, 459}, 382);
+    makeFrameStore(war, picBld, 2, {385, 410, 435, 459}, 410);
+
+    Player[0] = makeBox(picBld, QRect(194, 414, 35, 45));
+    Player[0]->setBackColor(platform::kWhite);
+    Player[0]->setAutoSize(true);
+
+    imgProjectile = new platform::ImageSprite(picBld);
+    imgProjectile->move(92, 392);
+    imgProjectile->setPicture(Projectile[0]->picture());
+
+    // ---- The wind box and the scoreboard panel.
+    picArrow = makeBox(picBld, QRect(634, 5, 84, 30));
+    picArrow->setBackColor(platform::kWhite);
+    lblWind = makeLabel(picArrow, QString(), QRect(16, 14, 56, 15), Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(lblWind, QColor(224, 224, 224));
+
+    picPlayerpoints = makeBox(picBld, QRect(6, 3, 181, 73));
+    picPlayerpoints->setBackColor(platform::kWhite);
+    for (int i = 0; i < 4; ++i) {
+        lblPlayerPoints[i] = makeLabel(picPlayerpoints, QString(), QRect(4, 3 + 16 * i, 175, 15));
+        setTextColour(lblPlayerPoints[i], Qt::white);
+        lblPlayerPoints[i]->hide();
+    }
+
+    // ---- The turn indicator and the floating points label.
+    imgPind = makeBox(picBld, QRect(157, 320, battlepics::kMarkerSize.width(), battlepics::kMarkerSize.height()));
+    imgPind->setAutoSize(true);
+    imgPind->setPicture(battlepics::pictureOrPlaceholder(modMain::MediaPath(QStringLiteral("pIndication.bmp")),
+                                                          battlepics::kMarkerSize));
+    imgPind->hide();
+    lblPind = makeLabel(picBld, QStringLiteral("player name"), QRect(338, 307, 147, 15),
+                        Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(lblPind, Qt::white);
+    lblPind->hide();
+    lblPoint = makeLabel(picBld, QStringLiteral("points"), QRect(378, 256, 56, 18),
+                         Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(lblPoint, Qt::white);
+    lblPoint->hide();
+
+    // ---- The end-of-match table, hidden until the match ends.
+    lbl1 = makeTableLabel(picBld, QStringLiteral("Score:"), QRect(272, 40, 65, 25), Qt::AlignLeft, kTableWords);
+    lbl2 = makeTableLabel(picBld, QStringLiteral("99"), QRect(344, 40, 25, 25), Qt::AlignHCenter, kTableValues);
+    lbl3 = makeTableLabel(picBld, QStringLiteral("to"), QRect(376, 40, 25, 25), Qt::AlignHCenter, kTableWords);
+    lbl4 = makeTableLabel(picBld, QStringLiteral("99"), QRect(408, 40, 25, 25), Qt::AlignHCenter, kTableValues);
+    lbl5 = makeTableLabel(picBld, QStringLiteral("Frags"), QRect(104, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl6 = makeTableLabel(picBld, QStringLiteral("Points"), QRect(232, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl7 = makeTableLabel(picBld, QStringLiteral("Accuracy"), QRect(360, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl8 = makeTableLabel(picBld, QStringLiteral("Name"), QRect(488, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    for (int i = 0; i < 4; ++i) {
+        const int top = 112 + 32 * i;
+        lblFrags[i] = makeTableLabel(picBld, QString(), QRect(104, top, 121, 25), Qt::AlignHCenter, kTableValues);
+        lblPoints[i] = makeTableLabel(picBld, QString(), QRect(232, top, 121, 25), Qt::AlignHCenter, kTableValues);
+        lblAccuracy[i] = makeTableLabel(picBld, QString(), QRect(360, top, 121, 25), Qt::AlignHCenter, kTableValues);
+        lblName[i] = makeTableLabel(picBld, QString(), QRect(520, top, 193, 25), Qt::AlignLeft, kTableValues);
+    }
+
+    // ---- The control strip, in the system's colours.
+    picUI = makeBox(this, QRect(0, kFieldHeight, kClientWidth, kClientHeight - kFieldHeight));
+    picUI->setBackColor(platform::PictureBox::fromQRgb(QApplication::palette().color(QPalette::Window).rgb()));
+    constexpr int kIconLefts[] = {9, 28, 47, 67};
+    for (int j = 0; j < 4; ++j) {
+        picSelect[j] = makeBox(picUI, QRect(kIconLefts[j], 14, 14, 14));
+        picSelect[j]->setBorderWidth(1);
+        picSelect[j]->setPicture(battlepics::projectileIcon(j));
+        picSelect[j]->setCursor(Qt::PointingHandCursor);
+        if (j > 0)
+            picSelect[j]->hide();
+    }
+    boxSelect = makeOutline(picUI, QRect(8, 13, 16, 16));
+
+    Shape3 = makeOutline(picUI, QRect(103, 14, 71, 18));
+    Label2 = makeLabel(picUI, QStringLiteral(" Frag Limit"), QRect(104, 15, 51, 15));
+    lblFlimit = makeLabel(picUI, QString(), QRect(155, 15, 17, 15));
+    Shape1 = makeOutline(picUI, QRect(190, 14, 55, 18));
+    Label6 = makeLabel(picUI, QStringLiteral(" Round"), QRect(190, 15, 36, 15));
+    lblcRound = makeLabel(picUI, QStringLiteral("1"), QRect(226, 15, 17, 15));
+    Shape2 = makeOutline(picUI, QRect(261, 14, 84, 18));
+    lblScore1 = makeLabel(picUI, QStringLiteral(" Score:"), QRect(261, 15, 34, 15));
+    lblLeft = makeLabel(picUI, QStringLiteral("0"), QRect(295, 15, 19, 15), Qt::AlignHCenter | Qt::AlignTop);
+    Label7 = makeLabel(picUI, QStringLiteral("to"), QRect(314, 15, 10, 15));
+    lblRight = makeLabel(picUI, QStringLiteral("0"), QRect(324, 15, 19, 15), Qt::AlignHCenter | Qt::AlignTop);
+
+    Label3 = makeLabel(picUI, QStringLiteral("Angle"), QRect(376, 16, 32, 15));
+    txtAngle = new QLineEdit(picUI);
+    txtAngle->setGeometry(408, 14, 74, 18);
+    Label4 = makeLabel(picUI, QStringLiteral("Velocity"), QRect(497, 16, 43, 15));
+    txtVel = new QLineEdit(picUI);
+    txtVel->setGeometry(540, 13, 75, 18);
+    cmdThrow = new QPushButton(QStringLiteral("Throw"), picUI);
+    cmdThrow->setGeometry(645, 11, 65, 21);
+    for (QWidget* w : {static_cast<QWidget*>(txtAngle), static_cast<QWidget*>(txtVel),
+                       static_cast<QWidget*>(cmdThrow)})
+        w->setFont(platform::tahoma(kLabelPt));
+    setTabOrder(txtAngle, txtVel);
+    setTabOrder(txtVel, cmdThrow);
+
+    // ---- Timers: the window's own, stopped when it unloads.
+    tmrMain.setHandler([this] { tmrMain_Timer(); });
+    tmrMain.setInterval(kMainMs);
+    tmrCollision.setHandler([this] { tmrCollision_Timer(); });
+    tmrCollision.setInterval(kCollisionMs);
+    tmrTrap.setHandler([this] { tmrTrap_Timer(); });
+    tmrTrap.setInterval(kTrapMs);
+    tmrPind.setHandler([this] { tmrPind_Timer(); });
+    tmrPind.setInterval(kPindMs);
+    tmrMIDI.setHandler([this] { tmrMIDI_Timer(); });
+    tmrMIDI.setInterval(kMidiMs);
+    for (platform::Timer* t : {&tmrMain, &tmrCollision, &tmrTrap, &tmrPind, &tmrMIDI})
+        registerTimer(t);
+    tmrTrap.setEnabled(true);
+}

@@ -1,12 +1,207 @@
-// Placeholder for the battle window's round.
+// The battle's start and end (Form_Load, Form_Unload) and the construction of a round (GameLoad):
+// sky, skyline with the players on their roofs, transparent sprites, wind, projectile in hand and
+// the turn indicator, with the loading window's status and progress along the way.
 #include "battle/frmBrontix.h"
 
+#include "battle/battle_pictures.h"
+#include "battle/frmLoading.h"
+#include "battle/frmSynchronization.h"
+#include "battle/turn_rules.h"
+#include "platform/audio.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kMidiTracks = 22;
+constexpr std::int32_t kCalibrationReadMs = 1000; // the calibration's result stays readable this long
+constexpr std::int16_t kTimeRandom = 1;
+constexpr std::int16_t kTimeDay = 2;
+
+QString midiPath(std::int16_t track)
+{
+    return modMain::MediaPath(QStringLiteral("midi/") + num::Str(track) + QStringLiteral(".mid"));
+}
+
+void setStatus(const QString& text)
+{
+    if (frmLoading* f = frmLoading::current())
+        f->lblStatus->setText(text);
+}
+
+void setProgress(int value)
+{
+    if (frmLoading* f = frmLoading::current())
+        f->ProgressBar->setValue(value);
+}
+
+void closeLoading()
+{
+    if (frmLoading* f = frmLoading::current())
+        f->unload();
+}
+
+} // namespace
+
 frmBrontix* frmBrontix::s_instance = nullptr;
-frmBrontix::frmBrontix() { buildLayout(); connectControls(); }
+
+frmBrontix::frmBrontix()
+{
+    buildLayout();
+    connectControls();
+}
+
 frmBrontix::~frmBrontix() = default;
+
 frmBrontix* frmBrontix::get() { return platform::loadForm(s_instance); }
 frmBrontix* frmBrontix::current() { return s_instance; }
-void frmBrontix::Form_Load() {}
-void frmBrontix::GameLoad() {}
-void frmBrontix::showLoading() {}
-void frmBrontix::Form_Unload(bool& cancel) { (void)cancel; }
+
+void frmBrontix::showLoading()
+{
+    frmLoading* loading = frmLoading::get();
+    platform::showOwned(loading, this);
+    loading->repaint();
+}
+
+void frmBrontix::Form_Load()
+{
+    if (modMain::blnMusic) {
+        platform::randomize();
+        intMidiTrack = static_cast<std::int16_t>(num::Int(kMidiTracks * platform::rnd()) + 1);
+        platform::mediaCommand(QStringLiteral("play ") + midiPath(intMidiTrack));
+        tmrMIDI.setEnabled(true);
+    }
+    modMain::blnInGame = true;
+    lngPoints.fill(0);
+    intFrags.fill(0);
+    intMisses.fill(0);
+    intMissMark.fill(0);
+    for (int i = 0; i < 4; ++i)
+        lblName[i]->setText(modMain::strPlayerName[i]);
+    lblcRound->setText(QStringLiteral("1"));
+    lblFlimit->setText(num::Str(modMain::intFragLimit));
+
+    // Timer calibration under the loading window; its result is left readable for a second.
+    showLoading();
+    setStatus(QStringLiteral("Synchronizing Timers..."));
+    frmSynchronization::get();
+    modMain::WaitMs(kCalibrationReadMs);
+    if (isUnloaded())
+        return;
+    if (frmSynchronization* sync = frmSynchronization::current())
+        sync->unload();
+    closeLoading();
+
+    for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
+        if (i > 0 && !Player[i]) {
+            Player[i] = new platform::PictureBox(picBld);
+            Player[i]->setGeometry(Player[0]->geometry());
+            Player[i]->setBackColor(Player[0]->backColor());
+            Player[i]->setAutoSize(true);
+            Player[i]->hide();
+        }
+        Player[i]->setPicture(battlepics::pictureOrPlaceholder(
+            modMain::MediaPath(QStringLiteral("characters/") + modMain::strPlayerCharacter[i] + QStringLiteral(".bmp")),
+            battlepics::kSpriteSize));
+        lblPlayerPoints[i]->show();
+    }
+
+    platform::randomize();
+    intWeapon = 0;
+    intTimeDivisor = 10;
+    intPlayer = 0;
+    GameLoad();
+    if (isUnloaded())
+        return;
+    cmdThrow->setEnabled(false);
+    imgProjectile->lower();
+}
+
+void frmBrontix::GameLoad()
+{
+    const int n = std::min<int>(modMain::intPlayers, 4);
+    showLoading();
+    for (int i = 0; i < n; ++i)
+        Player[i]->hide();
+    picArrow->hide();
+    picPlayerpoints->hide();
+
+    setStatus(QStringLiteral("Rendering Sky..."));
+    platform::pump();
+    if (isUnloaded())
+        return;
+    blnDay = modMain::intTimeOfDay == kTimeDay
+             || (modMain::intTimeOfDay == kTimeRandom && num::Int(2 * platform::rnd()) == 0);
+    const float w = static_cast<float>(picBg->scaleWidth());
+    const float h = static_cast<float>(picBg->scaleHeight());
+    if (blnDay)
+        modMain::DrawGradient(*picBg, 3, 61, 155, 80, 167, 254, 0, w, 0, h);
+    else
+        modMain::DrawGradient(*picBg, 46, 11, 71, 76, 7, 147, 0, w, 0, h);
+    setProgress(3);
+    picBld->setPicture(picBg->image());
+    setProgress(5);
+    for (int i = 0; i < n; ++i)
+        Player[i]->setTop(kOutTop);
+    setProgress(7);
+
+    setStatus(QStringLiteral("Rendering Buildings..."));
+    platform::pump();
+    if (isUnloaded())
+        return;
+    DrawBuildings();
+    if (isUnloaded())
+        return;
+
+    for (int i = 0; i < n; ++i) {
+        Player[i]->cls();
+        setStatus(QStringLiteral("Rendering Player ") + num::Str(i + 1) + QStringLiteral("..."));
+        platform::pump();
+        if (isUnloaded())
+            return;
+        MakeTransparent(*Player[i], 0, 0, Player[i]->width(), Player[i]->height());
+        setProgress(static_cast<int>(num::roundEven(static_cast<double>(i) / n * 20 + 67)));
+        intMissMark[i] = intMisses[i];
+    }
+    strDead.clear();
+
+    setStatus(QStringLiteral("Creating Wind..."));
+    platform::pump();
+    if (isUnloaded())
+        return;
+    RollRoundWind();
+    picArrow->setPicture(QImage());
+    MakeTransparent(*picArrow, 0, 0, picArrow->width(), picArrow->height());
+    setProgress(90);
+    DrawWind();
+    setProgress(95);
+
+    picPlayerpoints->setPicture(QImage());
+    MakeTransparent(*picPlayerpoints, 0, 0, picPlayerpoints->width(), picPlayerpoints->height());
+    AlignBanana();
+    setProgress(100);
+
+    for (int i = 0; i < n; ++i)
+        Player[i]->show();
+    picArrow->show();
+    picPlayerpoints->show();
+    setWindowTitle(turns::titleText(modMain::strPlayerName[intPlayer], lngPoints[intPlayer]));
+    pIndication();
+    blnRoundOver = false;
+    closeLoading();
+}
+
+void frmBrontix::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    // Sent whether music is on or not; with music off it names track 0 and fails silently.
+    platform::mediaCommand(QStringLiteral("close ") + midiPath(intMidiTrack));
+    tmrMIDI.setEnabled(false);
+    if (modMain::blnInGame)
+        platform::endProgram();
+}

@@ -1,7 +1,49 @@
-// Placeholder for the battle window's MakeTransparent, AlignBanana.
+// Sprite transparency (MakeTransparent: white pixels take the colours behind the sprite) and
+// AlignBanana (the projectile into the hand of the player whose turn it is).
 #include "battle/frmBrontix.h"
 
-void frmBrontix::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY) { (void)pic; (void)StartX; (void)StartY; (void)EndX; (void)EndY; }
-void frmBrontix::AlignBanana() {}
-bool frmBrontix::isPlayerSprite(const platform::PictureBox& pic) const { (void)pic; return false; }
-bool frmBrontix::onRightHalf(int player) const { (void)player; return false; }
+#include "battle/flight_rules.h"
+#include "battle/sprite_rules.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+// The rectangle is inclusive: a call over (0, 0, width, height) also reads the column and row just
+// outside the picture, which read -1 and are left alone.
+void frmBrontix::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY)
+{
+    const std::int16_t x0 = num::toInt16(StartX);
+    const std::int16_t x1 = num::toInt16(EndX);
+    const std::int16_t y0 = num::toInt16(StartY);
+    const std::int16_t y1 = num::toInt16(EndY);
+    const platform::PictureBox& behind = isPlayerSprite(pic) ? *picBld : *picBg;
+    const int left = pic.left();
+    const int top = pic.top();
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            if (pic.point(x, y) == platform::kWhite)
+                pic.pset(x, y, behind.point(left + x, top + y));
+        }
+    }
+}
+
+void frmBrontix::AlignBanana()
+{
+    const platform::PictureBox* p = Player[static_cast<std::size_t>(intPlayer)];
+    if (!p)
+        return;
+    const int left = sprites::projectileLeft(onRightHalf(intPlayer), p->left(), p->width(),
+                                             imgProjectile->width());
+    imgProjectile->move(left, sprites::projectileTop(p->top()));
+    intLaunchX = static_cast<std::int16_t>(imgProjectile->left());
+    intLaunchY = static_cast<std::int16_t>(imgProjectile->top());
+}
+
+bool frmBrontix::isPlayerSprite(const platform::PictureBox& pic) const
+{
+    for (const platform::PictureBox* p : Player)
+        if (p == &pic)
+            return true;
+    return false;
+}
+
+bool frmBrontix::onRightHalf(int player) const { return flight::onRightHalf(modMain::intPlayers, player); }

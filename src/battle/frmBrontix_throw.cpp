@@ -1,11 +1,125 @@
-// Placeholder for the battle window's throw input.
+// Throw input: the digit-only angle and velocity boxes, the rule that enables Throw, the projectile
+// type buttons, and cmdThrow_Click, which fixes the angle, shows the throwing pose and starts the flight.
 #include "battle/frmBrontix.h"
 
-void frmBrontix::connectControls() {}
-void frmBrontix::txtAngle_KeyPress(int& KeyAscii) { (void)KeyAscii; }
-void frmBrontix::txtVel_KeyPress(int& KeyAscii) { (void)KeyAscii; }
-void frmBrontix::txtAngle_Change() {}
-void frmBrontix::txtVel_Change() {}
-void frmBrontix::picSelect_Click(int Index) { (void)Index; }
-void frmBrontix::cmdThrow_Click() {}
-bool frmBrontix::eventFilter(QObject* watched, QEvent* event) { return platform::Form::eventFilter(watched, event); }
+#include "battle/battle_pictures.h"
+#include "battle/flight_rules.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+constexpr int kMaxDigits = 3;          // angles and velocities range over 0 .. 999 as typed
+constexpr int kFirstPrintable = 32;    // codes below are control characters (Backspace, Enter, paste)
+
+// Digits only, however the text arrives: the key filter covers typing, the validator pasting.
+void makeDigitBox(QLineEdit* box)
+{
+    box->setMaxLength(kMaxDigits);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), box));
+}
+
+// A typed character passes when it is a control character or a digit; anything else is swallowed.
+void filterKey(int& KeyAscii)
+{
+    if (KeyAscii >= kFirstPrintable && !(KeyAscii >= '0' && KeyAscii <= '9'))
+        KeyAscii = 0;
+}
+
+QString characterSound(const QString& character)
+{
+    if (character == QLatin1String("Vexor"))
+        return QStringLiteral("sounds/vThrow.wav");
+    if (character == QLatin1String("Tobrunk"))
+        return QStringLiteral("sounds/tGrr.wav");
+    if (character == QLatin1String("Sorcerer Brontix"))
+        return QStringLiteral("sounds/sThrow.wav");
+    return QStringLiteral("sounds/throw.wav");
+}
+
+} // namespace
+
+void frmBrontix::connectControls()
+{
+    makeDigitBox(txtAngle);
+    makeDigitBox(txtVel);
+    txtAngle->installEventFilter(this);
+    txtVel->installEventFilter(this);
+    connect(txtAngle, &QLineEdit::textChanged, this, [this] { txtAngle_Change(); });
+    connect(txtVel, &QLineEdit::textChanged, this, [this] { txtVel_Change(); });
+    for (platform::PictureBox* icon : picSelect)
+        icon->installEventFilter(this);
+    connect(cmdThrow, &QPushButton::clicked, this, [this] { cmdThrow_Click(); });
+}
+
+bool frmBrontix::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtAngle || watched == txtVel)) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        for (const QChar c : text) {
+            int KeyAscii = c.unicode();
+            if (watched == txtAngle)
+                txtAngle_KeyPress(KeyAscii);
+            else
+                txtVel_KeyPress(KeyAscii);
+            if (KeyAscii == 0)
+                return true; // swallowed
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int j = 0; j < 4; ++j) {
+            if (watched == picSelect[j]) {
+                picSelect_Click(j);
+                return true;
+            }
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void frmBrontix::txtAngle_KeyPress(int& KeyAscii) { filterKey(KeyAscii); }
+void frmBrontix::txtVel_KeyPress(int& KeyAscii) { filterKey(KeyAscii); }
+
+void frmBrontix::txtAngle_Change() { cmdThrow->setEnabled(!txtVel->text().isEmpty() && !txtAngle->text().isEmpty()); }
+void frmBrontix::txtVel_Change() { txtAngle_Change(); }
+
+// Also during a flight: the projectile in the air takes the new type from the next tick on.
+void frmBrontix::picSelect_Click(int Index)
+{
+    if (Index < 0 || Index > 3)
+        return;
+    boxSelect->move(picSelect[Index]->left() - 1, boxSelect->y());
+    intWeapon = static_cast<std::int16_t>(Index);
+}
+
+void frmBrontix::cmdThrow_Click()
+{
+    const QString& character = modMain::strPlayerCharacter[static_cast<std::size_t>(intPlayer)];
+    modMain::PlaySoundFile(modMain::MediaPath(characterSound(character)));
+    blnNukeKill = false;
+    cmdThrow->setEnabled(false);
+    txtAngle->setEnabled(false);
+    txtVel->setEnabled(false);
+    modMain::dblMagX = 0;
+    modMain::dblMagY = 0;
+
+    const bool right = onRightHalf(intPlayer);
+    intAngle = flight::throwAngle(num::Val(txtAngle->text()), right);
+    const QString pose = right ? QStringLiteral("2.bmp") : QStringLiteral("1.bmp");
+    platform::PictureBox& p = *Player[static_cast<std::size_t>(intPlayer)];
+    p.setPicture(battlepics::pictureOrPlaceholder(
+        modMain::MediaPath(QStringLiteral("characters/") + character + pose), battlepics::kSpriteSize));
+    MakeTransparent(p, 0, 0, p.width(), p.height());
+    imgProjectile->show();
+    tmrMain.setEnabled(true);
+    tmrCollision.setEnabled(true);
+}

@@ -1,4 +1,85 @@
-// Placeholder for the battle window's Afterthrow.
+// Afterthrow: the end of every throw. Stops the flight, shows the thrower's points, puts him back
+// in his standing pose, uses up his special projectile, hands the turn on and lays out the next
+// player's choices, gusts, indicator and empty entry boxes.
 #include "battle/frmBrontix.h"
 
-void frmBrontix::Afterthrow() {}
+#include "battle/battle_pictures.h"
+#include "battle/turn_rules.h"
+#include "platform/clock.h"
+#include "shared/modMain.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kBananaBoxLeft = 8;
+constexpr int kIconGap = 5;
+
+const QString kAnnouncements[] = {QString(), QStringLiteral("sounds/nBan.wav"), QStringLiteral("sounds/wBan.wav"),
+                                  QStringLiteral("sounds/mBan.wav")};
+
+} // namespace
+
+void frmBrontix::Afterthrow()
+{
+    const std::size_t thrower = static_cast<std::size_t>(intPlayer);
+    lblPlayerPoints[thrower]->setText(turns::pointsLine(modMain::strPlayerName[thrower], lngPoints[thrower]));
+
+    tmrMain.setEnabled(false);
+    tmrCollision.setEnabled(false);
+    imgProjectile->hide();
+    imgProjectile->move(intLaunchX, intLaunchY);
+    intTick = 0;
+    modMain::dblWindDrift = 0;
+    platform::pump();
+    if (isUnloaded())
+        return;
+
+    platform::PictureBox& p = *Player[thrower];
+    p.setPicture(battlepics::pictureOrPlaceholder(
+        modMain::MediaPath(QStringLiteral("characters/") + modMain::strPlayerCharacter[thrower] + QStringLiteral(".bmp")),
+        battlepics::kSpriteSize));
+    MakeTransparent(p, 0, 0, p.width(), p.height());
+
+    if (intWeapon >= 1 && intWeapon <= 3)
+        intHasWeapon[thrower][static_cast<std::size_t>(intWeapon)] = 0;
+    for (int j = 1; j <= 3; ++j)
+        picSelect[j]->hide();
+    boxSelect->move(kBananaBoxLeft, boxSelect->y());
+    intWeapon = 0;
+    platform::pump();
+    if (isUnloaded())
+        return;
+
+    std::array<bool, 4> alive{};
+    for (std::size_t i = 0; i < 4; ++i)
+        alive[i] = Player[i] && Player[i]->top() <= kFieldHeight;
+    intPlayer = static_cast<std::int16_t>(turns::nextPlayer(modMain::intGameType, intPlayer, strDead, alive));
+    const std::size_t next = static_cast<std::size_t>(intPlayer);
+    setWindowTitle(turns::titleText(modMain::strPlayerName[next], lngPoints[next]));
+
+    int x = picSelect[0]->left();
+    for (int j = 1; j <= 3; ++j) {
+        if (!blnAllBananas && intHasWeapon[next][static_cast<std::size_t>(j)] != 1)
+            continue;
+        if (!blnAllBananas)
+            modMain::PlaySoundFile(modMain::MediaPath(kAnnouncements[j]));
+        picSelect[j]->show();
+        picSelect[j]->setLeft(x + picSelect[j]->width() + kIconGap);
+        x = picSelect[j]->left();
+    }
+
+    AlignBanana();
+    if (modMain::blnWindGusts)
+        RollGustWind();
+    if (!blnRoundOver)
+        pIndication();
+
+    txtAngle->setEnabled(true);
+    txtVel->setEnabled(true);
+    txtAngle->clear();
+    txtVel->clear();
+    txtAngle->setFocus();
+}

@@ -26,4 +26,11 @@ set(BATTLE_SOURCES
     src/battle/frmSynchronization.h
     src/battle/projectile_art.cpp
     src/battle/projectile_art.h
+    src/battle/battle_pictures.cpp
+    src/battle/battle_pictures.h
+    src/battle/flight_rules.h
+    src/battle/skyline_rules.h
+    src/battle/sprite_rules.h
+    src/battle/turn_rules.h
+    src/battle/wind_rules.h
 )

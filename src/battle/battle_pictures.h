@@ -1,0 +1,25 @@
+// The pictures the battle loads: projectile frames and icons from the built-in art, sprites and the
+// turn marker from files, each with a plain placeholder when the art or the file is missing.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace battlepics {
+
+constexpr QSize kFrameSize{10, 10};
+constexpr QSize kIconSize{12, 12};
+constexpr QSize kSpriteSize{35, 45};
+constexpr QSize kMarkerSize{21, 21};
+
+// Frame 0..3 of projectile type 0..3 (banana, nuke, war, magnetic); a small placeholder disc in the
+// type's colour while the art is missing.
+QImage projectileFrame(int type, int frame);
+// The 12 x 12 icon of a projectile type, or a placeholder.
+QImage projectileIcon(int type);
+// A bitmap from a file; a plain placeholder of the given size (white background, so it turns
+// transparent like any sprite) when the file is missing or unreadable.
+QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize);
+
+} // namespace battlepics

@@ -1,0 +1,8 @@
+# The battle core's tests: round start, skyline, wind, sprites, indicator, throw, flight, turns and
+# the calibration. battle_fixture.cpp is also compiled into the impacts' test program.
+brontix2_add_tests(brontix2_battle_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/rules_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/round_test.cpp
+)
