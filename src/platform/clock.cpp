@@ -120,7 +120,7 @@ private:
     QElapsedTimer m_elapsed;
     std::vector<std::weak_ptr<Timer::State>> m_timers;
     std::vector<std::shared_ptr<Timer::State>> m_due; // reused between passes, no allocation per pump
-    QTimer* m_wakeTimer = nullptr;
+    QPointer<QTimer> m_wakeTimer; // owned by the application, which may go first
 };
 
 Scheduler& scheduler()
@@ -248,25 +248,36 @@ void pump()
     pumpOnce();
 }
 
-void waitNext(std::int64_t untilMs)
+namespace {
+
+// The waiting half of waitNext: moves the virtual clock, or sleeps in the event loop.
+void sleepNext(std::int64_t untilMs)
 {
-    if (programEnded())
-        return;
     Scheduler& s = scheduler();
     const std::int64_t target = std::min(untilMs, s.nearestDeadline());
     if (s.mode == ClockMode::Virtual) {
         s.virtualNow = std::max(s.virtualNow, target);
-    } else if (target > s.now()) {
-        // Blocks until an event arrives; the wake-up timer is that event at the target time.
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        const std::int64_t wait = std::min<std::int64_t>(target - s.now(), std::numeric_limits<int>::max());
-        wake.start(static_cast<int>(wait));
-        ++s.depth;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        --s.depth;
+        return;
     }
+    if (target <= s.now())
+        return;
+    // Blocks until an event arrives; the wake-up timer is that event at the target time.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(std::min<std::int64_t>(target - s.now(), std::numeric_limits<int>::max())));
+    ++s.depth;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    --s.depth;
+}
+
+} // namespace
+
+void waitNext(std::int64_t untilMs)
+{
+    if (programEnded())
+        return;
+    sleepNext(untilMs);
     pumpOnce();
 }
 
@@ -294,7 +305,7 @@ bool runUntil(const std::function<bool()>& done, std::int64_t limitMs)
             return true;
         if (s.now() >= limit || programEnded())
             return false;
-        waitNext(limit);
+        sleepNext(limit);
     }
 }
 

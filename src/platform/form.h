@@ -2,6 +2,8 @@
 // window class, and destruction that waits until no handler of the window is on the stack.
 #pragma once
 
+#include "platform/system.h"
+
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -22,8 +24,9 @@ public:
     // Closes the window with a close event: Form_Unload runs, the window's timers stop, the window
     // hides and is destroyed once no handler is on the stack. Returns false if Form_Unload cancelled.
     bool unload();
-    // True from the moment the window unloaded: its handlers should not go on drawing.
-    bool isUnloaded() const { return m_unloaded; }
+    // True from the moment the window unloaded, or the program ended: its handlers should not go on
+    // drawing or open further windows.
+    bool isUnloaded() const { return m_unloaded || programEnded(); }
 
     // Called by loadForm: clears the instance slot when the window unloads.
     void setOnUnloaded(std::function<void()> onUnloaded) { m_onUnloaded = std::move(onUnloaded); }

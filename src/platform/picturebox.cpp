@@ -85,9 +85,14 @@ void PictureBox::setPicture(const QImage& picture)
         m_picture = picture.convertToFormat(kSurfaceFormat);
         m_picture.detach(); // another surface's image stays its own
     }
+    fitToPicture();
+    rebuildImage();
+}
+
+void PictureBox::fitToPicture()
+{
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.width() + 2 * m_border, m_picture.height() + 2 * m_border);
-    rebuildImage();
 }
 
 bool PictureBox::loadPictureFile(const QString& path)
@@ -100,8 +105,8 @@ bool PictureBox::loadPictureFile(const QString& path)
 void PictureBox::setAutoSize(bool on)
 {
     m_autoSize = on;
-    if (on && !m_picture.isNull())
-        setPicture(m_picture);
+    fitToPicture(); // what was drawn stays, top left
+    syncSize();
 }
 
 void PictureBox::setBackColor(std::int32_t colour)
@@ -114,8 +119,7 @@ void PictureBox::setBackColor(std::int32_t colour)
 void PictureBox::setBorderWidth(int pixels)
 {
     m_border = std::max(0, pixels);
-    if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.width() + 2 * m_border, m_picture.height() + 2 * m_border);
+    fitToPicture();
     rebuildImage();
 }
 
@@ -337,7 +341,7 @@ void ImageSprite::setPicture(const QImage& picture)
     for (int y = 0; y < m_shown.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
         for (int x = 0; x < m_shown.width(); ++x) {
-            if ((row[x] | 0xFF000000u) == white && qAlpha(row[x]) == 0xFF)
+            if (row[x] == white)
                 row[x] = 0; // pure white only: near-white stays opaque
         }
     }

@@ -150,6 +150,7 @@ private:
             refreshBits();
     }
     void rebuildImage();
+    void fitToPicture();
     void refreshBits();
     void hline(int x1, int x2, int y, QRgb colour);
 

@@ -86,8 +86,7 @@ QStringList listFiles(const QString& folder, const QString& pattern)
     const QDir dir(folder);
     if (!dir.exists())
         return {};
-    QStringList names = dir.entryList(QStringList{pattern}, QDir::Files | QDir::Hidden | QDir::System,
-                                      QDir::NoSort);
+    QStringList names = dir.entryList(QStringList{pattern}, QDir::Files, QDir::NoSort);
     // Ignoring case first; names equal but for case fall back to the exact order, so the order is total.
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = QString::compare(a, b, Qt::CaseInsensitive);

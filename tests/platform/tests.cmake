@@ -1,0 +1,3 @@
+brontix2_add_tests(brontix2_platform_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/clock_test.cpp
+)
