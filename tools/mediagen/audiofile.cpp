@@ -12,7 +12,9 @@ namespace {
 constexpr int kBitsPerSample = 16;
 constexpr int kBytesPerSample = kBitsPerSample / 8;
 constexpr std::uint32_t kAuMagic = 0x2E736E64; // ".snd"
-constexpr std::uint32_t kAuHeaderBytes = 24;
+// The 24 header bytes plus a 4-byte empty annotation: several readers refuse a header
+// shorter than 28 bytes although the format allows 24.
+constexpr std::uint32_t kAuHeaderBytes = 28;
 constexpr std::uint32_t kAuLinear16 = 3;
 
 std::int16_t quantise(double x)
@@ -66,6 +68,7 @@ QByteArray encodeAu(const Signal &samples)
     putBE(out, kAuLinear16, 4);
     putBE(out, kSampleRate, 4);
     putBE(out, 1, 4); // mono
+    putBE(out, 0, 4); // annotation: empty, NUL-terminated
     for (double x : samples)
         putBE(out, static_cast<std::uint16_t>(quantise(x)), 2);
     return out;

@@ -195,6 +195,8 @@ void writeDrums(MidiTrack &track, const Style &style, const std::vector<Bar> &ba
             continue;
         }
         const bool intro = !bar.melody && b < 4;
+        // Verses keep the hats on the beat; choruses (motif 1) play the full pattern.
+        const int hats = bar.motif == 1 ? p.hat : p.hat & 0b01010101;
         const int slots = bar.fill ? 6 : 8;
         for (int slot = 0; slot < slots; ++slot) {
             const std::uint32_t at = start + static_cast<std::uint32_t>(slot) * kEighth;
@@ -202,7 +204,7 @@ void writeDrums(MidiTrack &track, const Style &style, const std::vector<Bar> &ba
                 track.note(at, kSixteenth, kDrumChannel, Kick, velocityAt(slot, rng) + 8);
             if (!intro && (p.snare >> slot & 1))
                 track.note(at, kSixteenth, kDrumChannel, snareNote, velocityAt(slot, rng));
-            if (p.hat >> slot & 1)
+            if (hats >> slot & 1)
                 track.note(at, kSixteenth, kDrumChannel, p.hatNote, velocityAt(slot, rng) - 20);
         }
         if (bar.fill) {

@@ -145,7 +145,7 @@ Signal soundIntro()
 Signal soundFlyMode()
 {
     constexpr double kLength = 0.6;
-    Osc whistle(Wave::Triangle);
+    Osc whistle(Wave::Sine);
     Signal out = render(kLength, [&](double t) {
         return whistle.next(300.0 * std::pow(8.0, t / kLength)) * adsr(t, 0.05, 0.1, 0.7, 0.2, kLength - 0.2);
     });

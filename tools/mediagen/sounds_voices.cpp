@@ -121,9 +121,10 @@ Signal voiceSuit()
 // Vexor: a sinister, breathy "heh heh heh", each lower than the last.
 Signal voiceVexor()
 {
-    Signal s = speak(0.9, 309, 0.45, [](double t) {
-        const int beat = static_cast<int>(t / 0.28);
-        const double start = beat * 0.28;
+    constexpr double kBeat = 0.28; // s per "heh"
+    Signal s = speak(3 * kBeat, 309, 0.45, [](double t) {
+        const int beat = static_cast<int>(t / kBeat);
+        const double start = beat * kBeat;
         return Utterance{130.0 - 15.0 * beat, kVowelE, syllable(t, start, start + 0.2)};
     });
     saturate(s, 4.0);

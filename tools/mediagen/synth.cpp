@@ -132,9 +132,14 @@ Vowel mixVowels(const Vowel &a, const Vowel &b, double k)
     return {a.f1 + (b.f1 - a.f1) * k, a.f2 + (b.f2 - a.f2) * k, a.f3 + (b.f3 - a.f3) * k};
 }
 
+FormantVoice::FormantVoice(std::uint64_t seed) : m_noise(seed)
+{
+    m_tilt.set(Biquad::Kind::LowPass, 2400.0, 0.6);
+}
+
 double FormantVoice::next(double pitchHz, const Vowel &vowel, double breath)
 {
-    const double source = (1.0 - breath) * m_glottis.next(pitchHz) + breath * m_noise.bipolar();
+    const double source = m_tilt.process((1.0 - breath) * m_glottis.next(pitchHz) + breath * m_noise.bipolar());
     m_f1.set(Biquad::Kind::BandPass, vowel.f1, 6.0);
     m_f2.set(Biquad::Kind::BandPass, vowel.f2, 8.0);
     m_f3.set(Biquad::Kind::BandPass, vowel.f3, 10.0);

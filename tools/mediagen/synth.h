@@ -68,11 +68,12 @@ Vowel mixVowels(const Vowel &a, const Vowel &b, double k);
 // sample with the pitch, the vowel and a breathiness (0 = pure buzz, 1 = whisper).
 class FormantVoice {
 public:
-    explicit FormantVoice(std::uint64_t seed) : m_noise(seed) {}
+    explicit FormantVoice(std::uint64_t seed);
     double next(double pitchHz, const Vowel &vowel, double breath);
 
 private:
     Osc m_glottis{Wave::Saw};
+    Biquad m_tilt; // the glottal source loses its highs, as a throat's does
     Biquad m_f1, m_f2, m_f3;
     Random m_noise;
 };
