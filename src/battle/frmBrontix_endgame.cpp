@@ -1,4 +1,41 @@
-// Placeholder for the battle window's EndGame.
+// The end-of-match summary drawn over the battlefield: the players removed, the scenery dimmed in
+// stripes, the final round score and a table of frags, points, accuracy and name.
 #include "battle/frmBrontix.h"
 
-void frmBrontix::EndGame() {}
+#include "battle/scoring_rules.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QLabel>
+
+void frmBrontix::EndGame()
+{
+    for (int i = 0; i < modMain::intPlayers; ++i)
+        Player[i]->setTop(kOutTop);
+    picArrow->hide();
+    picPlayerpoints->hide();
+
+    // Every odd row takes the dimmed colour of its left-most pixel across the whole row (the line's
+    // end point is left out, so it runs to the width).
+    const int width = picBld->scaleWidth();
+    for (int y = 1; y < picBld->scaleHeight(); y += 2)
+        picBld->line(0, y, width, y, scoring::dimColour(picBld->point(0, y)));
+
+    lbl1->show();
+    lbl2->setText(lblLeft->text());
+    lbl2->show();
+    lbl3->show();
+    lbl4->setText(lblRight->text());
+    lbl4->show();
+    for (QLabel* header : {lbl5, lbl6, lbl7, lbl8})
+        header->show();
+
+    const int rows = modMain::intGameType == 1 ? 2 : 4;
+    for (int i = 0; i < rows; ++i) {
+        for (QLabel* cell : {lblFrags[i], lblPoints[i], lblAccuracy[i], lblName[i]})
+            cell->show();
+        lblFrags[i]->setText(num::Str(intFrags[i]));
+        lblPoints[i]->setText(num::Str(lngPoints[i]));
+        lblAccuracy[i]->setText(scoring::accuracyText(intFrags[i], intMisses[i]));
+    }
+}

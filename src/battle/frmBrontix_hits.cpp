@@ -1,4 +1,139 @@
-// Placeholder for the battle window's PlayerCollision.
+// A projectile that hit a player: death animation and cry, frag, round score, kill points, the
+// thrower's dance, the turn change, then the match end, the special projectile award and the
+// next round.
 #include "battle/frmBrontix.h"
 
-void frmBrontix::PlayerCollision(std::int16_t intPlayer) { (void)intPlayer; }
+#include "battle/scoring_rules.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "screens/frmEndgame.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int kDanceFrames = 12;       // poses 1, 2, 1, 2, ... ending on pose 2
+constexpr int kDanceFrameMs = 40;
+constexpr int kEndDialogDelayMs = 5000; // the summary stands alone this long before the dialog
+constexpr std::int16_t kNuke = 1;
+constexpr int kSpecialTypes = 3;       // 1 nuke, 2 war, 3 magnetic
+constexpr int kMissDraws = 9;          // the award's second draw: 1 .. 9
+
+QString characterFile(const QString& character, const QString& suffix)
+{
+    return modMain::MediaPath(QStringLiteral("characters/") + character + suffix + QStringLiteral(".bmp"));
+}
+
+// The cry after the explosion, by the hit player's character (exact, case-sensitive names).
+QString cryFor(const QString& character)
+{
+    if (character == QLatin1String("Vexor"))
+        return QStringLiteral("sounds/vHit.wav");
+    if (character == QLatin1String("Tobrunk"))
+        return QStringLiteral("sounds/tGrr.wav");
+    return QStringLiteral("sounds/ge.wav");
+}
+
+// Score labels hold plain decimal text and are counted by reading them back as numbers.
+void addToLabel(QLabel* label, int delta)
+{
+    label->setText(num::Str(static_cast<long long>(num::Val(label->text())) + delta));
+}
+int labelValue(const QLabel* label) { return static_cast<int>(num::Val(label->text())); }
+
+bool isDead(const frmBrontix& f, int i) { return f.Player[i] && f.Player[i]->top() > frmBrontix::kFieldHeight; }
+
+// The round's score after a kill; sets blnRoundOver when the round has ended.
+void scoreRound(frmBrontix& f, int hit)
+{
+    if (modMain::intGameType == 1) {
+        addToLabel(hit != 0 ? f.lblLeft : f.lblRight, 1); // a self-hit gives the round away too
+    } else if (isDead(f, 0) && isDead(f, 1)) {
+        addToLabel(f.lblRight, 1);
+    } else if (isDead(f, 2) && isDead(f, 3)) {
+        addToLabel(f.lblLeft, 1);
+    } else {
+        return; // "2 vs 2" with both sides still standing: the round goes on
+    }
+    addToLabel(f.lblcRound, 1);
+    f.blnRoundOver = true;
+}
+
+} // namespace
+
+// intHit is the player who was hit; the field intPlayer is the thrower until Afterthrow.
+void frmBrontix::PlayerCollision(std::int16_t intHit)
+{
+    platform::PictureBox& victim = *Player[intHit];
+    imgProjectile->hide();
+    lblPoint->move(num::toInt16(victim.left() + victim.width() / 2.0 - lblPoint->width() / 2.0),
+                   victim.top() - 10);
+
+    if (intWeapon == kNuke) {
+        Vaporize(victim);
+        if (isUnloaded())
+            return;
+        modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/vg.wav")));
+    } else if (intWeapon == 0 || intWeapon == 2 || intWeapon == 3) {
+        Explode(victim);
+        if (isUnloaded())
+            return;
+        modMain::PlaySoundFile(modMain::MediaPath(cryFor(modMain::strPlayerCharacter[intHit])));
+    }
+
+    const std::int16_t thrower = intPlayer;
+    ++intFrags[thrower]; // also for a partner or himself
+    platform::pump();
+    if (isUnloaded())
+        return;
+    strDead += QString::number(intHit);
+    scoreRound(*this, intHit);
+
+    const std::int32_t before = lngPoints[thrower];
+    lngPoints[thrower] += scoring::killPoints(modMain::intGameType, thrower, intHit);
+    ShowPoints(lngPoints[thrower] > before ? scoring::kKillPoints : scoring::kOwnSidePoints);
+    if (isUnloaded())
+        return;
+
+    platform::PictureBox& dancer = *Player[thrower];
+    for (int k = 1; k <= kDanceFrames; ++k) {
+        // A missing pose keeps the picture the sprite has.
+        const QImage pose = platform::loadPicture(
+            characterFile(modMain::strPlayerCharacter[thrower], QString::number(k % 2 == 1 ? 1 : 2)));
+        if (!pose.isNull())
+            dancer.setPicture(pose);
+        MakeTransparent(dancer, 0, 0, static_cast<float>(dancer.width()), static_cast<float>(dancer.height()));
+        modMain::WaitMs(kDanceFrameMs);
+        if (isUnloaded())
+            return;
+    }
+
+    Afterthrow(); // from here on intPlayer is the player who has the turn
+    if (isUnloaded())
+        return;
+
+    if (labelValue(lblLeft) == modMain::intFragLimit || labelValue(lblRight) == modMain::intFragLimit) {
+        addToLabel(lblcRound, -1); // it shows the last round played
+        EndGame();
+        modMain::WaitMs(kEndDialogDelayMs);
+        // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own.
+        if (isUnloaded())
+            return;
+        platform::showOwned(frmEndgame::get(), this);
+        return;
+    }
+
+    const int j = static_cast<int>(num::Int(kSpecialTypes * platform::rnd())) + 1;
+    const int d = intMisses[thrower] - intMissMark[thrower];
+    const int r = scoring::awardNeedsDraw(d) ? static_cast<int>(num::Int(kMissDraws * platform::rnd())) + 1 : 0;
+    if (scoring::awardDecision(d, r) && intHasWeapon[intPlayer][j] == 0)
+        intHasWeapon[thrower][j] = 1;
+
+    if (modMain::intGameType == 2)
+        intMissMark[thrower] = intMisses[thrower];
+
+    if (modMain::intGameType == 1 || scoring::roundOverIn2v2(strDead))
+        GameLoad();
+}

@@ -24,8 +24,10 @@ set(BATTLE_SOURCES
     src/battle/frmLoading.h
     src/battle/frmSynchronization.cpp
     src/battle/frmSynchronization.h
+    src/battle/impact_rules.h
     src/battle/projectile_art.cpp
     src/battle/projectile_art.h
+    src/battle/scoring_rules.h
     src/battle/battle_pictures.cpp
     src/battle/battle_pictures.h
     src/battle/flight_rules.h
