@@ -4,11 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 #include <array>
 
 namespace platform {
@@ -42,14 +39,15 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            // The filter sees a key event once per object it travels through; count it at the
-            // window it was sent to (the focus widget), the first receiver.
+            // Only events for our widgets (the window's own QWindow passes them on to one). A key the
+            // focus widget ignores travels on to its parent and passes here again: a second press of
+            // a key already down, or a second release, changes nothing.
             if (watched->isWidgetType())
-                onKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+                onKey(static_cast<QKeyEvent*>(event));
             break;
         case QEvent::ApplicationStateChange:
-            if (QGuiApplication::applicationState() != Qt::ApplicationActive)
-                releaseAllKeys();
+            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+                releaseAllKeys(); // keys released while another program has the focus never arrive
             break;
         default:
             break;
@@ -58,17 +56,8 @@ protected:
     }
 
 private:
-    void onKey(QWidget* receiver, QKeyEvent* e)
+    static void onKey(const QKeyEvent* e)
     {
-        // A key event the focus widget ignores travels on to its parent and passes the filter again.
-        const bool propagating = e == m_lastEvent && e->type() == m_lastType && e->key() == m_lastKey
-                                 && m_lastReceiver && receiver == m_lastReceiver->parentWidget();
-        m_lastEvent = e;
-        m_lastType = e->type();
-        m_lastKey = e->key();
-        m_lastReceiver = receiver;
-        if (propagating)
-            return;
         if (e->isAutoRepeat())
             return;
         const int code = virtualKeyFromQt(e->key(), e->modifiers());
@@ -79,11 +68,6 @@ private:
         else
             keyUp(code);
     }
-
-    const QKeyEvent* m_lastEvent = nullptr; // compared only, never dereferenced
-    QEvent::Type m_lastType = QEvent::None;
-    int m_lastKey = 0;
-    QPointer<QWidget> m_lastReceiver;
 };
 
 } // namespace

@@ -1,0 +1,207 @@
+// Random numbers, file lists, text files, fonts, message boxes and window helpers.
+#include "support/fixture.h"
+
+#include "platform/clock.h"
+#include "platform/system.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+class SystemTest : public testsupport::BrontixTest {};
+
+std::vector<double> draws(int n)
+{
+    std::vector<double> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(platform::rnd());
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST_F(SystemTest, SameSeedSameSequenceInUnitInterval)
+{
+    platform::seedRandom(7);
+    const std::vector<double> a = draws(1000);
+    platform::seedRandom(7);
+    EXPECT_EQ(draws(1000), a);
+    platform::seedRandom(8);
+    EXPECT_NE(draws(1000), a);
+    double sum = 0;
+    for (double v : a) {
+        ASSERT_GE(v, 0.0);
+        ASSERT_LT(v, 1.0);
+        sum += v;
+    }
+    EXPECT_NEAR(sum / a.size(), 0.5, 0.05);
+}
+
+TEST_F(SystemTest, RndIsTheTop53BitsOfMersenneTwister64)
+{
+    // The 10000th output of a default-seeded (5489) 64-bit Mersenne Twister is 9981545732273789042;
+    // its top 53 bits are 4873801627086811 out of 2^53.
+    platform::seedRandom(5489);
+    draws(9999);
+    EXPECT_DOUBLE_EQ(platform::rnd(), 4873801627086811.0 / 9007199254740992.0);
+}
+
+TEST_F(SystemTest, RandomizeRepeatsOnTheVirtualClockAndMixesTheBase)
+{
+    platform::randomize();
+    const std::vector<double> first = draws(20);
+    platform::randomize(); // same tick count: same seed
+    EXPECT_EQ(draws(20), first);
+    platform::setRandomBase(1);
+    platform::randomize();
+    EXPECT_NE(draws(20), first);
+    platform::setRandomBase(0);
+    platform::runFor(1);
+    platform::randomize();
+    EXPECT_NE(draws(20), first);
+}
+
+TEST_F(SystemTest, ListFilesMatchesThePatternAndSortsIgnoringCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"b.bmp", "A.bmp", "c.BMP", "a2.bmp", "x.bmp", "X.bmp", "note.txt", "bmp"})
+        writeFile(dir.filePath(QString::fromLatin1(name)), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp"))); // folders are not listed
+
+    EXPECT_EQ(platform::listFiles(dir.path(), QStringLiteral("*.bmp")),
+              (QStringList{"A.bmp", "a2.bmp", "b.bmp", "c.BMP", "X.bmp", "x.bmp"}));
+    EXPECT_EQ(platform::listFiles(dir.path(), QStringLiteral("*.txt")), QStringList{"note.txt"});
+    EXPECT_TRUE(platform::listFiles(dir.filePath(QStringLiteral("missing")), QStringLiteral("*")).isEmpty());
+}
+
+TEST_F(SystemTest, ReadTextLinesSplitsAtEveryLineEndAndDecodesWindowsLatin)
+{
+    QTemporaryDir dir;
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
+        {"LF", "one\ntwo", {"one", "two"}},
+        {"CR", "one\rtwo\r", {"one", "two"}},
+        {"mixed with empty lines", "a\r\n\r\nb\n\nc", {"a", "", "b", "", "c"}},
+        {"8-bit characters", "caf\xE9 \x80 \xFC", {QStringLiteral("caf\u00E9 \u20AC \u00FC")}},
+        {"empty file", "", {}},
+        {"only a line end", "\r\n", {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        writeFile(path, c.bytes);
+        const auto lines = platform::readTextLines(path);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.lines);
+    }
+    EXPECT_FALSE(platform::readTextLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+}
+
+TEST_F(SystemTest, ReadTextLinesReadsALongFile)
+{
+    QTemporaryDir dir;
+    QByteArray bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += QByteArray::number(i) + "\r\n";
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    writeFile(path, bytes);
+    const auto lines = platform::readTextLines(path);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 100000);
+    EXPECT_EQ(lines->first(), QStringLiteral("0"));
+    EXPECT_EQ(lines->last(), QStringLiteral("99999"));
+}
+
+TEST_F(SystemTest, ProgramDirectoryIsTheExecutablesFolderUnlessSet)
+{
+    platform::setProgramDirectory(QStringLiteral("/some/where/"));
+    EXPECT_EQ(platform::programDirectory(), QStringLiteral("/some/where"));
+    platform::setProgramDirectory(QString());
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    EXPECT_EQ(platform::programDirectory(), QFileInfo(exe).absolutePath());
+    EXPECT_FALSE(platform::programDirectory().endsWith(QLatin1Char('/')));
+}
+
+TEST_F(SystemTest, TahomaAtItsPointSizeWithBold)
+{
+    const QFont regular = platform::tahoma(8.25);
+    const QFont bold = platform::tahoma(12, true);
+    EXPECT_DOUBLE_EQ(regular.pointSizeF(), 8.25);
+    EXPECT_FALSE(regular.bold());
+    EXPECT_TRUE(bold.bold());
+    EXPECT_DOUBLE_EQ(bold.pointSizeF(), 12.0);
+    if (QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+        EXPECT_EQ(QFontInfo(regular).family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(QApplication::font().family(), QStringLiteral("Tahoma"));
+    }
+    EXPECT_DOUBLE_EQ(platform::msSansSerif(8.25).pointSizeF(), 8.25);
+}
+
+TEST_F(SystemTest, MessageBoxGoesToTheHandler)
+{
+    platform::messageBox(nullptr, QStringLiteral("Please enter a name"), QStringLiteral("Brontix 2"));
+    EXPECT_EQ(testsupport::messageBoxes(), QStringList{"Brontix 2: Please enter a name"});
+}
+
+TEST_F(SystemTest, WindowHelpers)
+{
+    auto* owner = new QWidget;
+    auto* tool = new QWidget;
+    platform::makeToolWindow(tool);
+    EXPECT_TRUE(tool->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(tool->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(tool->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(tool->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    platform::setFixedClientSize(tool, 323, 180);
+    EXPECT_EQ(tool->minimumSize(), QSize(323, 180));
+    EXPECT_EQ(tool->maximumSize(), QSize(323, 180));
+
+    platform::centerOnScreen(tool);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(tool->frameGeometry().center().x(), area.center().x(), 1);
+    EXPECT_NEAR(tool->frameGeometry().center().y(), area.center().y(), 1);
+
+    auto* dialog = new QWidget;
+    platform::makeBorderless(dialog);
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    owner->show();
+    platform::showOwned(dialog, owner);
+    EXPECT_EQ(dialog->parentWidget(), owner);
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(SystemTest, EndProgramHidesEveryWindowAndDestroysIt)
+{
+    auto* window = new QWidget;
+    QPointer<QWidget> watch(window);
+    window->show();
+    platform::endProgram();
+    EXPECT_TRUE(platform::programEnded());
+    EXPECT_FALSE(window->isVisible());
+    platform::runFor(1);
+    EXPECT_TRUE(watch.isNull());
+}
+
+} // namespace
