@@ -39,6 +39,7 @@ struct Smf {
     int trackCount = 0;
     int ticksPerQuarter = 0;
     double seconds = 0.0;        // from the tempo map to the last end-of-track
+    std::uint32_t firstTempo = 0; // microseconds per quarter at tick 0 (500000 when unset)
     int noteOns = 0;             // with a velocity above 0
     std::set<int> noteChannels;  // 0-based channels that play notes
     std::set<int> programs;      // program changes seen

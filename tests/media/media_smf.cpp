@@ -166,6 +166,7 @@ std::optional<Smf> parseSmf(const QByteArray &b, QString *why)
         return std::nullopt;
     }
     smf.seconds = secondsAt(endTick, tempos, smf.ticksPerQuarter);
+    smf.firstTempo = tempos.count(0) != 0 ? tempos.at(0) : kDefaultTempo;
     return smf;
 }
 

@@ -44,7 +44,7 @@ TEST(MediaPack, GeneratorRemakesTheCommittedPackByteForByte)
     }
 }
 
-TEST(MediaPack, GeneratorWithoutAnOutputFolderFailsAndWritesNothing)
+TEST(MediaPack, GeneratorWithoutAnOutputFolderFailsWithItsUsage)
 {
     QProcess generator;
     generator.start(QStringLiteral(BRONTIX_MEDIAGEN), {});

@@ -47,15 +47,20 @@ INSTANTIATE_TEST_SUITE_P(Pack, Track,
                                          TrackCase{17, 97}, TrackCase{18, 50}, TrackCase{19, 156}, TrackCase{20, 44},
                                          TrackCase{21, 24}, TrackCase{22, 126}));
 
-TEST(Music, TracksDifferInTempoOrInstruments)
+TEST(Music, TracksDifferInTempoAndInstruments)
 {
-    std::set<std::pair<int, std::set<int>>> seen;
+    // A different mood per track: hardly two tracks share a tempo or a set of instruments.
+    std::set<std::uint32_t> tempos;
+    std::set<std::set<int>> instruments;
     for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(n);
         const auto smf = parseSmf(readMedia(QStringLiteral("midi/%1.mid").arg(n)), nullptr);
         ASSERT_TRUE(smf);
-        seen.insert({static_cast<int>(smf->seconds * 1000.0 / smf->noteOns), smf->programs});
+        tempos.insert(smf->firstTempo);
+        instruments.insert(smf->programs);
     }
-    EXPECT_GE(seen.size(), 18u);
+    EXPECT_GE(tempos.size(), 18u);
+    EXPECT_GE(instruments.size(), 18u);
 }
 
 // The reader itself, on a hand-made file: 96 ticks per quarter, tempo 600000 us per
@@ -77,6 +82,7 @@ TEST(SmfReader, WorksOutTheTimeOfAHandMadeFileAndRejectsBrokenOnes)
     const auto smf = parseSmf(file, &why);
     ASSERT_TRUE(smf) << why.toStdString();
     EXPECT_DOUBLE_EQ(smf->seconds, 3.0);
+    EXPECT_EQ(smf->firstTempo, 600000u);
     EXPECT_EQ(smf->noteOns, 1);
     EXPECT_EQ(smf->noteChannels, std::set<int>{kDrumChannel});
     EXPECT_EQ(smf->programs, std::set<int>{5});
