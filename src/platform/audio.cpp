@@ -319,6 +319,8 @@ int mediaCommand(const QString& command)
     return 0;
 }
 
+bool soundPlaying() { return audio().open && Mix_Playing(kEffectChannel) != 0; }
+
 const std::deque<AudioRequest>& audioLog() { return audio().log; }
 void clearAudioLog() { audio().log.clear(); }
 

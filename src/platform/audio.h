@@ -40,6 +40,9 @@ struct AudioRequest {
 const std::deque<AudioRequest>& audioLog();
 void clearAudioLog();
 
+// The effect channel is playing a sound (tests).
+bool soundPlaying();
+
 // Music state for tests and benchmarks.
 void waitMusicIdle();           // blocks until queued music commands have been carried out
 bool musicPlaying();            // a track is loaded and playing

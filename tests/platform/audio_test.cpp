@@ -1,0 +1,261 @@
+// Audio on SDL's dummy driver: the request log, effects from WAV and Sun .au files, silent failures,
+// the media command parser and MIDI music that really mixes samples.
+#include "support/fixture.h"
+
+#include "platform/audio.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class AudioTest : public testsupport::BrontixTest {
+protected:
+    void TearDown() override
+    {
+        platform::setPostMixObserver({});
+        platform::mediaCommand(QStringLiteral("close ") + platform::musicPath());
+        platform::waitMusicIdle();
+        platform::playSound(QString()); // stops the effect channel
+        BrontixTest::TearDown();
+    }
+    QTemporaryDir dir;
+};
+
+// 16-bit mono samples of a loud sine tone.
+std::vector<std::int16_t> tone(int rate, double seconds)
+{
+    std::vector<std::int16_t> out(static_cast<std::size_t>(rate * seconds));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::int16_t>(12000 * std::sin(2 * kPi * 440 * static_cast<double>(i) / rate));
+    return out;
+}
+
+QString writeWav(const QString& path, int rate, double seconds)
+{
+    const std::vector<std::int16_t> s = tone(rate, seconds);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 bytes = static_cast<quint32>(s.size() * 2);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    for (std::int16_t v : s)
+        out << v;
+    return path;
+}
+
+// A Sun .au file: big-endian header, 16-bit linear samples.
+QString writeAu(const QString& path, int rate, double seconds)
+{
+    const std::vector<std::int16_t> s = tone(rate, seconds);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.writeRawData(".snd", 4);
+    out << quint32(24) << quint32(s.size() * 2) << quint32(3) << quint32(rate) << quint32(1);
+    for (std::int16_t v : s)
+        out << v;
+    return path;
+}
+
+// A small Standard MIDI File: a piano plays four notes of a second each.
+QString writeMidi(const QString& path)
+{
+    QByteArray track;
+    track += QByteArray::fromHex("00C000");             // program change: acoustic grand piano
+    for (char note : {60, 64, 67, 72}) {
+        track += QByteArray::fromHex("0090") + note + char(100); // note on, velocity 100
+        track += QByteArray::fromHex("8740") + QByteArray::fromHex("80") + note + char(0); // 960 ticks later off
+    }
+    track += QByteArray::fromHex("00FF2F00");
+    QByteArray file = QByteArray::fromHex("4D546864000000060000000101E0"); // MThd, format 0, 480 per beat
+    file += "MTrk";
+    const quint32 len = qToBigEndian(static_cast<quint32>(track.size()));
+    file += QByteArray(reinterpret_cast<const char*>(&len), 4);
+    file += track;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(file);
+    return path;
+}
+
+// Waits (bounded) until the mixer has produced a buffer with a sample louder than threshold. The
+// dummy driver mixes at the pace of a real device, so this is the one place that waits for it.
+bool mixerProducesSound(int threshold)
+{
+    std::mutex m;
+    std::condition_variable heard;
+    bool loud = false;
+    platform::setPostMixObserver([&](const std::int16_t* samples, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (std::abs(static_cast<int>(samples[i])) > threshold) {
+                std::lock_guard<std::mutex> g(m);
+                loud = true;
+                heard.notify_all();
+                return;
+            }
+        }
+    });
+    std::unique_lock<std::mutex> g(m);
+    heard.wait_for(g, std::chrono::seconds(10), [&] { return loud; });
+    g.unlock();
+    platform::setPostMixObserver({});
+    return loud;
+}
+
+TEST_F(AudioTest, RunsOnTheDummyDriverInTests) { EXPECT_TRUE(platform::audioIsSilent()); }
+
+TEST_F(AudioTest, PlaySoundLogsTheRequestAndAMissingFileIsSilent)
+{
+    const QString wav = writeWav(dir.filePath(QStringLiteral("long.wav")), 22050, 5.0);
+    platform::playSound(wav);
+    EXPECT_TRUE(platform::soundPlaying());
+    platform::playSound(dir.filePath(QStringLiteral("missing.wav"))); // stops the one playing
+    EXPECT_FALSE(platform::soundPlaying());
+    ASSERT_EQ(platform::audioLog().size(), 2u);
+    EXPECT_EQ(platform::audioLog()[0].kind, platform::AudioRequest::Kind::Sound);
+    EXPECT_EQ(platform::audioLog()[0].text, wav);
+    EXPECT_EQ(platform::audioLog()[1].text, dir.filePath(QStringLiteral("missing.wav")));
+    EXPECT_TRUE(testsupport::mediaCommands().isEmpty());
+}
+
+TEST_F(AudioTest, UnreadableFilesPlayNothing)
+{
+    const QString garbage = dir.filePath(QStringLiteral("garbage.wav"));
+    QFile f(garbage);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4000, 'x'));
+    f.close();
+    for (const QString& path : {garbage, dir.path(), QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        platform::playSound(path);
+        EXPECT_FALSE(platform::soundPlaying());
+    }
+}
+
+TEST_F(AudioTest, SunAuFilesPlayThroughLibsndfileAndMix)
+{
+    platform::playSound(writeAu(dir.filePath(QStringLiteral("boom.au")), 8000, 3.0));
+    EXPECT_TRUE(platform::soundPlaying());
+    EXPECT_TRUE(mixerProducesSound(4000));
+}
+
+TEST_F(AudioTest, TheGamesExplosionPlays)
+{
+    const QString au = QStringLiteral(BRONTIX_MEDIA_DIR "/Explosion-2.au");
+    if (!QFileInfo::exists(au))
+        GTEST_SKIP() << "no media pack";
+    platform::playSound(au);
+    EXPECT_TRUE(platform::soundPlaying());
+}
+
+TEST_F(AudioTest, TheLogKeepsTheNewestRequests)
+{
+    for (int i = 0; i < 5000; ++i)
+        platform::playSound(QStringLiteral("/missing/%1.wav").arg(i));
+    ASSERT_EQ(platform::audioLog().size(), 4096u);
+    EXPECT_EQ(platform::audioLog().front().text, QStringLiteral("/missing/904.wav"));
+    EXPECT_EQ(platform::audioLog().back().text, QStringLiteral("/missing/4999.wav"));
+    platform::clearAudioLog();
+    EXPECT_TRUE(platform::audioLog().empty());
+}
+
+TEST(MediaCommandParse, VerbThenOneBlankThenThePath)
+{
+    const struct Case {
+        const char* command;
+        bool ok;
+        bool play;
+        const char* path;
+    } cases[] = {
+        {"play C:/a b/1.mid", true, true, "C:/a b/1.mid"},
+        {"PLAY /x.mid", true, true, "/x.mid"},
+        {"Close /music/my song.mid", true, false, "/music/my song.mid"},
+        {"play  /lead.mid", true, true, " /lead.mid"}, // everything after the one blank
+        {"play \"/q.mid\"", true, true, "\"/q.mid\""}, // no quoting: the quotes are part of the path
+        {"stop /x.mid", false, false, ""},
+        {"play", false, false, ""},
+        {"play ", false, false, ""},
+        {" play /x.mid", false, false, ""},
+        {"playx /x.mid", false, false, ""},
+        {"", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        bool play = !c.play;
+        QString path;
+        ASSERT_EQ(platform::parseMediaCommand(QString::fromUtf8(c.command), play, path), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(play, c.play);
+            EXPECT_EQ(path, QString::fromUtf8(c.path));
+        }
+    }
+}
+
+TEST_F(AudioTest, MediaCommandLogsEveryCommandAndRejectsOtherVerbs)
+{
+    EXPECT_NE(platform::mediaCommand(QStringLiteral("stop /x.mid")), 0);
+    EXPECT_NE(platform::mediaCommand(QStringLiteral("play; rm -rf /")), 0);
+    EXPECT_EQ(platform::mediaCommand(QStringLiteral("close /not/open.mid")), 0);
+    platform::waitMusicIdle();
+    EXPECT_EQ(testsupport::mediaCommands(),
+              (QStringList{"stop /x.mid", "play; rm -rf /", "close /not/open.mid"}));
+    EXPECT_FALSE(platform::musicPlaying());
+}
+
+TEST_F(AudioTest, MidiMusicPlaysAndMixesUntilClosed)
+{
+    QString midi = QStringLiteral(BRONTIX_MEDIA_DIR "/midi/1.mid");
+    if (!QFileInfo::exists(midi))
+        midi = writeMidi(dir.filePath(QStringLiteral("four notes.mid")));
+    EXPECT_EQ(platform::mediaCommand(QStringLiteral("play ") + midi), 0);
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::musicPlaying());
+    EXPECT_EQ(platform::musicPath(), midi);
+    EXPECT_TRUE(mixerProducesSound(500)) << "the synthesizer made no sound";
+
+    platform::mediaCommand(QStringLiteral("close /some/other.mid")); // not the open track: ignored
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::musicPlaying());
+
+    platform::mediaCommand(QStringLiteral("close ") + midi);
+    platform::waitMusicIdle();
+    EXPECT_FALSE(platform::musicPlaying());
+    EXPECT_TRUE(platform::musicPath().isEmpty());
+}
+
+TEST_F(AudioTest, PlayingAnotherTrackClosesTheFirstAndAMissingOneIsSilent)
+{
+    const QString first = writeMidi(dir.filePath(QStringLiteral("a.mid")));
+    const QString second = writeMidi(dir.filePath(QStringLiteral("b c.mid")));
+    platform::mediaCommand(QStringLiteral("play ") + first);
+    platform::mediaCommand(QStringLiteral("play ") + second);
+    platform::waitMusicIdle();
+    EXPECT_EQ(platform::musicPath(), second);
+    EXPECT_TRUE(platform::musicPlaying());
+
+    platform::mediaCommand(QStringLiteral("play ") + dir.filePath(QStringLiteral("missing.mid")));
+    platform::waitMusicIdle();
+    EXPECT_FALSE(platform::musicPlaying());
+    EXPECT_TRUE(platform::musicPath().isEmpty());
+}
+
+} // namespace
