@@ -1,0 +1,13 @@
+# The front-end screens, the keyboard trap and the music.
+brontix2_add_tests(brontix2_screens_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/splash_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/setup_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_scan_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/endgame_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/credits_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/screen_helpers.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/screen_helpers.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/trap_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/music_test.cpp
+)
