@@ -1,5 +1,6 @@
 // The collision test of a flight: the player and building probes, and what a building hit does for
 // each projectile type.
+#include "battle_fixture.h"
 #include "impact_fixture.h"
 
 #include "platform/audio.h"
@@ -184,5 +185,32 @@ TEST_F(ImpactTest, TickDuringTheCraterGlowStartsNoSecondImpact)
     EXPECT_GT(nested, 0); // ticks did fall inside the impact
     EXPECT_EQ(testsupport::soundsPlayed().count(QStringLiteral("sounds/bc.wav")), 1);
     EXPECT_EQ(f->intMisses[0], 1);
+    EXPECT_EQ(f->intPlayer, 1); // one turn change
     EXPECT_FALSE(f->blnInCollision);
+}
+
+// Real throws on a real battle: whatever a throw strikes, it ends once, with one miss or one frag
+// and one turn change.
+class FlightEndTest : public battletest::BattleTest {};
+
+TEST_F(FlightEndTest, EveryThrowEndsOnceWithAMissOrAFrag)
+{
+    frmBrontix* b = startBattle();
+    ASSERT_NE(b, nullptr);
+    const struct {
+        int angle, velocity;
+    } throws[] = {{45, 20}, {60, 60}, {30, 45}, {80, 90}, {10, 100}};
+    for (const auto& t : throws) {
+        SCOPED_TRACE(testing::Message() << t.angle << " " << t.velocity);
+        b = battle();
+        ASSERT_NE(b, nullptr);
+        const std::int16_t thrower = b->intPlayer;
+        const int before = b->intMisses[thrower] + b->intFrags[thrower];
+        const int misses = b->intMisses[thrower];
+        ASSERT_TRUE(throwAndWait(t.angle, t.velocity));
+        EXPECT_EQ(b->intMisses[thrower] + b->intFrags[thrower], before + 1);
+        EXPECT_LE(b->intMisses[thrower] - misses, 1);
+        EXPECT_EQ(b->intPlayer, 1 - thrower);
+        EXPECT_FALSE(b->blnInCollision);
+    }
 }

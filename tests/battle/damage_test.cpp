@@ -169,6 +169,28 @@ const NukeCase kNukeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Roof, NukeKillTest, testing::ValuesIn(kNukeCases),
                          [](const testing::TestParamInfo<NukeCase>& info) { return std::to_string(info.index); });
 
+// Player 1 (alive) and player 3 (out since earlier in the round) both have their left on the
+// struck building: the kill ends the throw, and the player who is out must not undo that.
+TEST_F(DamageTest, NukeThatKillsEndsTheThrowOnce)
+{
+    setGame(2);
+    park();
+    drawBuilding(300, 400, 300);
+    placePlayer(1, 320, 255);
+    placePlayer(3, 340, frmBrontix::kOutTop);
+    f->strDead = QStringLiteral("3");
+    f->intWeapon = 1;
+    startFlight();
+    std::int16_t x = 350;
+    f->BuildingCollision(x);
+    EXPECT_TRUE(f->blnNukeKill);
+    EXPECT_EQ(f->intFrags[0], 1);
+    EXPECT_EQ(f->intMisses[0], 0);
+    EXPECT_EQ(f->Player[1]->top(), frmBrontix::kOutTop);
+    EXPECT_EQ(f->strDead, QStringLiteral("31"));
+    EXPECT_EQ(f->intPlayer, 2); // one turn change: 0 -> 2
+}
+
 TEST_F(DamageTest, ExplosionDrawsRingsUpToHalfTheHeightAndDropsTheSprite)
 {
     const struct {

@@ -9,4 +9,6 @@ brontix2_add_tests(brontix2_impact_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/collision_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/damage_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/scoring_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/hits_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/endgame_test.cpp
 )
