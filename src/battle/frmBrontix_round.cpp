@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -87,15 +88,20 @@ void frmBrontix::Form_Load()
     lblFlimit->setText(num::Str(modMain::intFragLimit));
 
     // Timer calibration under the loading window; its result is left readable for a second.
-    showLoading();
-    setStatus(QStringLiteral("Synchronizing Timers..."));
-    frmSynchronization::get();
-    modMain::WaitMs(kCalibrationReadMs);
+    {
+        // Both windows close also when the battle was closed during the wait.
+        const auto closeCalibration = qScopeGuard([] {
+            if (frmSynchronization* sync = frmSynchronization::current())
+                sync->unload();
+            closeLoading();
+        });
+        showLoading();
+        setStatus(QStringLiteral("Synchronizing Timers..."));
+        frmSynchronization::get();
+        modMain::WaitMs(kCalibrationReadMs);
+    }
     if (isUnloaded())
         return;
-    if (frmSynchronization* sync = frmSynchronization::current())
-        sync->unload();
-    closeLoading();
 
     for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
         if (i > 0 && !Player[i]) {
@@ -125,6 +131,9 @@ void frmBrontix::Form_Load()
 void frmBrontix::GameLoad()
 {
     const int n = std::min<int>(modMain::intPlayers, 4);
+    // The loading window closes however the construction ends, also when the battle was closed
+    // during one of its pumps and the round is abandoned.
+    const auto closeAtEnd = qScopeGuard([] { closeLoading(); });
     showLoading();
     for (int i = 0; i < n; ++i)
         Player[i]->hide();
@@ -193,7 +202,6 @@ void frmBrontix::GameLoad()
     setWindowTitle(turns::titleText(modMain::strPlayerName[intPlayer], lngPoints[intPlayer]));
     pIndication();
     blnRoundOver = false;
-    closeLoading();
 }
 
 void frmBrontix::Form_Unload(bool& cancel)

@@ -63,7 +63,11 @@ void frmBrontix::connectControls()
 bool frmBrontix::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == txtAngle || watched == txtVel)) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Shortcuts (Ctrl+V, Ctrl+A ...) type nothing: the box's validator guards what they insert.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        const QString text = key->text();
         for (const QChar c : text) {
             int KeyAscii = c.unicode();
             if (watched == txtAngle)

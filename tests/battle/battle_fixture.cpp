@@ -96,6 +96,13 @@ frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
     return frmBrontix::current();
 }
 
+frmBrontix* BattleTest::restartBattle(const BattleSetup& setup)
+{
+    testsupport::resetProgram();
+    platform::setProgramDirectory(m_media->path());
+    return startBattle(setup);
+}
+
 void BattleTest::typeInto(QLineEdit* box, const QString& text)
 {
     box->setFocus();

@@ -61,6 +61,8 @@ protected:
     // shows it. The virtual clock starts afresh, so the same setup gives the same battle.
     frmBrontix* startBattle(const BattleSetup& setup = {});
     frmBrontix* battle() const { return frmBrontix::current(); }
+    // Closes everything and starts again from program start (the same media folder).
+    frmBrontix* restartBattle(const BattleSetup& setup = {});
 
     // Replaces a box's text by typing it with QTest (Backspaces first), through the key filter.
     static void typeInto(QLineEdit* box, const QString& text);

@@ -5,4 +5,10 @@ brontix2_add_tests(brontix2_battle_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/rules_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/round_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/wind_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/sprites_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/throw_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/flight_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/turns_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/calibration_test.cpp
 )
