@@ -56,6 +56,9 @@ TEST_P(KillTest, PaysTheThrowerAndScoresTheRound)
     EXPECT_EQ(f->intFrags[c.thrower], 1);
     EXPECT_EQ(f->lngPoints[c.thrower], c.points);
     EXPECT_EQ(f->lblPoint->text(), num::Str(c.points));
+    // Placed over the hit sprite before it dropped (left + 17.5 - 28, to even), then risen 28.
+    EXPECT_EQ(f->lblPoint->x(), 60 + 170 * c.hit - 10);
+    EXPECT_EQ(f->lblPoint->y(), 300 - 10 - 28);
     EXPECT_EQ(f->lblLeft->text(), QString::fromLatin1(c.left));
     EXPECT_EQ(f->lblRight->text(), QString::fromLatin1(c.right));
     EXPECT_EQ(f->lblcRound->text(), QString::fromLatin1(c.round));
