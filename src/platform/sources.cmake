@@ -8,6 +8,8 @@ set(PLATFORM_SOURCES
     src/platform/keyboard.cpp
     src/platform/keyboard.h
     src/platform/picturebox.cpp
+    src/platform/probe.cpp
+    src/platform/probe.h
     src/platform/picturebox.h
     src/platform/system.cpp
     src/platform/system.h

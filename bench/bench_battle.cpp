@@ -1,0 +1,126 @@
+// Micro figures of the battle: building a round, one flight step, one collision tick, a crater,
+// MakeTransparent on a sprite, and a whole simulated match, all on the virtual clock.
+#include "bench_support.h"
+
+#include "battle/frmBrontix.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A fresh battle for each benchmark, closed afterwards.
+struct Battle {
+    explicit Battle(int players = 2) { w = benchsupport::openBattle(players, false); }
+    ~Battle()
+    {
+        modMain::blnInGame = false;
+        w->unload();
+        platform::runFor(1);
+        platform::resetProgramEnded();
+    }
+    frmBrontix* w;
+};
+
+void BM_RoundBuild(benchmark::State& state)
+{
+    Battle b;
+    platform::setPumpsSuppressed(true);
+    for (auto _ : state)
+        b.w->GameLoad();
+    platform::setPumpsSuppressed(false);
+}
+BENCHMARK(BM_RoundBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A flight high above the city: steep, slow, never leaving the field during the measurement.
+void prepareFlight(frmBrontix* w)
+{
+    w->txtVel->setText(QStringLiteral("1"));
+    w->intAngle = 90;
+    w->intTick = 0;
+    w->intWeapon = 0;
+    w->intLaunchX = 300;
+    w->intLaunchY = 100;
+    modMain::dblGravity = 0;
+}
+
+void BM_FlightStep(benchmark::State& state)
+{
+    Battle b;
+    prepareFlight(b.w);
+    for (auto _ : state) {
+        b.w->tmrMain_Timer();
+        if (b.w->intTick > 30000)
+            b.w->intTick = 0;
+    }
+    b.w->tmrMain.setEnabled(false);
+    b.w->tmrCollision.setEnabled(false);
+}
+BENCHMARK(BM_FlightStep)->Unit(benchmark::kNanosecond);
+
+void BM_CollisionTick(benchmark::State& state)
+{
+    Battle b;
+    b.w->imgProjectile->move(360, 200); // free sky between the players
+    b.w->imgProjectile->show();
+    for (auto _ : state)
+        b.w->tmrCollision_Timer();
+}
+BENCHMARK(BM_CollisionTick)->Unit(benchmark::kNanosecond);
+
+void BM_Crater(benchmark::State& state)
+{
+    Battle b;
+    QTemporaryDir silent; // no sound files: the crater's drawing alone is measured
+    platform::setProgramDirectory(silent.path());
+    b.w->intWeapon = 2; // the war projectile's crater has no glow animation
+    int x = 20;
+    for (auto _ : state) {
+        b.w->imgProjectile->move(x, 420);
+        b.w->HitBuilding();
+        x = x >= 690 ? 20 : x + 7;
+    }
+    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
+}
+BENCHMARK(BM_Crater)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeTransparent(benchmark::State& state)
+{
+    Battle b;
+    platform::PictureBox& p = *b.w->Player[0];
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.cls(); // the white pixels of the picture show again
+        state.ResumeTiming();
+        b.w->MakeTransparent(p, 0, 0, static_cast<float>(p.width()), static_cast<float>(p.height()));
+    }
+}
+BENCHMARK(BM_MakeTransparent)->Unit(benchmark::kMicrosecond);
+
+// A whole match of random throws on the virtual clock, from the battle's load to its summary.
+void BM_FullMatch(benchmark::State& state)
+{
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        platform::setRandomBase(seed++);
+        Battle b;
+        int throws = 0;
+        while (!b.w->lbl1->isVisible() && throws < 400 && !b.w->isUnloaded()) {
+            b.w->txtAngle->setText(QString::number(30 + static_cast<int>(platform::rnd() * 40)));
+            b.w->txtVel->setText(QString::number(40 + static_cast<int>(platform::rnd() * 50)));
+            b.w->cmdThrow_Click();
+            platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
+            ++throws;
+        }
+        state.counters["throws"] = throws;
+    }
+}
+BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

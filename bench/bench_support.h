@@ -1,0 +1,13 @@
+// What the benchmarks and probes share: a battle set up with default options and fixed names.
+#pragma once
+
+class frmBrontix;
+
+namespace benchsupport {
+
+// Match settings as the options screen leaves them by default, with two players (or four).
+void setDefaultMatch(int players, bool music);
+// Opens a battle window (its load builds the first round) and shows it.
+frmBrontix* openBattle(int players, bool music);
+
+} // namespace benchsupport

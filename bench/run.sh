@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds Brontix 2 in release mode and prints every performance figure beside its goal, measured
+# in one run. Needs Xvfb for the start-up, memory and CPU figures (installed when missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+scripts/deps.sh look
+build=build/bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRONTIX_TESTS=OFF -DBRONTIX_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_bench brontix2_probe >/dev/null
+mkdir -p bench/results
+export SDL_AUDIODRIVER=dummy
+
+QT_QPA_PLATFORM=offscreen "$build/bench/brontix2_bench" --benchmark_format=json \
+    --benchmark_out=bench/results/micro.json --benchmark_out_format=json >/dev/null
+
+# The windowed figures run on a virtual X display.
+export DISPLAY=:97
+Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb
+
+startups=()
+for _ in 1 2 3 4 5 6 7; do
+    t0=$(date +%s%N)
+    t1=$(BRONTIX_PROBE_FIRST_FRAME=1 "$build/brontix2")
+    startups+=($(( (t1 - t0) / 1000000 )))
+done
+startup=$(printf '%s\n' "${startups[@]}" | sort -n | sed -n 4p)
+
+probe() { "$build/bench/brontix2_probe" "$@"; }
+read -r title_cpu title_rss < <(probe title 10)
+read -r battle_cpu battle_rss < <(probe battle 10)
+read -r _ music_rss < <(probe battle-music 3)
+read -r wait_cpu _ < <(probe waitms 5)
+read -r spin_cpu _ < <(probe spin 5)
+
+staging=$(mktemp -d)
+DESTDIR="$staging" cmake --install "$build" --prefix /usr >/dev/null
+installed=$(du -sk "$staging/usr/lib/brontix2" | cut -f1)
+rm -rf "$staging"
+
+python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$music_rss" \
+    "$wait_cpu" "$spin_cpu" "$installed" <<'PY'
+import json, sys
+startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst = sys.argv[1:]
+micro = {b["run_name"]: b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
+         if b.get("aggregate_name", "median") == "median"}
+def t(name, unit):
+    b = micro.get(name)
+    if not b:
+        return float("nan")
+    scale = {"ns": 1e-3, "us": 1, "ms": 1e3}[b["time_unit"]]
+    v = b["real_time"] * scale  # microseconds
+    return {"us": v, "ms": v / 1e3}[unit]
+rows = [
+    ("Building a round (no pumps), median", t("BM_RoundBuild", "ms"), "ms", 2),
+    ("One flight step", t("BM_FlightStep", "us"), "us", 2),
+    ("One collision tick without a hit", t("BM_CollisionTick", "us"), "us", 2),
+    ("A crater without its animation", t("BM_Crater", "us"), "us", 50),
+    ("MakeTransparent on a 35 x 45 sprite", t("BM_MakeTransparent", "us"), "us", 20),
+    ("A full simulated match (virtual clock)", t("BM_FullMatch", "ms") / 1000, "s", 2),
+    ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 150),
+    ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
+    ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
+    ("Peak memory in a battle, music on", int(mrss) / 1024, "MiB", 64),
+    ("CPU while the title dances (10 s)", float(tcpu), "%", 0.5),
+    ("CPU while the battle waits for input (10 s)", float(bcpu), "%", 0.5),
+    ("CPU during WaitMs 5000", float(wcpu), "%", 1),
+    ("CPU during a spinning wait of 5 s (reference)", float(scpu), "%", None),
+    ("Installed size of program and media", int(inst) / 1024, "MiB", 8),
+]
+print(f"{'Figure':<56} {'Measured':>12} {'Goal':>10}  Met")
+for name, v, unit, goal in rows:
+    g = f"{goal} {unit}" if goal is not None else "-"
+    met = "" if goal is None else ("yes" if v <= goal else "NO")
+    print(f"{name:<56} {v:>9.3f} {unit:<3} {g:>9}  {met}")
+PY
