@@ -225,9 +225,68 @@ void Scheduler::hookEventLoop()
     });
 }
 
+// On the virtual clock a test plays minutes in a second; repainting the 722 x 466 field at every
+// 32 ms step would cost more than the game itself. There windows repaint at most once per
+// kVirtualPaintMs of clock time: an update request that comes sooner is held back (Qt posts no other
+// until it is delivered) and posted again once the interval has passed.
+constexpr std::int64_t kVirtualPaintMs = 100;
+
+class PaintThrottle : public QObject {
+public:
+    using QObject::QObject;
+
+    void release(std::int64_t now, bool force)
+    {
+        if (m_held.empty() || (!force && now - m_lastPaint < kVirtualPaintMs))
+            return;
+        if (force)
+            m_lastPaint = now - kVirtualPaintMs;
+        std::vector<QPointer<QObject>> held;
+        held.swap(m_held);
+        for (const auto& w : held)
+            if (w)
+                QCoreApplication::postEvent(w.data(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType()
+            || scheduler().mode != ClockMode::Virtual)
+            return false;
+        const std::int64_t now = scheduler().now();
+        if (now == m_lastPaint || now - m_lastPaint >= kVirtualPaintMs) {
+            m_lastPaint = now;
+            return false;
+        }
+        for (const auto& w : m_held)
+            if (w.data() == watched)
+                return true;
+        m_held.emplace_back(watched);
+        return true;
+    }
+
+private:
+    std::int64_t m_lastPaint = std::numeric_limits<std::int64_t>::min() / 2;
+    std::vector<QPointer<QObject>> m_held;
+};
+
+PaintThrottle* paintThrottle()
+{
+    static QPointer<PaintThrottle> throttle;
+    if (!throttle && QCoreApplication::instance()) {
+        throttle = new PaintThrottle(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(throttle);
+    }
+    return throttle;
+}
+
 void pumpOnce()
 {
     Scheduler& s = scheduler();
+    if (s.mode == ClockMode::Virtual)
+        if (PaintThrottle* throttle = paintThrottle())
+            throttle->release(s.now(), false);
     ++s.depth;
     QCoreApplication::processEvents();
     --s.depth;
@@ -241,9 +300,15 @@ ClockMode clockMode() { return scheduler().mode; }
 std::int64_t tickCount() { return scheduler().now(); }
 int pumpDepth() { return scheduler().depth; }
 
+namespace {
+bool g_pumpsSuppressed = false;
+}
+
+void setPumpsSuppressed(bool suppressed) { g_pumpsSuppressed = suppressed; }
+
 void pump()
 {
-    if (programEnded())
+    if (programEnded() || g_pumpsSuppressed)
         return;
     pumpOnce();
 }
@@ -298,15 +363,23 @@ bool runUntil(const std::function<bool()>& done, std::int64_t limitMs)
 {
     Scheduler& s = scheduler();
     const std::int64_t limit = s.now() + std::max<std::int64_t>(0, limitMs);
+    bool held = false;
     for (;;) {
         pump();
         topLevelCleanup();
-        if (done && done())
-            return true;
+        if (done && done()) {
+            held = true;
+            break;
+        }
         if (s.now() >= limit || programEnded())
-            return false;
+            break;
         sleepNext(limit);
     }
+    // The windows show the final state at the next pump, however soon it comes.
+    if (s.mode == ClockMode::Virtual)
+        if (PaintThrottle* throttle = paintThrottle())
+            throttle->release(s.now(), true);
+    return held;
 }
 
 void runFor(std::int64_t ms) { runUntil({}, ms); }

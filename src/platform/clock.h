@@ -27,6 +27,10 @@ std::int64_t tickCount();
 // Does nothing once the program has ended.
 void pump();
 
+// Benchmarks: makes pump() return at once, so that a routine's own work is measured without the
+// events and timers it would let run.
+void setPumpsSuppressed(bool suppressed);
+
 // Sleeps until a window event arrives, a timer falls due or the tick count reaches untilMs, then pumps.
 // Real clock: blocks in the event loop, using no CPU. Virtual clock: jumps to the earlier of the next
 // timer deadline and untilMs.
