@@ -11,6 +11,7 @@
 #include "shared/numeric.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -121,7 +122,13 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own.
         if (isUnloaded())
             return;
-        platform::showOwned(frmEndgame::get(), this);
+        // A pause dialog opened during the wait becomes the end-of-match dialog: with its pause
+        // captions, Resume would just close it and the match would never offer its ending.
+        frmEndgame* dialog = frmEndgame::get();
+        dialog->lblCaption->setText(QStringLiteral("Thanks for Playing"));
+        dialog->cmdPlay->setText(QStringLiteral("Play Again"));
+        dialog->cmdCredits->setText(QStringLiteral("View Credits"));
+        platform::showOwned(dialog, this);
         return;
     }
 

@@ -5,12 +5,14 @@
 #include "battle/scoring_rules.h"
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "screens/frmEndgame.h"
 #include "shared/modMain.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace impacttest;
 
@@ -195,4 +197,21 @@ TEST_F(MatchEndCloseTest, BattleClosedDuringTheWaitOpensNoDialog)
     EXPECT_EQ(frmEndgame::current(), nullptr);
     EXPECT_FALSE(platform::programEnded());
     EXPECT_EQ(b->strDead, QStringLiteral("1"));
+}
+
+TEST_F(MatchEndCloseTest, PauseDuringTheWaitStillEndsWithTheEndOfMatchDialog)
+{
+    frmBrontix* b = startBattle();
+    ASSERT_NE(b, nullptr);
+    b->lblLeft->setText(QStringLiteral("2"));
+    // Escape during the wait before the dialog: the pause dialog is open when the match ends.
+    Later escape(2000, [] { platform::keyDown(platform::vk::Escape); });
+    Later release(2100, [] { platform::keyUp(platform::vk::Escape); });
+    b->PlayerCollision(1);
+    frmEndgame* dialog = frmEndgame::current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->lblCaption->text(), QStringLiteral("Thanks for Playing"));
+    EXPECT_EQ(dialog->cmdPlay->text(), QStringLiteral("Play Again"));
+    EXPECT_EQ(dialog->cmdCredits->text(), QStringLiteral("View Credits"));
 }
