@@ -25,7 +25,9 @@ namespace {
 using battletest::BattleSetup;
 using battletest::BattleTest;
 
-// Records, per loading window shown, the progress values it passed and the status texts it painted.
+// Records, per loading window shown, the progress values it passed and the status texts it showed.
+// A new status posts an update request to its window, which the next pump delivers: the text is
+// read on every event that reaches the window.
 class LoadingRecorder : public QObject {
 public:
     LoadingRecorder() { qApp->installEventFilter(this); }
@@ -36,29 +38,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            if (auto* f = qobject_cast<frmLoading*>(watched); f && !m_seen.count(f)) {
-                const std::size_t index = progress.size();
-                m_seen[f] = index;
-                progress.emplace_back();
-                statuses.emplace_back(QStringList{f->lblStatus->text()});
-                m_labels[f->lblStatus] = index;
-                connect(f->ProgressBar, &QProgressBar::valueChanged, this,
-                        [this, index](int v) { progress[index].push_back(v); });
-            }
-        } else if (event->type() == QEvent::Paint) {
-            if (auto it = m_labels.find(watched); it != m_labels.end()) {
-                const QString text = static_cast<QLabel*>(watched)->text();
-                if (statuses[it->second].last() != text)
-                    statuses[it->second].append(text);
-            }
+        auto* f = qobject_cast<frmLoading*>(watched);
+        if (!f)
+            return false;
+        auto it = m_seen.find(f);
+        if (it == m_seen.end()) {
+            if (event->type() != QEvent::Show)
+                return false;
+            const std::size_t index = progress.size();
+            it = m_seen.emplace(f, index).first;
+            progress.emplace_back();
+            statuses.emplace_back();
+            connect(f->ProgressBar, &QProgressBar::valueChanged, this,
+                    [this, index](int v) { progress[index].push_back(v); });
         }
+        QStringList& list = statuses[it->second];
+        const QString text = f->lblStatus->text();
+        if (list.isEmpty() || list.last() != text)
+            list.append(text);
         return false;
     }
 
 private:
     std::map<QObject*, std::size_t> m_seen;
-    std::map<QObject*, std::size_t> m_labels;
 };
 
 // The solid runs of a row of picBld: [first, last] columns.
@@ -296,13 +298,20 @@ TEST_F(BattleTest, ARoundAbandonedDuringItsPumpsStopsAndClosesTheLoadingWindow)
         if (guard)
             guard->unload();
     }, 1);
+    bool indicatorStarted = true;
+    bool playersShown = true;
     platform::Timer build([&] {
-        if (guard)
-            guard->GameLoad();
+        if (!guard)
+            return;
+        guard->GameLoad();
+        indicatorStarted = guard->tmrPind.isEnabled();
+        playersShown = guard->Player[0]->isVisibleTo(guard);
     }, 1);
     build.setEnabled(true);
     closer.setEnabled(true);
     platform::runFor(3);
+    EXPECT_FALSE(indicatorStarted) << "the abandoned round went on to its end";
+    EXPECT_FALSE(playersShown);
     EXPECT_EQ(frmLoading::current(), nullptr);
     EXPECT_FALSE(platform::programEnded());
     EXPECT_TRUE(guard.isNull()) << "the closed battle is destroyed";
