@@ -229,7 +229,7 @@ void Scheduler::hookEventLoop()
 // 32 ms step would cost more than the game itself. There windows repaint at most once per
 // kVirtualPaintMs of clock time: an update request that comes sooner is held back (Qt posts no other
 // until it is delivered) and posted again once the interval has passed.
-constexpr std::int64_t kVirtualPaintMs = 100;
+constexpr std::int64_t kVirtualPaintMs = 250;
 
 class PaintThrottle : public QObject {
 public:

@@ -40,7 +40,8 @@ void waitNext(std::int64_t untilMs);
 int pumpDepth();
 
 // Test and benchmark drivers on the virtual clock: they run the loop exactly as the real one would,
-// and at the top level they also destroy the windows closed meanwhile.
+// and at the top level they also destroy the windows closed meanwhile. (On the virtual clock windows
+// repaint at most four times a second of clock time, and once more when a driver returns.)
 void runFor(std::int64_t ms);
 // Runs until done() holds (checked after every pump) or limitMs of clock time have passed.
 // Returns whether done() held.

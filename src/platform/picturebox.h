@@ -39,10 +39,11 @@ public:
     bool loadPictureFile(const QString& path); // false (and no picture) when the file cannot be read
     const QImage& picture() const { return m_picture; }
     // The persistent image: the picture with everything drawn over it (what the surface shows).
-    // A copy kept by the caller is a snapshot: later drawing does not change it.
+    // A copy taken from it is a snapshot: later drawing does not change it.
     const QImage& image() const
     {
         syncSize();
+        m_maybeShared = true;
         return m_image;
     }
     void setAutoSize(bool on);
@@ -121,7 +122,8 @@ public:
     void copyFrom(const PictureBox& src, int sx, int sy, int w, int h, int dx, int dy);
 
     static QRgb toQRgb(std::int32_t c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
-    static std::int32_t fromQRgb(QRgb q) { return rgb(qRed(q), qGreen(q), qBlue(q)); }
+    // 0xAARRGGBB to 0x00BBGGRR: one byte swap.
+    static std::int32_t fromQRgb(QRgb q) { return static_cast<std::int32_t>(__builtin_bswap32(q) >> 8); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -146,8 +148,11 @@ private:
     // Writing into pixels that a copy of image() still shares first gives the surface its own.
     void beginWrite()
     {
-        if (!m_image.isDetached())
-            refreshBits();
+        if (m_maybeShared) {
+            m_maybeShared = false;
+            if (!m_image.isDetached())
+                refreshBits();
+        }
     }
     void rebuildImage();
     void fitToPicture();
@@ -162,6 +167,7 @@ private:
     int m_w = 0; // m_image's size, cached for point() and pset()
     int m_h = 0;
     QSize m_builtFor; // the widget size m_image was built for
+    mutable bool m_maybeShared = false; // image() was handed out since the last write
     std::int32_t m_backColor = rgb(255, 255, 255);
     std::int32_t m_foreColor = 0;
     std::int32_t m_fillColor = 0;

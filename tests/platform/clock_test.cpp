@@ -249,6 +249,34 @@ TEST_F(ClockTest, DestroyLaterOfAChildWhoseParentGoesFirst)
     EXPECT_TRUE(watchChild.isNull());
 }
 
+// Counts its paint events.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST_F(ClockTest, VirtualClockRepaintsAtMostFourTimesASecondButShowsTheEnd)
+{
+    auto* window = new PaintCounter;
+    window->resize(100, 100);
+    window->show();
+    platform::runFor(1);
+    window->paints = 0;
+    Timer t([&] { window->update(); }, 32); // a change to show at every step
+    t.setEnabled(true);
+    platform::runFor(10000);
+    EXPECT_GE(window->paints, 30);
+    EXPECT_LE(window->paints, 41); // 10 s at 250 ms, plus the one at the start
+    t.setEnabled(false);
+    const int before = window->paints;
+    window->update();
+    platform::runFor(1); // the last change is painted at once
+    EXPECT_EQ(window->paints, before + 1);
+}
+
 TEST_F(ClockTest, EndProgramStopsTimersAndMakesWaitsReturnAtOnce)
 {
     int calls = 0;
