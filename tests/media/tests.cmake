@@ -12,3 +12,9 @@ set(MEDIA_TEST_SOURCES
     tests/media/midi_test.cpp
     tests/media/projectile_art_test.cpp
 )
+
+list(TRANSFORM MEDIA_TEST_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+brontix2_add_tests(brontix2_media_tests ${MEDIA_TEST_SOURCES})
+if(TARGET mediagen)
+    add_dependencies(brontix2_media_tests mediagen)
+endif()
