@@ -1,0 +1,148 @@
+// Windows: loaded once per slot, unloaded with a close event that may be cancelled, their timers
+// stopped, destroyed once no handler is on the stack, and the program ended with the last one.
+#include "support/fixture.h"
+
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QPointer>
+
+namespace {
+
+class TestForm : public platform::Form {
+public:
+    TestForm() { registerTimer(&tmrTick); }
+    void Form_Load() override { ++loads; }
+    void Form_Unload(bool& cancel) override
+    {
+        ++unloads;
+        cancel = keepOpen;
+    }
+    int loads = 0;
+    int unloads = 0;
+    bool keepOpen = false;
+    int ticks = 0;
+    platform::Timer tmrTick{[this] { ++ticks; }, 20};
+};
+
+class FormTest : public testsupport::BrontixTest {
+protected:
+    static TestForm* slot;
+};
+TestForm* FormTest::slot = nullptr;
+
+TEST_F(FormTest, LoadFormCreatesAndLoadsOnlyWhenNotLoaded)
+{
+    TestForm* first = platform::loadForm(slot);
+    EXPECT_EQ(first->loads, 1);
+    EXPECT_EQ(platform::loadForm(slot), first);
+    EXPECT_EQ(first->loads, 1);
+    first->unload();
+    EXPECT_EQ(slot, nullptr);
+    TestForm* second = platform::loadForm(slot); // afresh
+    EXPECT_EQ(second->loads, 1);
+    second->unload();
+}
+
+TEST_F(FormTest, UnloadStopsTimersHidesAndDestroysLater)
+{
+    TestForm* form = platform::loadForm(slot);
+    QPointer<TestForm> watch(form);
+    form->show();
+    form->tmrTick.setEnabled(true);
+    platform::runFor(50);
+    EXPECT_EQ(form->ticks, 2);
+    platform::Form* other = new platform::Form;
+    other->show(); // so that the program goes on
+
+    bool unloaded = false;
+    bool visible = true;
+    bool ticking = true;
+    platform::Timer closer([&] {
+        if (watch.isNull() || unloaded)
+            return;
+        unloaded = form->unload() && form->isUnloaded();
+        visible = form->isVisible();
+        ticking = form->tmrTick.isEnabled();
+    }, 5);
+    closer.setEnabled(true);
+    platform::runFor(10);
+    closer.setEnabled(false);
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(visible);
+    EXPECT_FALSE(ticking);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_TRUE(watch.isNull()); // destroyed at the top of the loop
+    EXPECT_FALSE(platform::programEnded());
+}
+
+TEST_F(FormTest, CancelledUnloadKeepsTheWindow)
+{
+    TestForm* form = platform::loadForm(slot);
+    form->show();
+    form->keepOpen = true;
+    EXPECT_FALSE(form->unload());
+    EXPECT_FALSE(form->isUnloaded());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(slot, form);
+    form->keepOpen = false;
+    EXPECT_TRUE(form->unload());
+    EXPECT_EQ(form->unloads, 2);
+}
+
+TEST_F(FormTest, AHandlerThatClosesItsWindowAndWaitsStillRunsOnALiveObject)
+{
+    TestForm* form = platform::loadForm(slot);
+    QPointer<TestForm> watch(form);
+    form->show();
+    (new platform::Form)->show();
+    bool aliveAfterWait = false;
+    form->tmrTick.setHandler([&] {
+        form->tmrTick.setEnabled(false);
+        form->unload();
+        modMain::WaitMs(100);
+        aliveAfterWait = !watch.isNull() && form->isUnloaded();
+    });
+    form->tmrTick.setEnabled(true);
+    platform::runFor(200);
+    EXPECT_TRUE(aliveAfterWait);
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(FormTest, ClosingTheLastVisibleWindowEndsTheProgram)
+{
+    TestForm* a = platform::loadForm(slot);
+    a->show();
+    auto* b = new platform::Form;
+    b->show();
+    a->unload();
+    platform::runFor(1);
+    EXPECT_FALSE(platform::programEnded()); // b is still open
+    b->unload();
+    platform::runFor(1);
+    EXPECT_TRUE(platform::programEnded());
+}
+
+TEST_F(FormTest, ClosingOneScreenAndShowingTheNextDoesNotEndTheProgram)
+{
+    TestForm* a = platform::loadForm(slot);
+    a->show();
+    a->unload();
+    (new platform::Form)->show(); // in the same handler, before any pump
+    platform::runFor(1);
+    EXPECT_FALSE(platform::programEnded());
+}
+
+TEST_F(FormTest, EndingTheProgramCountsAsUnloaded)
+{
+    TestForm* form = platform::loadForm(slot);
+    form->show();
+    platform::endProgram();
+    EXPECT_TRUE(form->isUnloaded());
+    platform::runFor(1);
+    EXPECT_EQ(slot, nullptr); // destroyed, its slot cleared
+}
+
+} // namespace
