@@ -79,7 +79,7 @@ void frmPlayer::buildLayout()
     FlatScroll->setPageStep(1);
     // The name box lies over the middle of the chooser, between its two arrows.
     txtName = place(new QLineEdit(QStringLiteral("Classic Brontix"), this), 62, 176, 121, 19);
-    txtName->setEnabled(false);
+    screens::makeValueBox(txtName);
     txtName->setAlignment(Qt::AlignCenter);
     txtName->raise();
 
@@ -116,6 +116,7 @@ void frmPlayer::Form_Load()
     }
     FlatScroll->setMaximum(std::max(m_offered - 1, 0));
     setWindowTitle(playerCaption(0));
+    txtPname->setFocus(); // ready for the first name
 }
 
 void frmPlayer::scanCharacters()
@@ -258,6 +259,7 @@ void frmPlayer::cmdBack_Click()
     hide(); // stays loaded, with its list and the chooser's position
     setWindowTitle(playerCaption(0));
     txtPname->clear();
+    txtPname->setFocus();
     modMain::blnBackFromPlayer = true;
 }
 

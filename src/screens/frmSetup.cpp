@@ -23,7 +23,7 @@ namespace {
 QLineEdit* readOnlyBox(QWidget* parent, const QString& text)
 {
     auto* box = new QLineEdit(text, parent);
-    box->setEnabled(false); // the value changes only through its spinner or slider
+    screens::makeValueBox(box); // the value changes only through its spinner or slider
     return box;
 }
 

@@ -34,6 +34,14 @@ void paintWhite(platform::PictureBox& pic, float StartX, float StartY, float End
                 pic.pset(x, y, colour);
 }
 
+void makeValueBox(QWidget* box)
+{
+    box->setEnabled(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+}
+
 SpinnerBar::SpinnerBar(QWidget* parent)
     : QScrollBar(Qt::Vertical, parent)
 {

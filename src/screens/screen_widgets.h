@@ -24,6 +24,10 @@ void setWindowColour(QWidget* window, const QColor& colour);
 void paintWhite(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY,
                 std::int32_t colour);
 
+// A text box that shows a value the player cannot type into: disabled, but with its text as
+// readable as an enabled box's.
+void makeValueBox(QWidget* box);
+
 // Puts a control at its place: left, top, width, height in its window's pixels.
 template <class W>
 W* place(W* widget, int left, int top, int width, int height)
