@@ -25,7 +25,7 @@ export QT_QPA_PLATFORM=xcb
 startups=()
 for _ in 1 2 3 4 5 6 7; do
     t0=$(date +%s%N)
-    t1=$(BRONTIX_PROBE_FIRST_FRAME=1 "$build/brontix2")
+    read -r t1 _ < <(BRONTIX_PROBE_FIRST_FRAME=1 "$build/brontix2")
     startups+=($(( (t1 - t0) / 1000000 )))
 done
 startup=$(printf '%s\n' "${startups[@]}" | sort -n | sed -n 4p)
@@ -46,7 +46,7 @@ python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$mus
     "$wait_cpu" "$spin_cpu" "$installed" <<'PY'
 import json, sys
 startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst = sys.argv[1:]
-micro = {b["run_name"]: b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
+micro = {b["run_name"].split("/")[0]: b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
          if b.get("aggregate_name", "median") == "median"}
 def t(name, unit):
     b = micro.get(name)

@@ -3,7 +3,8 @@
 # builds a Debian package from the same layout.
 include(GNUInstallDirs)
 
-set(BRONTIX_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/brontix2)
+# Not the multiarch library folder: the program and its media are one folder of their own.
+set(BRONTIX_INSTALL_DIR lib/brontix2)
 install(TARGETS brontix2 RUNTIME DESTINATION ${BRONTIX_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/media/ DESTINATION ${BRONTIX_INSTALL_DIR})
 install(CODE "

@@ -1,6 +1,8 @@
 // Start-up probe for the benchmarks.
 #include "platform/probe.h"
 
+#include "platform/system.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -27,8 +29,10 @@ protected:
                 // Reported once the paint has been delivered and flushed to the screen.
                 QTimer::singleShot(0, [] {
                     const auto now = std::chrono::system_clock::now().time_since_epoch();
-                    std::printf("%lld\n", static_cast<long long>(
-                                              std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                    std::printf("%lld %s\n",
+                                static_cast<long long>(
+                                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                                programDirectory().toLocal8Bit().constData());
                     std::fflush(stdout);
                     std::_Exit(0);
                 });
