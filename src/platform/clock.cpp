@@ -2,6 +2,7 @@
 // waits and the test drivers, and the deferred destruction of closed windows.
 #include "platform/clock.h"
 
+#include "platform/paint_throttle.h"
 #include "platform/system.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +21,8 @@ namespace platform {
 
 struct Timer::State {
     std::function<void()> handler;
+    std::function<void()> replacement; // set while the handler runs: it must not be destroyed mid-call
+    bool replaced = false;
     int interval = 0;         // in ms, as set
     bool enabled = false;
     bool running = false;     // the handler is on the stack
@@ -152,12 +155,15 @@ void Scheduler::runDue()
         s->deadline = nextDeadline(s->deadline, now(), s->interval);
         s->running = true;
         ++depth;
-        if (s->handler) {
-            auto handler = s->handler; // the handler may replace itself or destroy its timer
-            handler();
-        }
+        if (s->handler)
+            s->handler(); // may replace itself or destroy its timer: this pass holds the state
         --depth;
         s->running = false;
+        if (s->replaced) {
+            s->handler = std::move(s->replacement);
+            s->replacement = nullptr;
+            s->replaced = false;
+        }
     }
     due.clear();
     if (m_due.capacity() < due.capacity())
@@ -225,68 +231,11 @@ void Scheduler::hookEventLoop()
     });
 }
 
-// On the virtual clock a test plays minutes in a second; repainting the 722 x 466 field at every
-// 32 ms step would cost more than the game itself. There windows repaint at most once per
-// kVirtualPaintMs of clock time: an update request that comes sooner is held back (Qt posts no other
-// until it is delivered) and posted again once the interval has passed.
-constexpr std::int64_t kVirtualPaintMs = 250;
-
-class PaintThrottle : public QObject {
-public:
-    using QObject::QObject;
-
-    void release(std::int64_t now, bool force)
-    {
-        if (m_held.empty() || (!force && now - m_lastPaint < kVirtualPaintMs))
-            return;
-        if (force)
-            m_lastPaint = now - kVirtualPaintMs;
-        std::vector<QPointer<QObject>> held;
-        held.swap(m_held);
-        for (const auto& w : held)
-            if (w)
-                QCoreApplication::postEvent(w.data(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType()
-            || scheduler().mode != ClockMode::Virtual)
-            return false;
-        const std::int64_t now = scheduler().now();
-        if (now == m_lastPaint || now - m_lastPaint >= kVirtualPaintMs) {
-            m_lastPaint = now;
-            return false;
-        }
-        for (const auto& w : m_held)
-            if (w.data() == watched)
-                return true;
-        m_held.emplace_back(watched);
-        return true;
-    }
-
-private:
-    std::int64_t m_lastPaint = std::numeric_limits<std::int64_t>::min() / 2;
-    std::vector<QPointer<QObject>> m_held;
-};
-
-PaintThrottle* paintThrottle()
-{
-    static QPointer<PaintThrottle> throttle;
-    if (!throttle && QCoreApplication::instance()) {
-        throttle = new PaintThrottle(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(throttle);
-    }
-    return throttle;
-}
-
 void pumpOnce()
 {
     Scheduler& s = scheduler();
     if (s.mode == ClockMode::Virtual)
-        if (PaintThrottle* throttle = paintThrottle())
-            throttle->release(s.now(), false);
+        releaseHeldPaints(false);
     ++s.depth;
     QCoreApplication::processEvents();
     --s.depth;
@@ -377,8 +326,7 @@ bool runUntil(const std::function<bool()>& done, std::int64_t limitMs)
     }
     // The windows show the final state at the next pump, however soon it comes.
     if (s.mode == ClockMode::Virtual)
-        if (PaintThrottle* throttle = paintThrottle())
-            throttle->release(s.now(), true);
+        releaseHeldPaints(true);
     return held;
 }
 
@@ -394,13 +342,23 @@ Timer::Timer(std::function<void()> handler, int intervalMs)
 
 Timer::~Timer()
 {
-    // The scheduler holds only a weak reference; a pass in progress holds its own strong one.
+    // The scheduler holds only a weak reference; a pass in progress holds its own strong one, and
+    // a handler still running keeps its closure until that pass lets the state go.
     m_state->enabled = false;
-    m_state->handler = nullptr;
+    if (!m_state->running)
+        m_state->handler = nullptr;
     scheduler().changed();
 }
 
-void Timer::setHandler(std::function<void()> handler) { m_state->handler = std::move(handler); }
+void Timer::setHandler(std::function<void()> handler)
+{
+    if (m_state->running) {
+        m_state->replacement = std::move(handler);
+        m_state->replaced = true;
+    } else {
+        m_state->handler = std::move(handler);
+    }
+}
 
 void Timer::setInterval(int ms)
 {

@@ -7,6 +7,8 @@ set(PLATFORM_SOURCES
     src/platform/form.h
     src/platform/keyboard.cpp
     src/platform/keyboard.h
+    src/platform/paint_throttle.cpp
+    src/platform/paint_throttle.h
     src/platform/picturebox.cpp
     src/platform/probe.cpp
     src/platform/probe.h

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -145,6 +146,21 @@ TEST_F(ClockTest, TimerDestroyedInsideItsOwnHandler)
     platform::runFor(100);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(timer, nullptr);
+}
+
+TEST_F(ClockTest, HandlerReplacedInsideItselfRunsToItsEnd)
+{
+    std::vector<std::string> calls;
+    Timer t;
+    const std::string name = "first handler, with a capture too long to be stored inline";
+    t.setHandler([&calls, &t, name] {
+        t.setHandler([&calls] { calls.push_back("second"); });
+        calls.push_back(name); // this closure is still alive
+    });
+    t.setInterval(10);
+    t.setEnabled(true);
+    platform::runFor(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{name, "second", "second"}));
 }
 
 TEST_F(ClockTest, TimerDestroyedByAnotherHandlerInTheSamePassNeverFires)
