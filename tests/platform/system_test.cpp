@@ -190,6 +190,7 @@ TEST_F(SystemTest, WindowHelpers)
     EXPECT_TRUE(dialog->isWindow());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    delete owner; // and the dialog it owns, before the fixture deletes windows one by one
 }
 
 TEST_F(SystemTest, EndProgramHidesEveryWindowAndDestroysIt)
