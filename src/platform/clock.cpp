@@ -238,8 +238,8 @@ void pumpOnce()
         releaseHeldPaints(false);
     ++s.depth;
     QCoreApplication::processEvents();
-    --s.depth;
     s.runDue();
+    --s.depth;
 }
 
 } // namespace

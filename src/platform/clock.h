@@ -49,7 +49,8 @@ bool runUntil(const std::function<bool()>& done, std::int64_t limitMs);
 
 // A game timer: calls its handler every interval milliseconds while enabled. An overdue timer fires
 // once, with no burst of catch-up ticks, and keeps its schedule. Enabling, or re-timing an enabled
-// timer, schedules the next tick one interval from now. A timer whose handler is running is not
+// timer, schedules the next tick one interval from now (enabling a timer already enabled changes
+// nothing). Intervals below 1 ms count as 1 ms. A timer whose handler is running is not
 // fired again until the handler returns. Destroying a timer inside its own handler is safe.
 class Timer {
 public:

@@ -5,7 +5,9 @@
 #include "platform/picturebox.h"
 #include "platform/system.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <set>
 #include <utility>
@@ -264,6 +266,33 @@ TEST_F(PictureBoxTest, HiddenSurfaceFollowsItsSizeAndKeepsItsDrawing)
     EXPECT_EQ(p->point(2, 3), kRed);
     EXPECT_EQ(p->point(15, 5), kBlack);
     EXPECT_EQ(p->point(2, 6), platform::kNoColour);
+}
+
+TEST_F(PictureBoxTest, LoadsBmpAndGifPictures)
+{
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath(QStringLiteral("p.bmp"));
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    image.setPixel(2, 1, qRgb(255, 255, 255));
+    ASSERT_TRUE(image.save(bmp));
+    makeSurface(10, 10);
+    pic->setAutoSize(true);
+    ASSERT_TRUE(pic->loadPictureFile(bmp));
+    EXPECT_EQ(pic->size(), QSize(3, 2));
+    EXPECT_EQ(pic->point(0, 0), rgb(10, 20, 30));
+    EXPECT_EQ(pic->point(2, 1), platform::kWhite);
+
+    // A 1 x 1 GIF whose one pixel is the first palette entry, pure red.
+    const QString gif = dir.filePath(QStringLiteral("p.gif"));
+    QFile f(gif);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b"));
+    f.close();
+    const QImage loaded = platform::loadPicture(gif);
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+    EXPECT_EQ(loaded.pixel(0, 0), qRgb(255, 0, 0));
 }
 
 TEST_F(PictureBoxTest, LoadPictureFileReportsFailureAndKeepsNoPicture)
