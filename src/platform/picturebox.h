@@ -49,6 +49,7 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
 
+    // Setting the background colour erases the drawing; the picture shows again over it.
     void setBackColor(std::int32_t colour);
     std::int32_t backColor() const { return m_backColor; }
     void setForeColor(std::int32_t colour) { m_foreColor = colour; }

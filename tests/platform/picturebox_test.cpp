@@ -207,8 +207,12 @@ TEST_F(PictureBoxTest, ClsErasesTheDrawingAndShowsThePictureAgain)
     EXPECT_EQ(pic->point(5, 3), kBlack);
     EXPECT_EQ(pic->currentX, 0);
     EXPECT_EQ(pic->currentY, 0);
+    pic->pset(1, 1, kRed);
+    pic->setBackColor(kBlue); // erases too: the picture over the new colour
+    EXPECT_EQ(pic->point(1, 1), kGreen);
+    EXPECT_EQ(pic->point(5, 3), kBlue);
     pic->setPicture(QImage()); // no picture: the back colour everywhere
-    EXPECT_EQ(pic->point(1, 1), kBlack);
+    EXPECT_EQ(pic->point(1, 1), kBlue);
 }
 
 TEST_F(PictureBoxTest, OneSurfacesImageBecomesAnothersPicture)
