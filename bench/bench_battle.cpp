@@ -38,6 +38,34 @@ void BM_RoundBuild(benchmark::State& state)
 }
 BENCHMARK(BM_RoundBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_Skyline(benchmark::State& state)
+{
+    Battle b;
+    platform::setPumpsSuppressed(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.w->picBld->setPicture(b.w->picBg->image()); // the sky again, as each round starts
+        state.ResumeTiming();
+        b.w->DrawBuildings();
+    }
+    platform::setPumpsSuppressed(false);
+}
+BENCHMARK(BM_Skyline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReadField(benchmark::State& state)
+{
+    Battle b;
+    const platform::PictureBox& field = *b.w->picBld;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (int y = 0; y < frmBrontix::kFieldHeight; ++y)
+            for (int x = 0; x < frmBrontix::kFieldWidth; ++x)
+                sum += field.point(x, y);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadField)->Unit(benchmark::kMicrosecond);
+
 // A flight high above the city: steep, slow, never leaving the field during the measurement.
 void prepareFlight(frmBrontix* w)
 {

@@ -57,6 +57,8 @@ def t(name, unit):
     return {"us": v, "ms": v / 1e3}[unit]
 rows = [
     ("Building a round (no pumps), median", t("BM_RoundBuild", "ms"), "ms", 2),
+    ("Drawing one skyline (no pumps), median", t("BM_Skyline", "ms"), "ms", 0.5),
+    ("Reading every pixel of the 722 x 466 field", t("BM_ReadField", "ms"), "ms", 1),
     ("One flight step", t("BM_FlightStep", "us"), "us", 2),
     ("One collision tick without a hit", t("BM_CollisionTick", "us"), "us", 2),
     ("A crater without its animation", t("BM_Crater", "us"), "us", 50),
