@@ -8,6 +8,7 @@
 #include "shared/modMain.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace testsupport {
@@ -28,8 +29,14 @@ void resetProgram()
     for (QWidget* w : QApplication::topLevelWidgets())
         w->close();
     platform::runFor(1); // let closed windows be destroyed at the top of the loop
+    // Owned windows go with their owners: delete only the windows nobody owns, watching each one
+    // so that a window an earlier deletion took along is skipped.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+        if (!w->parentWidget())
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
     platform::resetProgramEnded();
     platform::releaseAllKeys();
     platform::clearAudioLog();
