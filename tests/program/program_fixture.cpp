@@ -1,0 +1,371 @@
+// Helpers of the whole-program tests: windows by title, buttons by text, held keys, aimed throws
+// and a breakable copy of the media pack.
+#include "program/program_fixture.h"
+
+#include "battle/flight_rules.h"
+#include "battle/frmLoading.h"
+#include "battle/impact_rules.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "screens/frmEndgame.h"
+#include "screens/frmPlayer.h"
+#include "screens/frmSetup.h"
+#include "screens/screen_widgets.h"
+#include "shared/modMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+namespace programtest {
+
+namespace {
+
+constexpr std::uint64_t kRandomBase = 20240611; // any fixed value: every run plays the same match
+constexpr int kLongestTypedAngle = 179;         // the search throws forward, up and backward
+constexpr int kFastestSearched = 200;
+
+bool shownTopLevel(const QWidget* w) { return w->isWindow() && w->isVisible(); }
+
+} // namespace
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (shownTopLevel(w))
+            out.append(w);
+    return out;
+}
+
+QStringList visibleTitles()
+{
+    QStringList out;
+    for (const QWidget* w : visibleWindows())
+        out.append(w->windowTitle());
+    return out;
+}
+
+QWidget* shownWindow(const QString& title)
+{
+    for (QWidget* w : visibleWindows())
+        if (w->windowTitle() == title)
+            return w;
+    return nullptr;
+}
+
+bool runUntilShown(const QString& title, std::int64_t limitMs)
+{
+    return platform::runUntil([&] { return shownWindow(title) != nullptr; }, limitMs);
+}
+
+QAbstractButton* buttonOf(QWidget* window, const QString& text)
+{
+    if (!window)
+        return nullptr;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+bool clickButton(const QString& windowTitle, const QString& buttonText)
+{
+    QAbstractButton* b = buttonOf(shownWindow(windowTitle), buttonText);
+    if (!b || !b->isVisible())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->end(false);
+    for (qsizetype i = box->text().size(); i > 0; --i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+void clickArrow(QScrollBar* bar, Arrow arrow, int times)
+{
+    ASSERT_NE(bar, nullptr);
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    const auto control = arrow == Arrow::TopOrLeft ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, control, bar);
+    ASSERT_TRUE(r.isValid());
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+}
+
+void holdKey(int virtualKey)
+{
+    platform::keyDown(virtualKey);
+    platform::runFor(kKeyHoldMs);
+    platform::keyUp(virtualKey);
+}
+
+void typeCode(const QString& code)
+{
+    for (const QChar c : code) {
+        if (c == QLatin1Char('\\'))
+            holdKey(platform::vk::Backslash);
+        else if (c == QLatin1Char(' '))
+            holdKey(platform::vk::Space);
+        else if (c.isLetter())
+            holdKey(platform::vk::KeyA + (c.toUpper().unicode() - 'A'));
+        else if (c.isDigit())
+            holdKey(platform::vk::Key0 + c.digitValue());
+    }
+}
+
+// ---- Aiming.
+
+namespace {
+
+// The collision test of one tick at the projectile's top-left (left, top): other players first,
+// then the building row below the projectile. The same probes the battle makes.
+std::optional<FlightOutcome> collisionAt(const frmBrontix& f, int left, int top)
+{
+    for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
+        const platform::PictureBox* p = f.Player[i];
+        if (!p || i == f.intPlayer || p->top() >= frmBrontix::kOutTop)
+            continue;
+        if (!impact::isCandidate(p->left(), p->width(), left))
+            continue;
+        for (const int dy : {0, impact::kProbeOffset}) {
+            const int x = left + impact::kPlayerProbeColumn;
+            const int y = top + dy;
+            const std::int32_t c = p->point(x - p->left(), y - p->top());
+            if (c != platform::kNoColour && c != f.picBg->point(x, y))
+                return FlightOutcome{FlightEnd::Player, i};
+        }
+    }
+    if (top < impact::kBuildingTestTop)
+        return std::nullopt;
+    for (const int dx : {0, impact::kProbeOffset}) {
+        const int x = left + dx;
+        const int y = top + impact::kProbeOffset;
+        if (f.picBg->point(x, y) != f.picBld->point(x, y))
+            return FlightOutcome{FlightEnd::Building, -1};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst)
+{
+    const std::int64_t stepMs = std::max(1, f.tmrMain.interval());
+    const std::int64_t testMs = std::max(1, f.tmrCollision.interval());
+    const int angle = flight::throwAngle(typedAngle, f.onRightHalf(f.intPlayer));
+    double drift = modMain::dblWindDrift;
+    int left = f.intLaunchX;
+    int top = f.intLaunchY;
+    std::int64_t steps = 0;
+    std::int64_t tests = 0;
+    while (steps < flight::kMaxTick) {
+        const std::int64_t nextStep = (steps + 1) * stepMs;
+        const std::int64_t nextTest = (tests + 1) * testMs;
+        if (nextStep < nextTest || (nextStep == nextTest && stepFirst)) {
+            ++steps;
+            drift = flight::driftStep(drift, modMain::dblWind, modMain::intWindDir);
+            const flight::Velocity v = flight::velocity(velocity, angle, drift, 0, 0);
+            const flight::Point at = flight::position(f.intLaunchX, f.intLaunchY, static_cast<int>(steps),
+                                                      f.intTimeDivisor, modMain::dblGravity, v);
+            left = at.x;
+            top = at.y;
+            if (flight::offField(left, top))
+                return {FlightEnd::OffField, -1};
+        } else {
+            ++tests;
+            if (const auto hit = collisionAt(f, left, top))
+                return *hit;
+        }
+    }
+    return {FlightEnd::OffField, -1};
+}
+
+std::optional<Aim> aimAt(const frmBrontix& f, int target)
+{
+    for (int v = 1; v <= kFastestSearched; ++v) {
+        for (int a = 1; a <= kLongestTypedAngle; ++a) {
+            const FlightOutcome first = flyThrow(f, a, v, true);
+            if (first.end != FlightEnd::Player || first.player != target)
+                continue;
+            const FlightOutcome second = flyThrow(f, a, v, false);
+            if (second.end == FlightEnd::Player && second.player == target)
+                return Aim{a, v};
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- The battle.
+
+bool battleReady()
+{
+    const frmBrontix* b = frmBrontix::current();
+    return b && b->isVisible() && !b->isUnloaded() && !frmLoading::current() && !b->tmrMain.isEnabled()
+        && !b->tmrCollision.isEnabled() && b->txtAngle->isEnabled() && b->picUI->isEnabled()
+        && !b->blnRoundOver;
+}
+
+bool endDialogShown()
+{
+    const frmEndgame* d = frmEndgame::current();
+    return d && d->isVisible() && d->cmdPlay->text() == QLatin1String("Play Again");
+}
+
+bool runUntilThrowEnds(std::int64_t limitMs)
+{
+    return platform::runUntil([] { return !frmBrontix::current() || endDialogShown() || battleReady(); },
+                              limitMs);
+}
+
+bool throwAt(const Aim& aim)
+{
+    frmBrontix* b = frmBrontix::current();
+    if (!b)
+        return false;
+    typeInto(b->txtAngle, QString::number(aim.angle));
+    typeInto(b->txtVel, QString::number(aim.velocity));
+    QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
+    return b->tmrMain.isEnabled();
+}
+
+// ---- The screen flow.
+
+void startMatch(const MatchSetup& setup)
+{
+    ASSERT_TRUE(clickButton(QStringLiteral("Brontix 2 - The Return"), QStringLiteral("Start")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    frmSetup* options = frmSetup::current();
+    ASSERT_NE(options, nullptr);
+    if (setup.gameType == 2)
+        clickArrow(options->FlatScroll1, Arrow::TopOrLeft);
+    if (setup.fragLimit < 3)
+        clickArrow(options->FlatScroll3, Arrow::BottomOrRight, 3 - setup.fragLimit);
+    else if (setup.fragLimit > 3)
+        clickArrow(options->FlatScroll3, Arrow::TopOrLeft, setup.fragLimit - 3);
+    ASSERT_EQ(options->txtNmatch->text(), QString::number(setup.fragLimit));
+    if (!setup.music)
+        QTest::mouseClick(options->chkMusic, Qt::LeftButton);
+    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
+
+    const int players = 2 * setup.gameType;
+    for (int i = 0; i < players; ++i) {
+        const QString title = QStringLiteral("Player ") + QString::number(i + 1);
+        ASSERT_TRUE(runUntilShown(title)) << title.toStdString();
+        frmPlayer* screen = frmPlayer::current();
+        ASSERT_NE(screen, nullptr);
+        clickArrow(screen->FlatScroll, Arrow::BottomOrRight, setup.chooserSteps);
+        typeInto(screen->txtPname, setup.names.value(i));
+        if (i + 1 < players)
+            ASSERT_TRUE(clickButton(title, QStringLiteral("Next")));
+        else
+            QTest::keyClick(screen->txtPname, Qt::Key_Return); // Enter acts as Next
+    }
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs)) << visibleTitles().join(", ").toStdString();
+}
+
+namespace {
+
+// An opponent of the thrower who is still on the field, the first one the search can hit.
+std::optional<Aim> aimAtAnOpponent(const frmBrontix& b)
+{
+    const int thrower = b.intPlayer;
+    for (int i = 0; i < modMain::intPlayers; ++i) {
+        const bool opponent = modMain::intGameType == 1 ? i != thrower : (i < 2) != (thrower < 2);
+        if (!opponent || b.Player[i]->top() >= frmBrontix::kOutTop)
+            continue;
+        if (const auto aim = aimAt(b, i))
+            return aim;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool playUntilMatchEnds(int maxThrows)
+{
+    constexpr Aim kAnyThrow{45, 60}; // when nobody can be reached, a crater changes the skyline
+    for (int n = 0; n < maxThrows; ++n) {
+        if (endDialogShown())
+            return true;
+        if (!battleReady())
+            return false;
+        const Aim aim = aimAtAnOpponent(*frmBrontix::current()).value_or(kAnyThrow);
+        if (!throwAt(aim) || !runUntilThrowEnds())
+            return false;
+    }
+    return endDialogShown();
+}
+
+// ---- The media copy.
+
+MediaCopy::MediaCopy(const QString& subfolder)
+{
+    m_path = subfolder.isEmpty() ? m_dir.path() : m_dir.path() + QLatin1Char('/') + subfolder;
+    const QDir source(QStringLiteral(BRONTIX_MEDIA_DIR));
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = m_path + QLatin1Char('/') + source.relativeFilePath(from);
+        QDir().mkpath(QFileInfo(to).path());
+        EXPECT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    }
+    platform::setProgramDirectory(m_path);
+}
+
+bool MediaCopy::remove(const QString& relative) const { return QFile::remove(file(relative)); }
+
+bool MediaCopy::write(const QString& relative, const QByteArray& bytes) const
+{
+    QDir().mkpath(QFileInfo(file(relative)).path());
+    QFile f(file(relative));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QStringList MediaCopy::files() const
+{
+    QStringList out;
+    QDirIterator it(m_path, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out.append(QDir(m_path).relativeFilePath(it.next()));
+    out.sort();
+    return out;
+}
+
+void ProgramTest::SetUp()
+{
+    testsupport::BrontixTest::SetUp();
+    platform::setClockMode(platform::ClockMode::Virtual);
+    platform::setRandomBase(kRandomBase);
+}
+
+} // namespace programtest

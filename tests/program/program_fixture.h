@@ -1,0 +1,117 @@
+// Helpers of the whole-program tests: they drive the real windows as a player does (buttons clicked
+// by their text, names typed, keys held on the virtual clock) and aim throws by flying them first,
+// step by step, against the skyline on screen.
+#pragma once
+
+#include "battle/frmBrontix.h"
+#include "support/fixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <optional>
+
+class QAbstractButton;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace programtest {
+
+constexpr std::int64_t kScreenLimitMs = 60000;  // a screen appears well within this much clock time
+constexpr std::int64_t kMatchLimitMs = 600000;  // one throw with its round change and the summary
+constexpr int kKeyHoldMs = 25;                  // a held key is seen by at least one 20 ms trap tick
+
+// ---- Windows as a player sees them.
+// The top-level windows shown now, and their titles (in no particular order).
+QList<QWidget*> visibleWindows();
+QStringList visibleTitles();
+// The shown top-level window with this title, or null.
+QWidget* shownWindow(const QString& title);
+// Runs the clock until a window with this title is shown. False after limitMs.
+bool runUntilShown(const QString& title, std::int64_t limitMs = kScreenLimitMs);
+// The button of a window whose text is exactly text, or null.
+QAbstractButton* buttonOf(QWidget* window, const QString& text);
+// Clicks the button with this text on the shown window with this title; false when either is missing.
+[[nodiscard]] bool clickButton(const QString& windowTitle, const QString& buttonText);
+// Empties a text box and types text into it key by key, as a player does.
+void typeInto(QLineEdit* box, const QString& text);
+// Clicks one arrow of a scroll bar: the top (left) one or the bottom (right) one.
+enum class Arrow { TopOrLeft, BottomOrRight };
+void clickArrow(QScrollBar* bar, Arrow arrow, int times = 1);
+
+// ---- The keyboard as the battle's trap reads it.
+// Holds a key for kKeyHoldMs of clock time, then lets it go.
+void holdKey(int virtualKey);
+// Types a battle code such as "\ten mangoes", one held key per character.
+void typeCode(const QString& code);
+
+// ---- Aiming: the flight of a throw from the thrower's hand, on the timers' schedule.
+enum class FlightEnd { OffField, Building, Player };
+struct FlightOutcome {
+    FlightEnd end;
+    int player; // the player hit, or -1
+};
+// The first thing the throw would meet: flight steps every tmrMain interval, collision tests every
+// tmrCollision interval; stepFirst says which of the two runs first when both fall due together.
+FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst);
+struct Aim {
+    int angle;
+    int velocity;
+};
+// A typed angle and velocity whose throw hits target first, whichever timer runs first on a tie.
+std::optional<Aim> aimAt(const frmBrontix& f, int target);
+
+// ---- The battle.
+// The battle is open, waiting for a throw: no flight, no round being built, the entry boxes enabled.
+bool battleReady();
+// Runs the clock until the battle waits for the next throw, or the match has ended (end dialog
+// shown), or the battle has gone. False after limitMs.
+bool runUntilThrowEnds(std::int64_t limitMs = kMatchLimitMs);
+// Types the throw into the battle's boxes and clicks Throw; false when the flight did not start.
+[[nodiscard]] bool throwAt(const Aim& aim);
+// The end-of-match dialog is shown with its end-of-match captions.
+bool endDialogShown();
+
+// ---- The screen flow from the title screen.
+struct MatchSetup {
+    int gameType = 1;       // 1 "1 vs 1", 2 "2 vs 2": the game type spinner is raised for 2
+    int fragLimit = 3;      // the frag limit spinner is moved from its 3 to this
+    bool music = true;
+    QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid"), QStringLiteral("Dee")};
+    int chooserSteps = 1;   // right-arrow clicks on the character chooser before each player's name
+};
+// From the shown title screen: Start, the options, every player's name and character, up to the
+// battle waiting for its first throw. Fails the test (ASSERT) when a screen does not come.
+void startMatch(const MatchSetup& setup);
+// Plays aimed throws, each player at an opponent, until the end dialog shows; false after maxThrows.
+bool playUntilMatchEnds(int maxThrows = 40);
+
+// ---- A media folder of our own: a copy of the media pack that tests may break.
+class MediaCopy {
+public:
+    // Copies media/ into a temporary folder, under subfolder when given, and makes it the program
+    // directory.
+    explicit MediaCopy(const QString& subfolder = QString());
+    QString path() const { return m_path; }
+    QString file(const QString& relative) const { return m_path + QLatin1Char('/') + relative; }
+    bool remove(const QString& relative) const;
+    bool write(const QString& relative, const QByteArray& bytes) const;
+    // Every file of the pack, as paths relative to the folder ("sounds/ge.wav"), sorted.
+    QStringList files() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Every case starts at program start on a fresh virtual clock, with a fixed random base.
+class ProgramTest : public testsupport::BrontixTest {
+protected:
+    void SetUp() override;
+};
+
+} // namespace programtest
