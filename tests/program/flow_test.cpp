@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
 #include "shared/modMain.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <cstdlib>
 
 using namespace programtest;
 
@@ -109,3 +112,214 @@ TEST_F(FlowTest, OneVsOneFromTitleScreenToPlayAgain)
     EXPECT_TRUE(testsupport::mediaCommands().last().startsWith(QLatin1String("close ")));
     EXPECT_TRUE(frmSplash::current()->tmrDance.isEnabled());
 }
+
+TEST_F(FlowTest, TwoVsTwoPartnerKillThenNukeEndsTheMatch)
+{
+    openTitle();
+    MatchSetup setup;
+    setup.gameType = 2;
+    setup.fragLimit = 1;
+    setup.music = false;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    frmBrontix* b = frmBrontix::current();
+    EXPECT_TRUE(playCommands().isEmpty()) << "music was switched off";
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Ann - 0 pts"));
+
+    typeCode(QStringLiteral("\\ten mangoes"));
+    EXPECT_EQ(testsupport::soundsPlayed().last(), QStringLiteral("sounds/allBananas.wav"));
+
+    // Ann (left) throws at her partner Bob.
+    const auto atPartner = aimAt(*b, 1);
+    ASSERT_TRUE(atPartner.has_value());
+    ASSERT_TRUE(throwAt(*atPartner));
+    ASSERT_TRUE(runUntilThrowEnds());
+    ASSERT_TRUE(battleReady()) << "one of each side still stands: the round goes on";
+    EXPECT_GE(b->Player[1]->top(), frmBrontix::kOutTop);
+    EXPECT_EQ(b->lblLeft->text(), QStringLiteral("0"));
+    EXPECT_EQ(b->lblRight->text(), QStringLiteral("0"));
+    EXPECT_EQ(b->lblcRound->text(), QStringLiteral("1"));
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Cid - 0 pts")) << "the turn goes 0, 2, 1, 3";
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_TRUE(b->picSelect[j]->isVisible()) << "type " << j << " is offered after the code";
+
+    // Cid (right) picks the nuke and throws it at Ann, the last of the left side.
+    QTest::mouseClick(b->picSelect[1], Qt::LeftButton);
+    EXPECT_EQ(b->intWeapon, 1);
+    const auto atAnn = aimAt(*b, 0);
+    ASSERT_TRUE(atAnn.has_value());
+    ASSERT_TRUE(throwAt(*atAnn));
+    ASSERT_TRUE(runUntilThrowEnds());
+    ASSERT_TRUE(endDialogShown());
+    EXPECT_TRUE(testsupport::soundsPlayed().contains(QStringLiteral("sounds/vg.wav")));
+
+    EXPECT_EQ((QStringList{b->lbl1->text(), b->lbl2->text(), b->lbl3->text(), b->lbl4->text()}),
+              (QStringList{"Score:", "0", "to", "1"}));
+    EXPECT_EQ(summaryRow(*b, 0), (QStringList{"1", "-5000", "100 %", "Ann"}));
+    EXPECT_EQ(summaryRow(*b, 1), (QStringList{"0", "0", "0 %", "Bob"}));
+    EXPECT_EQ(summaryRow(*b, 2), (QStringList{"1", "25000", "100 %", "Cid"}));
+    EXPECT_EQ(summaryRow(*b, 3), (QStringList{"0", "0", "0 %", "Dee"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(b->lblName[i]->isVisible());
+
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Quit")));
+    EXPECT_TRUE(platform::programEnded());
+}
+
+TEST_F(FlowTest, PauseInFlightFreezesTheProjectileAndResumeFliesOn)
+{
+    openTitle();
+    MatchSetup setup;
+    setup.music = false;
+    setup.stillAir = true;
+    setup.fragLimit = 1;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    frmBrontix* b = frmBrontix::current();
+    const QPoint launch(b->intLaunchX, b->intLaunchY);
+
+    ASSERT_TRUE(throwAt({90, 100})); // straight up: about three seconds in the air
+    platform::runFor(400);
+    holdKey(platform::vk::Escape);
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Game Paused"));
+    QWidget* dialog = shownWindow(QStringLiteral("Game Over"));
+    for (const char* text : {"Resume", "Start Over", "Quit"})
+        EXPECT_NE(buttonOf(dialog, QLatin1String(text)), nullptr) << text;
+    EXPECT_FALSE(b->picUI->isEnabled()) << "angle, velocity and Throw take no input while paused";
+
+    const QPoint stopped = b->imgProjectile->pos();
+    const std::int16_t ticks = b->intTick;
+    EXPECT_LT(stopped.y(), launch.y() - 100) << "well up in the air";
+    platform::runFor(3000);
+    EXPECT_EQ(b->imgProjectile->pos(), stopped);
+    EXPECT_EQ(b->intTick, ticks);
+    EXPECT_TRUE(b->imgProjectile->isVisible());
+
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    platform::runFor(b->tmrMain.interval());
+    EXPECT_EQ(shownWindow(QStringLiteral("Game Over")), nullptr);
+    EXPECT_TRUE(b->picUI->isEnabled());
+    EXPECT_EQ(b->intTick, ticks + 1) << "the flight goes on from the step it stopped at";
+    EXPECT_EQ(b->imgProjectile->x(), stopped.x());
+    EXPECT_LE(std::abs(b->imgProjectile->y() - stopped.y()), 10) << "one step (a tenth of a time unit) on";
+
+    ASSERT_TRUE(runUntilThrowEnds());
+    ASSERT_TRUE(battleReady());
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Bob - 0 pts"));
+    EXPECT_EQ(b->intMisses[0], 1);
+
+    // A pause between throws: Resume only closes the dialog and starts no flight.
+    holdKey(platform::vk::Escape);
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    EXPECT_FALSE(modMain::blnPaused);
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    platform::runFor(100);
+    EXPECT_FALSE(b->tmrMain.isEnabled());
+    EXPECT_TRUE(battleReady());
+
+    // After the pauses, the match still ends with the end-of-match captions.
+    ASSERT_TRUE(playUntilMatchEnds());
+    EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Thanks for Playing"));
+}
+
+TEST_F(FlowTest, StartOverOpensFreshOptionsAndANewMatchPlays)
+{
+    openTitle();
+    MatchSetup setup;
+    setup.gameType = 2;
+    setup.fragLimit = 5;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    ASSERT_TRUE(throwAt({45, 40}));
+    ASSERT_TRUE(runUntilThrowEnds());
+
+    holdKey(platform::vk::Escape);
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Start Over")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    platform::runFor(1);
+    EXPECT_EQ(frmBrontix::current(), nullptr);
+    EXPECT_EQ(visibleTitles(), QStringList{QStringLiteral("Setup")});
+    EXPECT_FALSE(platform::programEnded());
+    EXPECT_TRUE(testsupport::mediaCommands().last().startsWith(QLatin1String("close ")));
+
+    const frmSetup* options = frmSetup::current();
+    const QStringList texts{options->txtGrav->text(),   options->txtGametype->text(), options->txtTime->text(),
+                            options->txtNmatch->text(), options->txtWind->text(),     options->txtBuilding->text()};
+    EXPECT_EQ(texts, (QStringList{"9.8", "1 vs 1", "Random", "3", "20", "8"}));
+    EXPECT_TRUE(options->chkWind->isChecked());
+    EXPECT_TRUE(options->chkMusic->isChecked());
+    EXPECT_EQ(modMain::intPlayers, 2);
+
+    // The new match starts from scratch, with the player screen loaded afresh.
+    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+    for (const char* name : {"Eve", "Fay"}) {
+        typeInto(frmPlayer::current()->txtPname, QLatin1String(name));
+        QTest::keyClick(frmPlayer::current()->txtPname, Qt::Key_Return);
+    }
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+    const frmBrontix* b = frmBrontix::current();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Eve - 0 pts"));
+    EXPECT_EQ((QStringList{b->lblcRound->text(), b->lblLeft->text(), b->lblRight->text(), b->lblFlimit->text()}),
+              (QStringList{"1", "0", "0", "3"}));
+    EXPECT_FALSE(b->Player[2] && b->Player[2]->isVisible()) << "a 1 vs 1 match has two players";
+}
+
+TEST_F(FlowTest, ViewCreditsScrollsThemAndLeadsToTheTitleScreen)
+{
+    openTitle();
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    ASSERT_TRUE(playUntilMatchEnds());
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+    platform::runFor(1);
+    EXPECT_EQ(frmBrontix::current(), nullptr);
+    EXPECT_EQ(visibleTitles(), QStringList{QStringLiteral("Brontix Credits")});
+    EXPECT_FALSE(platform::programEnded());
+
+    frmCredits* credits = frmCredits::current();
+    ASSERT_TRUE(platform::runUntil([&] { return credits->blnCompleted; }, 600000));
+    // Every line rose through the window: one tick per pixel of the window and the surface.
+    EXPECT_EQ(credits->lngScrollY, -credits->lngCreditsHeight - 1);
+    EXPECT_GT(credits->lngCreditsHeight, 150);
+
+    QTest::keyClick(credits, Qt::Key_Escape);
+    ASSERT_TRUE(runUntilShown(kTitle));
+    platform::runFor(1);
+    EXPECT_EQ(visibleTitles(), QStringList{kTitle});
+    EXPECT_EQ(countOf(testsupport::soundsPlayed(), QStringLiteral("sounds/brontix2intro.wav")), 2);
+}
+
+namespace {
+
+struct QuitCase {
+    const char* name;
+    bool pause; // Quit from the pause dialog, else from the end-of-match dialog
+};
+
+class QuitTest : public FlowTest, public testing::WithParamInterface<QuitCase> {};
+
+} // namespace
+
+TEST_P(QuitTest, QuitEndsTheProgram)
+{
+    openTitle();
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    if (GetParam().pause) {
+        holdKey(platform::vk::Escape);
+        ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    } else {
+        ASSERT_TRUE(playUntilMatchEnds());
+    }
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Quit")));
+    EXPECT_TRUE(platform::programEnded());
+    EXPECT_TRUE(visibleTitles().isEmpty());
+    EXPECT_TRUE(testsupport::mediaCommands().last().startsWith(QLatin1String("close ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, QuitTest,
+                         testing::Values(QuitCase{"FromPause", true}, QuitCase{"FromMatchEnd", false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -275,6 +276,10 @@ void startMatch(const MatchSetup& setup)
     ASSERT_EQ(options->txtNmatch->text(), QString::number(setup.fragLimit));
     if (!setup.music)
         QTest::mouseClick(options->chkMusic, Qt::LeftButton);
+    if (setup.stillAir) {
+        QTest::keyClick(options->Slider1, Qt::Key_Home);
+        ASSERT_EQ(options->txtWind->text(), QStringLiteral("0"));
+    }
     ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
 
     const int players = 2 * setup.gameType;

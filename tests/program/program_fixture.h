@@ -81,6 +81,7 @@ struct MatchSetup {
     int gameType = 1;       // 1 "1 vs 1", 2 "2 vs 2": the game type spinner is raised for 2
     int fragLimit = 3;      // the frag limit spinner is moved from its 3 to this
     bool music = true;
+    bool stillAir = false;  // the wind slider pressed down to 0 (which also unchecks the gusts)
     QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid"), QStringLiteral("Dee")};
     int chooserSteps = 1;   // right-arrow clicks on the character chooser before each player's name
 };
