@@ -1,21 +1,31 @@
 // The sound files: each parses as 16-bit mono PCM at 22050 Hz, lasts as long as its use
-// allows, is clearly audible and never clips.
+// allows, peaks at -3 dBFS without clipping and starts and ends without a silent gap.
 #include "media_files.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 using namespace mediatest;
 
 constexpr int kRate = 22050;
-constexpr int kAudiblePeak = 8192;  // a quarter of full scale
 constexpr int kFullScale = 32767;
 constexpr int kClipRun = 3;         // consecutive samples at full scale that mean clipping
+constexpr double kPeakLowDb = -3.5, kPeakHighDb = -2.5;
+// Silence is |sample| < 0.001 of full scale; at most 50 ms of it at either end.
+constexpr double kSilence = 0.001 * kFullScale;
+constexpr double kMaxEndSilenceMs = 50.0;
+// Loudness (RMS over the whole sound): neither a faint sizzle nor a wall of noise next
+// to the others at the same peak.
+constexpr double kRmsLowDb = -23.0, kRmsHighDb = -8.0;
+constexpr int kClickLimit = 1024; // first and last samples, 1/32 of full scale
 constexpr qint64 kPackLimit = 2 * 1024 * 1024; // bytes, all sounds together
 
 struct SoundCase {
@@ -27,6 +37,55 @@ struct SoundCase {
 std::ostream &operator<<(std::ostream &os, const SoundCase &c) { return os << c.path; }
 
 class Sound : public testing::TestWithParam<SoundCase> {};
+
+struct SoundLevels {
+    double peakDb = -200.0; // dB relative to full scale
+    double rmsDb = -200.0;
+    int longestFullScaleRun = 0;
+    double leadMs = 0.0, trailMs = 0.0; // silence before the first and after the last sound
+};
+
+double dbfs(double magnitude) { return magnitude > 0.0 ? 20.0 * std::log10(magnitude / kFullScale) : -200.0; }
+
+SoundLevels measure(const std::vector<std::int16_t> &samples)
+{
+    SoundLevels out;
+    int peak = 0;
+    int run = 0;
+    double sum = 0.0;
+    for (std::int16_t s : samples) {
+        const int magnitude = std::abs(static_cast<int>(s));
+        peak = std::max(peak, magnitude);
+        run = magnitude >= kFullScale - 1 ? run + 1 : 0;
+        out.longestFullScaleRun = std::max(out.longestFullScaleRun, run);
+        sum += static_cast<double>(s) * s;
+    }
+    out.peakDb = dbfs(peak);
+    out.rmsDb = samples.empty() ? -200.0 : dbfs(std::sqrt(sum / static_cast<double>(samples.size())));
+    const auto silent = [](std::int16_t s) { return std::abs(static_cast<int>(s)) < kSilence; };
+    const auto lead = std::find_if_not(samples.begin(), samples.end(), silent) - samples.begin();
+    const auto trail = std::find_if_not(samples.rbegin(), samples.rend(), silent) - samples.rbegin();
+    out.leadMs = 1000.0 * static_cast<double>(lead) / kRate;
+    out.trailMs = 1000.0 * static_cast<double>(trail) / kRate;
+    return out;
+}
+
+// The measure itself on worked samples: 100 ms of silence (2205 samples of 20, below
+// 32.767), then one sample at half scale, then 10 ms (220.5 -> 220 samples) of -5.
+TEST(SoundLevelsMeasure, FindsPeakAndEndSilenceOfWorkedSamples)
+{
+    std::vector<std::int16_t> samples(2205, 20);
+    samples.push_back(16384);
+    samples.insert(samples.end(), 220, -5);
+    const SoundLevels levels = measure(samples);
+    EXPECT_NEAR(levels.peakDb, -6.02, 0.01);
+    EXPECT_NEAR(levels.leadMs, 100.0, 0.01);
+    EXPECT_NEAR(levels.trailMs, 220000.0 / kRate, 0.01);
+    EXPECT_EQ(levels.longestFullScaleRun, 0);
+    const std::vector<std::int16_t> clipped{0, 32767, -32767, 32767, 0};
+    EXPECT_EQ(measure(clipped).longestFullScaleRun, 3);
+    EXPECT_NEAR(measure(clipped).peakDb, 0.0, 1e-9);
+}
 
 TEST_P(Sound, IsAudibleUnclippedMonoPcmOfItsLength)
 {
@@ -42,20 +101,17 @@ TEST_P(Sound, IsAudibleUnclippedMonoPcmOfItsLength)
     EXPECT_GE(pcm->seconds(), c.minSeconds);
     EXPECT_LE(pcm->seconds(), c.maxSeconds);
 
-    int peak = 0;
-    int run = 0;
-    int longestRun = 0;
-    for (std::int16_t s : pcm->samples) {
-        const int magnitude = std::abs(static_cast<int>(s));
-        peak = std::max(peak, magnitude);
-        run = magnitude >= kFullScale - 1 ? run + 1 : 0;
-        longestRun = std::max(longestRun, run);
-    }
-    EXPECT_GT(peak, kAudiblePeak) << "too quiet";
-    EXPECT_LT(longestRun, kClipRun) << "clips";
+    const SoundLevels levels = measure(pcm->samples);
+    EXPECT_GE(levels.peakDb, kPeakLowDb) << "too quiet";
+    EXPECT_LE(levels.peakDb, kPeakHighDb) << "too loud";
+    EXPECT_LT(levels.longestFullScaleRun, kClipRun) << "clips";
+    EXPECT_LE(levels.leadMs, kMaxEndSilenceMs) << "starts late";
+    EXPECT_LE(levels.trailMs, kMaxEndSilenceMs) << "trails silence";
+    EXPECT_GE(levels.rmsDb, kRmsLowDb) << "faint beside the others";
+    EXPECT_LE(levels.rmsDb, kRmsHighDb) << "loud beside the others";
     // No click: the first and last samples are near silence.
-    EXPECT_LT(std::abs(static_cast<int>(pcm->samples.front())), kAudiblePeak / 8);
-    EXPECT_LT(std::abs(static_cast<int>(pcm->samples.back())), kAudiblePeak / 8);
+    EXPECT_LT(std::abs(static_cast<int>(pcm->samples.front())), kClickLimit);
+    EXPECT_LT(std::abs(static_cast<int>(pcm->samples.back())), kClickLimit);
 }
 
 constexpr double kEffect = 1.1; // s, the longest effect

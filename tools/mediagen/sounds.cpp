@@ -1,21 +1,22 @@
-// The list of sound files of the pack and the finishing every sound gets: edge fades
-// against clicks, and one common peak level so that no sound clips or drowns the others.
+// The list of sound files of the pack and the finishing every sound gets: one common peak
+// level, no silence at the ends, and edge fades against clicks.
 #include "sounds.h"
 
 #include "audiofile.h"
 
 #include <array>
-#include <cmath>
 
 namespace mediagen {
 
 namespace {
 
-// Peak level of every sound: about -1 dB, headroom for the mixer's resampling.
-constexpr double kPeak = 0.89;
-// Loudness ceiling (RMS) so that dense sounds (a saturated snarl) are not much louder
-// than sparse ones at the same peak.
-constexpr double kMaxRms = 0.26;
+// Peak level of every sound: -3 dBFS, headroom for the mixer, which adds several sounds
+// and the music together.
+constexpr double kPeak = 0.708;
+// Below this magnitude (-60 dBFS) a sample counts as silence; at most kKeptSilence of it
+// stays at either end, so that a sound starts when its event happens.
+constexpr double kSilence = 0.001;
+constexpr double kKeptSilence = 0.005; // s
 
 struct Recipe {
     const char *path;
@@ -50,16 +51,11 @@ constexpr std::array<Recipe, 23> kWavs{{
 
 Signal finished(Signal s)
 {
-    fadeEdges(s);
     normalise(s, kPeak);
-    double sum = 0.0;
-    for (double x : s)
-        sum += x * x;
-    const double rms = s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size()));
-    if (rms > kMaxRms) {
-        for (double &x : s)
-            x *= kMaxRms / rms;
-    }
+    trimSilence(s, kSilence, kKeptSilence);
+    fadeEdges(s);
+    // The fades may have lowered a peak that stood at the very edge.
+    normalise(s, kPeak);
     return s;
 }
 

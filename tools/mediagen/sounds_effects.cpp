@@ -58,10 +58,12 @@ Signal soundVexorThrow()
         const double hz = 150.0 - 90.0 * k;
         low.set(Kind::LowPass, 1400.0 - 1000.0 * k, 3.0);
         const double growl = low.process(saw.next(hz) + 0.5 * sub.next(hz * 0.5));
-        const double env = adsr(t, 0.02, 0.1, 0.7, 0.25, kLength - 0.25);
+        // A swell that dies away, not a held block: a held, saturated snarl would be far
+        // louder than the other throws at the same peak.
+        const double env = pluck(t, 0.02, 0.12) * (0.8 + 0.2 * std::cos(2.0 * kPi * 11.0 * t));
         return (growl + 0.5 * hiss.process(noise.bipolar())) * env;
     });
-    saturate(s, 2.0);
+    saturate(s, 1.3);
     return s;
 }
 
@@ -122,9 +124,11 @@ Signal soundVaporize()
         const double k = t / kLength;
         const double zapPart = zap.next(1200.0 * std::pow(0.05, k)) * pluck(t, 0.003, 0.12);
         low.set(Kind::LowPass, 6000.0 * std::pow(0.08, k), 0.9);
-        const double crackle = noise.chance(0.08) ? noise.bipolar() * 2.0 : noise.bipolar() * 0.4;
+        // Crackles only a little above the hiss: rare tall spikes would set the peak and
+        // leave the sizzle itself faint.
+        const double crackle = noise.chance(0.08) ? noise.bipolar() * 0.9 : noise.bipolar() * 0.4;
         const double sizzle = low.process(crackle) * adsr(t, 0.02, 0.2, 0.6, 0.6, kLength - 0.6);
-        return 0.3 * zapPart + 1.6 * sizzle;
+        return 0.5 * zapPart + 1.6 * sizzle;
     });
 }
 

@@ -193,4 +193,19 @@ void normalise(Signal &s, double peak)
         x *= peak / top;
 }
 
+void trimSilence(Signal &s, double threshold, double keepSeconds)
+{
+    const auto loud = [threshold](double x) { return std::fabs(x) >= threshold; };
+    const auto first = std::find_if(s.begin(), s.end(), loud);
+    if (first == s.end()) {
+        s.clear();
+        return;
+    }
+    const auto last = std::find_if(s.rbegin(), s.rend(), loud).base(); // one past the last loud sample
+    const auto keep = static_cast<std::ptrdiff_t>(samplesFor(keepSeconds));
+    const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, (first - s.begin()) - keep);
+    const std::ptrdiff_t to = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(s.size()), (last - s.begin()) + keep);
+    s = Signal(s.begin() + from, s.begin() + to);
+}
+
 } // namespace mediagen

@@ -108,4 +108,8 @@ void fadeEdges(Signal &s, double seconds = 0.004);
 // Scales the signal so that its largest magnitude is `peak`; a silent signal is left alone.
 void normalise(Signal &s, double peak);
 
+// Cuts the runs of near-silence (|x| below `threshold`) at both ends down to at most
+// `keepSeconds` each. A signal that is silent throughout becomes empty.
+void trimSilence(Signal &s, double threshold, double keepSeconds);
+
 } // namespace mediagen
