@@ -28,6 +28,10 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <cstdlib>
 
 namespace programtest {
 
@@ -148,38 +152,61 @@ void typeCode(const QString& code)
 
 namespace {
 
-// The collision test of one tick at the projectile's top-left (left, top): other players first,
-// then the building row below the projectile. The same probes the battle makes.
-std::optional<FlightOutcome> collisionAt(const frmBrontix& f, int left, int top)
-{
-    for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
-        const platform::PictureBox* p = f.Player[i];
-        if (!p || i == f.intPlayer || p->top() >= frmBrontix::kOutTop)
-            continue;
-        if (!impact::isCandidate(p->left(), p->width(), left))
-            continue;
-        for (const int dy : {0, impact::kProbeOffset}) {
-            const int x = left + impact::kPlayerProbeColumn;
-            const int y = top + dy;
-            const std::int32_t c = p->point(x - p->left(), y - p->top());
-            if (c != platform::kNoColour && c != f.picBg->point(x, y))
-                return FlightOutcome{FlightEnd::Player, i};
+// What a flight meets, copied once per search: the sky, the skyline and the other players' sprites.
+struct Field {
+    static std::int32_t at(const QImage& img, int x, int y)
+    {
+        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+            return platform::kNoColour;
+        return static_cast<std::int32_t>(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & 0xFFFFFF);
+    }
+    struct Sprite {
+        int index;
+        QRect rect;
+        QImage image;
+    };
+
+    explicit Field(const frmBrontix& f)
+        : bg(f.picBg->image().convertToFormat(QImage::Format_RGB32))
+        , bld(f.picBld->image().convertToFormat(QImage::Format_RGB32))
+    {
+        for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
+            const platform::PictureBox* p = f.Player[i];
+            if (p && i != f.intPlayer && p->top() < frmBrontix::kOutTop)
+                sprites.push_back({i, QRect(p->left(), p->top(), p->scaleWidth(), p->scaleHeight()),
+                                   p->image().convertToFormat(QImage::Format_RGB32)});
         }
     }
-    if (top < impact::kBuildingTestTop)
+
+    // The collision test of one tick at the projectile's top-left: the other players first, then
+    // the building row below the projectile. The same probes the battle makes.
+    std::optional<FlightOutcome> collisionAt(int left, int top) const
+    {
+        for (const Sprite& s : sprites) {
+            if (!impact::isCandidate(s.rect.left(), s.rect.width(), left))
+                continue;
+            for (const int dy : {0, impact::kProbeOffset}) {
+                const int x = left + impact::kPlayerProbeColumn;
+                const int y = top + dy;
+                const std::int32_t c = at(s.image, x - s.rect.left(), y - s.rect.top());
+                if (c != platform::kNoColour && c != at(bg, x, y))
+                    return FlightOutcome{FlightEnd::Player, s.index};
+            }
+        }
+        if (top < impact::kBuildingTestTop)
+            return std::nullopt;
+        for (const int dx : {0, impact::kProbeOffset})
+            if (at(bg, left + dx, top + impact::kProbeOffset) != at(bld, left + dx, top + impact::kProbeOffset))
+                return FlightOutcome{FlightEnd::Building, -1};
         return std::nullopt;
-    for (const int dx : {0, impact::kProbeOffset}) {
-        const int x = left + dx;
-        const int y = top + impact::kProbeOffset;
-        if (f.picBg->point(x, y) != f.picBld->point(x, y))
-            return FlightOutcome{FlightEnd::Building, -1};
     }
-    return std::nullopt;
-}
 
-} // namespace
+    QImage bg;
+    QImage bld;
+    std::vector<Sprite> sprites;
+};
 
-FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst)
+FlightOutcome fly(const frmBrontix& f, const Field& field, int typedAngle, int velocity, bool stepFirst)
 {
     const std::int64_t stepMs = std::max(1, f.tmrMain.interval());
     const std::int64_t testMs = std::max(1, f.tmrCollision.interval());
@@ -204,25 +231,60 @@ FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool s
                 return {FlightEnd::OffField, -1};
         } else {
             ++tests;
-            if (const auto hit = collisionAt(f, left, top))
+            if (const auto hit = field.collisionAt(left, top))
                 return *hit;
         }
     }
     return {FlightEnd::OffField, -1};
 }
 
+// The search tries the likeliest throws first: velocities nearest to the one that carries a
+// 45-degree throw over the distance (range = v * v / g, in field pixels and flight time units),
+// and angles from 45 degrees outward, toward the target before away from it.
+struct SearchOrder {
+    std::vector<int> velocities;
+    std::vector<int> angles;
+};
+
+SearchOrder searchOrder(const frmBrontix& f, int target)
+{
+    double guess = kFastestSearched / 2.0;
+    bool forwardIsBelow90 = true; // typed angles below 90 throw toward the target
+    if (target >= 0 && f.Player[target]) {
+        const double dx = f.Player[target]->left() - f.intLaunchX;
+        guess = std::sqrt(std::max(std::abs(dx), 1.0) * std::max(modMain::dblGravity, 0.1));
+        forwardIsBelow90 = (dx > 0) != f.onRightHalf(f.intPlayer);
+    }
+    SearchOrder order;
+    for (int v = 1; v <= kFastestSearched; ++v)
+        order.velocities.push_back(v);
+    std::stable_sort(order.velocities.begin(), order.velocities.end(),
+                     [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
+    const int forward = forwardIsBelow90 ? 45 : 135;
+    for (int a = 1; a <= kLongestTypedAngle; ++a)
+        order.angles.push_back(a);
+    const auto cost = [forward](int a) { return ((a < 90) != (forward < 90) ? 1000 : 0) + std::abs(a - forward); };
+    std::stable_sort(order.angles.begin(), order.angles.end(), [&](int a, int b) { return cost(a) < cost(b); });
+    return order;
+}
+
+} // namespace
+
+FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst)
+{
+    return fly(f, Field(f), typedAngle, velocity, stepFirst);
+}
+
 std::optional<Aim> aimAt(const frmBrontix& f, int target)
 {
-    for (int v = 1; v <= kFastestSearched; ++v) {
-        for (int a = 1; a <= kLongestTypedAngle; ++a) {
-            const FlightOutcome first = flyThrow(f, a, v, true);
-            if (first.end != FlightEnd::Player || first.player != target)
-                continue;
-            const FlightOutcome second = flyThrow(f, a, v, false);
-            if (second.end == FlightEnd::Player && second.player == target)
+    const Field field(f);
+    const FlightEnd wanted = target < 0 ? FlightEnd::Building : FlightEnd::Player;
+    const auto meets = [&](const FlightOutcome& o) { return o.end == wanted && o.player == target; };
+    const SearchOrder order = searchOrder(f, target);
+    for (const int v : order.velocities)
+        for (const int a : order.angles)
+            if (meets(fly(f, field, a, v, true)) && meets(fly(f, field, a, v, false)))
                 return Aim{a, v};
-        }
-    }
     return std::nullopt;
 }
 
@@ -329,6 +391,64 @@ bool playUntilMatchEnds(int maxThrows)
             return false;
     }
     return endDialogShown();
+}
+
+namespace {
+
+// The thrower is who the tour expects, and his aimed throw at target (-1: a building) has ended.
+void aimedThrow(int thrower, int target)
+{
+    frmBrontix* b = frmBrontix::current();
+    ASSERT_TRUE(b && battleReady());
+    ASSERT_EQ(b->intPlayer, thrower);
+    const auto aim = aimAt(*b, target);
+    ASSERT_TRUE(aim.has_value()) << "player " << thrower << " cannot reach " << target;
+    const int frags = b->intFrags[thrower];
+    ASSERT_TRUE(throwAt(*aim));
+    ASSERT_TRUE(runUntilThrowEnds());
+    ASSERT_EQ(b->intFrags[thrower], frags + (target >= 0 ? 1 : 0));
+}
+
+void choosePlayer(int index, const QString& name, const QString& character, int steps)
+{
+    const QString title = QStringLiteral("Player ") + QString::number(index + 1);
+    ASSERT_TRUE(runUntilShown(title));
+    frmPlayer* screen = frmPlayer::current();
+    clickArrow(screen->FlatScroll, steps > 0 ? Arrow::BottomOrRight : Arrow::TopOrLeft, std::abs(steps));
+    typeInto(screen->txtPname, name); // "vexor" and "tobrunk" unlock their characters as they are typed
+    ASSERT_EQ(screen->txtName->text(), character);
+    ASSERT_TRUE(clickButton(title, QStringLiteral("Next")));
+}
+
+} // namespace
+
+void playTour()
+{
+    ASSERT_TRUE(clickButton(QStringLiteral("Brontix 2 - The Return"), QStringLiteral("Start")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    clickArrow(frmSetup::current()->FlatScroll1, Arrow::TopOrLeft);
+    clickArrow(frmSetup::current()->FlatScroll3, Arrow::BottomOrRight);
+    QTest::mouseClick(frmSetup::current()->chkMusic, Qt::LeftButton); // the tour is about the effects
+    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+    clickArrow(frmPlayer::current()->FlatScroll, Arrow::BottomOrRight, 5); // every built-in voice
+    ASSERT_NO_FATAL_FAILURE(choosePlayer(0, QStringLiteral("Sol"), QStringLiteral("Sorcerer Brontix"), -2));
+    ASSERT_NO_FATAL_FAILURE(choosePlayer(1, QStringLiteral("vexor"), QStringLiteral("Vexor"), 0));
+    ASSERT_NO_FATAL_FAILURE(choosePlayer(2, QStringLiteral("tobrunk"), QStringLiteral("Tobrunk"), 0));
+    ASSERT_NO_FATAL_FAILURE(choosePlayer(3, QStringLiteral("Sue"), QStringLiteral("Suit Brontix"), -2));
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+
+    typeCode(QStringLiteral("\\owl compass"));
+    ASSERT_NO_FATAL_FAILURE(aimedThrow(0, 3));  // the Sorcerer kills the Suit and is awarded a type
+    ASSERT_NO_FATAL_FAILURE(aimedThrow(2, -1)); // Tobrunk cuts a crater
+    ASSERT_NO_FATAL_FAILURE(aimedThrow(1, 2));  // Vexor kills Tobrunk: the left side wins round 1
+    ASSERT_NO_FATAL_FAILURE(aimedThrow(3, 1));  // the Suit kills Vexor; the Sorcerer's type is announced
+    typeCode(QStringLiteral("\\ten mangoes"));
+    QTest::mouseClick(frmBrontix::current()->picSelect[1], Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(aimedThrow(0, 2));  // the Sorcerer's nuke
+    ASSERT_TRUE(playUntilMatchEnds());
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix 2 - The Return")));
 }
 
 // ---- The media copy.

@@ -62,7 +62,8 @@ struct Aim {
     int angle;
     int velocity;
 };
-// A typed angle and velocity whose throw hits target first, whichever timer runs first on a tie.
+// A typed angle and velocity whose throw hits target first, whichever timer runs first on a tie;
+// target -1 asks for a throw that ends on a building.
 std::optional<Aim> aimAt(const frmBrontix& f, int target);
 
 // ---- The battle.
@@ -90,6 +91,11 @@ struct MatchSetup {
 void startMatch(const MatchSetup& setup);
 // Plays aimed throws, each player at an opponent, until the end dialog shows; false after maxThrows.
 bool playUntilMatchEnds(int maxThrows = 40);
+// From the shown title screen, a "2 vs 2" match to 2 that asks for nearly every sound of the pack:
+// the eight voices, the calibration, both typed codes, throws by a Sorcerer, a Vexor, a Tobrunk and
+// a Suit, a crater, banana kills of a Suit, a Tobrunk and a Vexor, an award's announcement and a
+// nuke; then Play Again, back to the title screen. ASSERTs every step.
+void playTour();
 
 // ---- A media folder of our own: a copy of the media pack that tests may break.
 class MediaCopy {
