@@ -115,7 +115,7 @@ TEST_P(Sound, IsAudibleUnclippedMonoPcmOfItsLength)
 }
 
 constexpr double kEffect = 1.1; // s, the longest effect
-constexpr double kVoiceMin = 0.3, kVoiceMax = 1.0;
+constexpr double kVoiceMin = 0.3, kVoiceMax = 1.4; // a spoken greeting of two or three words
 
 INSTANTIATE_TEST_SUITE_P(Pack, Sound,
                          testing::Values(SoundCase{"sounds/throw.wav", 0.1, kEffect},

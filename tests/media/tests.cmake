@@ -11,10 +11,15 @@ set(MEDIA_TEST_SOURCES
     tests/media/sounds_test.cpp
     tests/media/midi_test.cpp
     tests/media/projectile_art_test.cpp
+    tests/media/voice_test.cpp
+    # mediagen's voice reader and shaping blocks, tested on worked numbers
+    tools/mediagen/voice.cpp
+    tools/mediagen/synth.cpp
 )
 
 list(TRANSFORM MEDIA_TEST_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 brontix2_add_tests(brontix2_media_tests ${MEDIA_TEST_SOURCES})
+target_include_directories(brontix2_media_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/mediagen)
 if(TARGET mediagen)
     add_dependencies(brontix2_media_tests mediagen)
 endif()

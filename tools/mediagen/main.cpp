@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char *argv[])
         mediagen::makeSounds(pack);
         mediagen::makeMusic(pack);
         mediagen::makeCredits(pack);
-    } catch (const mediagen::ArtError &e) {
+    } catch (const std::runtime_error &e) { // a broken art file or voice source
         std::fprintf(stderr, "mediagen: %s\n", e.what());
         return 1;
     }

@@ -1,5 +1,6 @@
-// The sound effects, jingles and character voices of the media pack, each a recipe of
-// the synthesis blocks in synth.h with its own fixed noise seed.
+// The sound effects, jingles, announcements and character voices of the media pack, each
+// a recipe of the synthesis blocks in synth.h (and the voice sources of voice.h) with its
+// own fixed noise seed.
 #pragma once
 
 #include "pictures.h"
@@ -21,16 +22,18 @@ Signal soundVaporize();
 Signal soundCrater();
 Signal soundExplosion();
 
-// Jingles (sounds_jingles.cpp)
+// Spoken announcements (sounds_spoken.cpp), from the voice sources
 Signal soundNukeAnnounce();
 Signal soundWarAnnounce();
 Signal soundMagneticAnnounce();
+
+// Jingles (sounds_jingles.cpp)
 Signal soundGo();
 Signal soundIntro();
 Signal soundFlyMode();
 Signal soundAllBananas();
 
-// Character voices (sounds_voices.cpp)
+// Character greetings (sounds_voices.cpp), from the voice sources
 Signal voiceClassic();
 Signal voiceRapper();
 Signal voiceRobo();

@@ -1,5 +1,4 @@
-// Jingle recipes: the special-projectile announcements, the "go" chime, the title intro
-// and the two secret-code confirmations.
+// Jingle recipes: the "go" chime, the title intro and the two secret-code confirmations.
 #include "sounds.h"
 
 #include <cmath>
@@ -35,18 +34,6 @@ Signal chip(Wave wave, double hz, double hold)
     });
 }
 
-// A brass-like tone: a saw whose filter opens with the attack.
-Signal brass(double hz, double hold)
-{
-    Osc osc(Wave::Saw);
-    Biquad low;
-    return render(hold + 0.08, [&](double t) {
-        const double env = adsr(t, 0.03, 0.08, 0.8, 0.08, hold);
-        low.set(Biquad::Kind::LowPass, 500.0 + 2500.0 * env, 1.2);
-        return low.process(osc.next(hz)) * env;
-    });
-}
-
 Signal sequence(std::initializer_list<Note> notes, Signal (*voice)(double hz, double hold), double gain)
 {
     Signal out;
@@ -79,37 +66,6 @@ Signal snare(std::uint64_t seed)
 }
 
 } // namespace
-
-// Nuke in hand: a falling two-tone alarm, three times, over a low drone.
-Signal soundNukeAnnounce()
-{
-    Signal out = sequence({{84, 0.0, 0.1}, {77, 0.13, 0.1}, {84, 0.26, 0.1}, {77, 0.39, 0.1}, {72, 0.52, 0.25}},
-                          squareVoice, 0.35);
-    Osc drone(Wave::Saw);
-    Biquad low;
-    low.set(Biquad::Kind::LowPass, 400.0, 1.0);
-    mixInto(out, render(0.85, [&](double t) { return low.process(drone.next(55.0)) * adsr(t, 0.05, 0.1, 0.8, 0.3, 0.55); }), 0.0, 0.6);
-    return out;
-}
-
-// War projectile in hand: a short bugle call.
-Signal soundWarAnnounce()
-{
-    return sequence({{67, 0.0, 0.09}, {67, 0.11, 0.09}, {72, 0.22, 0.14}, {76, 0.4, 0.14}, {79, 0.58, 0.25}},
-                    brass, 0.4);
-}
-
-// Magnetic projectile in hand: a wobbling FM hum rising in pitch.
-Signal soundMagneticAnnounce()
-{
-    constexpr double kLength = 0.8;
-    Osc carrier(Wave::Sine), modulator(Wave::Sine), wobble(Wave::Sine);
-    return render(kLength, [&](double t) {
-        const double hz = 220.0 * std::pow(2.0, t / kLength);
-        const double depth = 1.5 + 1.2 * wobble.next(9.0);
-        return carrier.next(hz, depth * modulator.next(hz * 1.5) * 0.3) * adsr(t, 0.02, 0.1, 0.8, 0.2, kLength - 0.2);
-    });
-}
 
 // The "go" chime of the timer synchronisation: two bells a fifth apart.
 Signal soundGo()

@@ -1,6 +1,8 @@
-// Character voice recipes of the player screen: each a short vocal-ish call in the
-// character's own manner, made with the formant voice of synth.h.
+// Character greetings of the player screen: a spoken line from the voice sources, shaped
+// into the character's own voice, with the flourish that goes with the character.
 #include "sounds.h"
+
+#include "voice.h"
 
 #include <cmath>
 
@@ -8,43 +10,28 @@ namespace mediagen {
 
 namespace {
 
-// Pitch, vowel and loudness of a voice at time t.
-struct Utterance {
-    double pitch;
-    Vowel vowel;
-    double level;
-};
-
-template <typename F>
-Signal speak(double seconds, std::uint64_t seed, double breath, F &&at)
+// A spoken line, evened out (compressed) so that every syllable carries.
+Signal line(const char *name, double pitch)
 {
-    FormantVoice voice(seed);
-    return render(seconds, [&](double t) {
-        const Utterance u = at(t);
-        // The voice runs on through silent stretches so that its filters stay settled.
-        return voice.next(u.pitch, u.vowel, breath) * u.level;
-    });
+    Signal s = repitch(loadVoice(name), pitch);
+    normalise(s, 1.0);
+    compress(s, 0.12, 4.0, 0.003, 0.06);
+    return s;
 }
 
-// Loudness of a syllable from start to end (s) with soft edges.
-double syllable(double t, double start, double end)
-{
-    return adsr(t - start, 0.02, 0.05, 0.85, 0.06, end - start - 0.06);
-}
+double seconds(const Signal &s) { return static_cast<double>(s.size()) / kSampleRate; }
 
 } // namespace
 
-// Classic: a cheerful "hey-yup!".
+// Classic: a bright, eager "Let's go!".
 Signal voiceClassic()
 {
-    return speak(0.55, 301, 0.08, [](double t) {
-        if (t < 0.25)
-            return Utterance{260.0 + 80.0 * t / 0.25, mixVowels(kVowelE, kVowelI, t / 0.25), syllable(t, 0.0, 0.25)};
-        return Utterance{330.0 + 60.0 * (t - 0.3), mixVowels(kVowelU, kVowelA, (t - 0.3) / 0.1), syllable(t, 0.3, 0.55)};
-    });
+    Signal s = line("classic", 1.08);
+    addResonance(s, 2800.0, 3.0, 0.4); // a little extra brightness
+    return s;
 }
 
-// Rapper: a record scratch, then a low, laid-back "yo!".
+// Rapper: a record scratch, then a low, laid-back "Yo! What's up!" with a heavy bottom.
 Signal voiceRapper()
 {
     Random noise(302);
@@ -52,94 +39,75 @@ Signal voiceRapper()
     Osc wobble(Wave::Triangle);
     Signal out = render(0.16, [&](double t) {
         band.set(Biquad::Kind::BandPass, 1200.0 + 900.0 * wobble.next(14.0), 3.0);
-        return band.process(noise.bipolar()) * pluck(t, 0.005, 0.06) * 3.0;
+        return band.process(noise.bipolar()) * pluck(t, 0.005, 0.06) * 1.5;
     });
-    mixInto(out, speak(0.45, 303, 0.1, [](double t) {
-        return Utterance{190.0 - 70.0 * t, mixVowels(kVowelI, kVowelO, t / 0.08), syllable(t, 0.0, 0.45)};
-    }), 0.14);
+    Signal s = line("rapper", 0.9);
+    addResonance(s, 120.0, 1.2, 1.0);
+    saturate(s, 1.5);
+    mixInto(out, s, 0.14, 0.9);
     return out;
 }
 
-// Robo: "bee-boop" in a square-wave buzz, ring-modulated and bit-crushed.
+// Robo: "Hello, human." through a ring modulator and a short metal comb.
 Signal voiceRobo()
 {
-    Signal s = speak(0.6, 304, 0.0, [](double t) {
-        if (t < 0.26)
-            return Utterance{220.0, kVowelI, syllable(t, 0.0, 0.26)};
-        return Utterance{165.0, kVowelU, syllable(t, 0.32, 0.6)};
-    });
-    Osc ring(Wave::Square);
-    constexpr double kSteps = 12.0; // crushed to about 4 bits
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const double x = s[i] * (0.6 + 0.4 * ring.next(660.0));
-        s[i] = std::round(x * kSteps) / kSteps;
-    }
-    return s;
+    Signal s = line("robo", 0.95);
+    ringModulate(s, 95.0, 0.7);
+    // A 4 ms echo fed back rings at 250 Hz and its harmonics: a voice inside a tin chest.
+    return echo(s, 0.004, 0.55, 0.02);
 }
 
-// Sorcerer: a deep, wavering "ooooh" with a chime over it.
+// Sorcerer: a deep "Behold!" ringing through a stone hall, a chime over it.
 Signal voiceSorcerer()
 {
-    Osc vibrato(Wave::Sine);
-    Signal out = speak(0.85, 305, 0.15, [&](double t) {
-        const double pitch = 150.0 + 25.0 * std::sin(kPi * t / 0.85) + 8.0 * vibrato.next(5.5);
-        return Utterance{pitch, mixVowels(kVowelO, kVowelU, t / 0.85), syllable(t, 0.0, 0.85)};
-    });
+    Signal s = line("sorcerer", 0.85);
+    addResonance(s, 400.0, 2.0, 0.6); // a hollow, cavernous throat
     Osc chime(Wave::Sine), fm(Wave::Sine);
-    mixInto(out, render(0.5, [&](double t) { return chime.next(1760.0, 0.3 * fm.next(4900.0)) * pluck(t, 0.003, 0.12); }), 0.3, 0.08);
-    return echo(out, 0.11, 0.35, 0.0);
+    mixInto(s, render(0.5, [&](double t) { return chime.next(1760.0, 0.3 * fm.next(4900.0)) * pluck(t, 0.003, 0.12); }), 0.05, 0.12);
+    return echo(s, 0.11, 0.35, 0.3);
 }
 
-// Space: "whoa!" over a radio link: band-limited, crackling, with the beep that ends a call.
+// Space: "Ready for launch!" over a radio link: band-limited, crackling, with the beep
+// that ends a call.
 Signal voiceSpace()
 {
-    Signal s = speak(0.55, 306, 0.1, [](double t) {
-        return Utterance{240.0 + 90.0 * std::sin(kPi * t / 0.55), mixVowels(kVowelU, kVowelA, t / 0.3), syllable(t, 0.0, 0.55)};
-    });
+    Signal s = line("space", 1.0);
+    bandLimit(s, 500.0, 2600.0);
     Random noise(307);
-    Biquad high, low;
-    high.set(Biquad::Kind::HighPass, 500.0, 0.7);
-    low.set(Biquad::Kind::LowPass, 2600.0, 0.7);
     for (double &x : s)
-        x = low.process(high.process(x)) + (noise.chance(0.01) ? 0.3 * noise.bipolar() : 0.0);
+        x += noise.chance(0.01) ? 0.15 * noise.bipolar() : 0.0;
     Osc beep(Wave::Sine);
-    mixInto(s, render(0.12, [&](double t) { return beep.next(1400.0) * adsr(t, 0.005, 0.01, 1.0, 0.01, 0.1); }), 0.58, 0.25);
+    mixInto(s, render(0.12, [&](double t) { return beep.next(1400.0) * adsr(t, 0.005, 0.01, 1.0, 0.01, 0.1); }),
+            seconds(s) + 0.02, 0.25);
     return s;
 }
 
-// Suit: a dignified clearing of the throat, "ahem".
+// Suit: a warm, dignified "Good day."
 Signal voiceSuit()
 {
-    return speak(0.6, 308, 0.12, [](double t) {
-        if (t < 0.2)
-            return Utterance{140.0, kVowelA, syllable(t, 0.0, 0.2) * 0.8};
-        const Vowel hum{250, 1000, 2200};
-        return Utterance{125.0 - 20.0 * (t - 0.25), mixVowels(kVowelE, hum, (t - 0.25) / 0.25), syllable(t, 0.25, 0.6)};
-    });
-}
-
-// Vexor: a sinister, breathy "heh heh heh", each lower than the last.
-Signal voiceVexor()
-{
-    constexpr double kBeat = 0.28; // s per "heh"
-    Signal s = speak(3 * kBeat, 309, 0.45, [](double t) {
-        const int beat = static_cast<int>(t / kBeat);
-        const double start = beat * kBeat;
-        return Utterance{130.0 - 15.0 * beat, kVowelE, syllable(t, start, start + 0.2)};
-    });
-    saturate(s, 4.0);
+    Signal s = line("suit", 0.95);
+    addResonance(s, 300.0, 2.0, 0.5);
     return s;
 }
 
-// Tobrunk: a deep roar, opening from "oh" to "ah", rattling in the chest.
+// Vexor: a low, rasping, sinister "You will fall."
+Signal voiceVexor()
+{
+    Signal s = line("vexor", 0.8);
+    ringModulate(s, 32.0, 0.3); // the rasp
+    saturate(s, 3.0);
+    return s;
+}
+
+// Tobrunk: "Tobrunk smash!" roared deep in the chest, rattling.
 Signal voiceTobrunk()
 {
-    Osc rattle(Wave::Sine);
-    Signal s = speak(0.9, 310, 0.2, [&](double t) {
-        const double rough = 0.6 + 0.4 * rattle.next(24.0);
-        return Utterance{70.0 + 30.0 * std::sin(kPi * t / 0.9), mixVowels(kVowelO, kVowelA, t / 0.5), syllable(t, 0.0, 0.9) * rough};
-    });
-    saturate(s, 5.0);
+    Signal s = line("tobrunk", 0.72);
+    addResonance(s, 150.0, 1.5, 1.0);
+    ringModulate(s, 24.0, 0.35);
+    saturate(s, 3.0);
+    // Darkened after the drive, so that the hiss of his "s" and "sh" does not outroar him.
+    bandLimit(s, 60.0, 3200.0);
     return s;
 }
 
