@@ -31,7 +31,7 @@ constexpr std::array<PaletteEntry, 16> kPalette{{
     {'b', 0x6E4614}, // banana stem
     {'g', 0x3A5A2C}, // bomb green
     {'G', 0x6E9456}, // bomb highlight
-    {'f', 0x8C8C96}, // fin grey
+    {'f', 0x50565E}, // fin steel, darker than a day building's grey 150 so the fins show on it
     {'n', 0xFFE000}, // radiation yellow
     {'R', 0xD8201C}, // war red
     {'r', 0x8A0E0E}, // war dark red

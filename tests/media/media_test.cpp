@@ -1,13 +1,18 @@
-// The committed media pack is what mediagen makes today, byte for byte, and its credits
-// text has the layout the credits screen reads.
+// The committed media pack is what mediagen makes today, byte for byte, with or without
+// the contact sheet, and its credits text has the layout the credits screen reads.
 #include "media_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -23,34 +28,118 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(MediaPack, GeneratorRemakesTheCommittedPackByteForByte)
-{
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(BRONTIX_MEDIAGEN), {out.path()});
-    ASSERT_TRUE(generator.waitForFinished(kGeneratorLimitMs)) << "mediagen did not finish";
-    ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+struct GeneratorRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
 
-    const QStringList made = filesBelow(out.path());
+GeneratorRun runGenerator(const QStringList &arguments)
+{
+    QProcess generator;
+    generator.start(QStringLiteral(BRONTIX_MEDIAGEN), arguments);
+    GeneratorRun run;
+    if (!generator.waitForFinished(kGeneratorLimitMs) || generator.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "mediagen did not finish";
+        return run;
+    }
+    run.exitCode = generator.exitCode();
+    run.out = generator.readAllStandardOutput();
+    run.err = generator.readAllStandardError();
+    return run;
+}
+
+void expectSameAsCommitted(const QString &dir)
+{
+    const QStringList made = filesBelow(dir);
     const QStringList committed = filesBelow(mediaDir());
     ASSERT_FALSE(made.isEmpty());
     EXPECT_EQ(made, committed) << "remake the pack: mediagen " << mediaDir().toStdString();
     for (const QString &file : made) {
         SCOPED_TRACE(file.toStdString());
-        EXPECT_TRUE(readFile(QDir(out.path()).filePath(file)) == readFile(QDir(mediaDir()).filePath(file)))
+        EXPECT_TRUE(readFile(QDir(dir).filePath(file)) == readFile(QDir(mediaDir()).filePath(file)))
             << "differs from the committed file";
     }
 }
 
-TEST(MediaPack, GeneratorWithoutAnOutputFolderFailsWithItsUsage)
+TEST(MediaPack, GeneratorRemakesTheCommittedPackByteForByte)
 {
-    QProcess generator;
-    generator.start(QStringLiteral(BRONTIX_MEDIAGEN), {});
-    ASSERT_TRUE(generator.waitForFinished(kGeneratorLimitMs));
-    EXPECT_NE(generator.exitCode(), 0);
-    EXPECT_TRUE(generator.readAllStandardError().contains("usage"));
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const GeneratorRun run = runGenerator({out.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    expectSameAsCommitted(out.path());
+}
+
+// The sheet is a person's check of the pack: asking for it changes no file of the pack,
+// and the committed docs/contact-sheet.png shows what the pack holds today.
+TEST(MediaPack, ContactSheetLeavesThePackAloneAndMatchesTheCommittedSheet)
+{
+    QTemporaryDir out, docs;
+    ASSERT_TRUE(out.isValid() && docs.isValid());
+    const QString sheetPath = docs.filePath(QStringLiteral("sheet/contact.png"));
+    const GeneratorRun run = runGenerator({out.path(), QStringLiteral("--sheet"), sheetPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    expectSameAsCommitted(out.path());
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("contact.png")))) << "the sheet is not part of the pack";
+
+    const QImage sheet(sheetPath, "PNG");
+    ASSERT_FALSE(sheet.isNull());
+    const QImage committed(QStringLiteral(BRONTIX_SOURCE_DIR "/docs/contact-sheet.png"), "PNG");
+    EXPECT_TRUE(sheet.convertToFormat(QImage::Format_RGB32) == committed.convertToFormat(QImage::Format_RGB32))
+        << "remake docs/contact-sheet.png: mediagen media --sheet docs/contact-sheet.png";
+
+    // 4x nearest neighbour: every 4 x 4 block is one colour. White, the sprites'
+    // transparent colour, never shows; the sky, the building grey and the lit window do.
+    ASSERT_EQ(sheet.width() % 4, 0);
+    ASSERT_EQ(sheet.height() % 4, 0);
+    const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
+    std::set<QRgb> colours;
+    int mixedBlocks = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            colours.insert(rgb.pixel(x, y));
+            mixedBlocks += rgb.pixel(x, y) != rgb.pixel(x - x % 4, y - y % 4);
+        }
+    EXPECT_EQ(mixedBlocks, 0);
+    EXPECT_FALSE(colours.count(qRgb(255, 255, 255))) << "white left opaque";
+    EXPECT_TRUE(colours.count(qRgb(150, 150, 150))) << "the building";
+    EXPECT_TRUE(colours.count(qRgb(229, 244, 182))) << "the lit window";
+    EXPECT_TRUE(colours.count(qRgb(3, 61, 155))) << "the top of the day sky";
+
+    // The table: a line for every sound and every track, the track with its table length.
+    const QString table = QString::fromUtf8(run.out);
+    for (const QString &file : filesBelow(mediaDir())) {
+        if (file.endsWith(QLatin1String(".wav")) || file.endsWith(QLatin1String(".au"))) {
+            const QString name = file.section(QLatin1Char('/'), -1);
+            EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("^%1 +\\d+\\.\\d{3} +-\\d+\\.\\d\\d +\\d+\\.\\d +\\d+\\.\\d$")
+                                                               .arg(QRegularExpression::escape(name)),
+                                                           QRegularExpression::MultilineOption)))
+                << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("^1\\.mid +232\\.00 +233$"), QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("^21\\.mid +23\\.00 +24$"), QRegularExpression::MultilineOption)));
+}
+
+TEST(MediaPack, GeneratorWithWrongArgumentsFailsWithItsUsage)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("--sheet")},
+        {out.path(), QStringLiteral("--sheet")},
+        {QStringLiteral("--sheet"), out.filePath(QStringLiteral("s.png"))},
+        {out.path(), QStringLiteral("--loud")},
+        {out.path(), out.path()},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const GeneratorRun run = runGenerator(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("usage"));
+    }
+    EXPECT_TRUE(filesBelow(out.path()).isEmpty()) << "nothing written on a usage error";
 }
 
 TEST(Credits, CountLineMatchesTheLinesThatFollowAndEveryLineEndsInCrLf)

@@ -95,6 +95,13 @@ std::vector<Bar> drawForm(const Style &style, int barCount, Random &rng)
 
 } // namespace
 
+int trackSeconds(int number)
+{
+    if (number < 1 || number > static_cast<int>(kTrackSeconds.size()))
+        return 0;
+    return kTrackSeconds[static_cast<std::size_t>(number - 1)];
+}
+
 int degreeNote(const Style &style, int root, int degree)
 {
     const int octave = static_cast<int>(std::floor(degree / 7.0));
@@ -134,7 +141,7 @@ QByteArray composeTrack(int number, int seconds)
 void makeMusic(QList<MediaFile> &pack)
 {
     for (int n = 1; n <= static_cast<int>(kTrackSeconds.size()); ++n)
-        pack.append({QStringLiteral("midi/%1.mid").arg(n), composeTrack(n, kTrackSeconds[static_cast<std::size_t>(n - 1)])});
+        pack.append({QStringLiteral("midi/%1.mid").arg(n), composeTrack(n, trackSeconds(n))});
 }
 
 } // namespace mediagen

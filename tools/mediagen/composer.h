@@ -19,6 +19,10 @@ inline constexpr int kDrumChannel = 9;                             // channel 10
 // Appends midi/1.mid .. midi/22.mid.
 void makeMusic(QList<MediaFile> &pack);
 
+// Seconds after which the game changes from track `number` (1 .. 22) to another; 0 for
+// a number that is not a track.
+int trackSeconds(int number);
+
 // The SMF bytes of track `number` that plays for at most `seconds`.
 QByteArray composeTrack(int number, int seconds);
 
