@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -168,6 +169,13 @@ void freeChunk(Audio& a)
     a.chunkBuffer = nullptr;
 }
 
+// SDL counts buffer lengths in int. A file whose conversion would not fit (a sample rate of a few
+// hertz asks for tens of thousands of times its own length) is unreadable, not a buffer overrun.
+bool conversionFits(sf_count_t bytes, int lenMult)
+{
+    return bytes > 0 && lenMult > 0 && bytes * lenMult <= std::numeric_limits<int>::max();
+}
+
 // Decodes what SDL2_mixer cannot read (Sun .au) with libsndfile and converts it to the device format.
 bool loadWithSndfile(Audio& a, const QString& path)
 {
@@ -179,11 +187,13 @@ bool loadWithSndfile(Audio& a, const QString& path)
     if (info.frames > 0 && info.channels > 0 && info.channels <= 8 && info.samplerate > 0) {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
         const sf_count_t frames = sf_readf_short(file, samples.data(), info.frames);
+        const sf_count_t bytes = frames * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
         SDL_AudioCVT cvt;
         if (frames > 0
             && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
-                                 a.deviceFormat, static_cast<Uint8>(a.deviceChannels), a.deviceFreq) >= 0) {
-            cvt.len = static_cast<int>(frames * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t)));
+                                 a.deviceFormat, static_cast<Uint8>(a.deviceChannels), a.deviceFreq) >= 0
+            && conversionFits(bytes, cvt.len_mult)) {
+            cvt.len = static_cast<int>(bytes);
             cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
             if (cvt.buf) {
                 std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));

@@ -15,11 +15,15 @@
 #include "shared/modMain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,3 +157,136 @@ TEST_P(MissingFileTest, TheAffectedScreenGoesOnWithoutIt)
 
 INSTANTIATE_TEST_SUITE_P(EveryFileOfThePack, MissingFileTest, testing::ValuesIn(packFilesButMusic()),
                          [](const auto& info) { return caseName(info.param); });
+
+// ---- Broken media: files that are there but cannot be read, or lie in their headers.
+
+namespace {
+
+QByteArray packBytes(const QString& relative)
+{
+    QFile f(QStringLiteral(BRONTIX_MEDIA_DIR "/") + relative);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray withWord(QByteArray bytes, int offset, quint32 value, bool bigEndian)
+{
+    if (bigEndian)
+        qToBigEndian(value, bytes.data() + offset);
+    else
+        qToLittleEndian(value, bytes.data() + offset);
+    return bytes;
+}
+
+enum class Screen { Characters, TurnMarker, TitleSound, Explosion, Music };
+
+struct BrokenCase {
+    const char* name;
+    const char* file; // "midi/*" breaks every track
+    Screen screen;
+    std::function<QByteArray()> bytes;
+    bool readable;    // the file still loads (a truncated bitmap keeps its declared size)
+};
+
+const QByteArray kGarbage = QByteArray("\x13\x37 not a picture, sound or tune \xff\xfe\x00\x01", 36).repeated(40);
+
+const BrokenCase kBrokenCases[] = {
+    {"EmptyCharacterFrame", "characters/Robo Brontix1.bmp", Screen::Characters, [] { return QByteArray(); }, false},
+    {"GarbageCharacterFrame", "characters/Robo Brontix1.bmp", Screen::Characters, [] { return kGarbage; }, false},
+    {"CharacterFrameOf100000Squared", "characters/Robo Brontix1.bmp", Screen::Characters,
+     [] { return withWord(withWord(packBytes("characters/Robo Brontix1.bmp"), 18, 100000, false), 22, 100000, false); },
+     false},
+    {"CharacterFrameOf7BitsPerPixel", "characters/Robo Brontix1.bmp", Screen::Characters,
+     [] { QByteArray b = packBytes("characters/Robo Brontix1.bmp"); b[28] = 7; return b; }, false},
+    {"TruncatedCharacterFrame", "characters/Robo Brontix1.bmp", Screen::Characters,
+     [] { return packBytes("characters/Robo Brontix1.bmp").left(200); }, true},
+    {"EmptyTurnMarker", "pIndication.bmp", Screen::TurnMarker, [] { return QByteArray(); }, false},
+    {"GarbageTurnMarker", "pIndication.bmp", Screen::TurnMarker, [] { return kGarbage; }, false},
+    {"TurnMarkerOf30000Squared", "pIndication.bmp", Screen::TurnMarker,
+     [] { return withWord(withWord(packBytes("pIndication.bmp"), 18, 30000, false), 22, 30000, false); }, false},
+    {"EmptyIntro", "sounds/brontix2intro.wav", Screen::TitleSound, [] { return QByteArray(); }, false},
+    {"GarbageIntro", "sounds/brontix2intro.wav", Screen::TitleSound, [] { return kGarbage; }, false},
+    {"IntroAtOneHertz", "sounds/brontix2intro.wav", Screen::TitleSound,
+     [] { return withWord(withWord(packBytes("sounds/brontix2intro.wav"), 24, 1, false), 28, 2, false); }, false},
+    {"IntroOf200Channels", "sounds/brontix2intro.wav", Screen::TitleSound,
+     [] { QByteArray b = packBytes("sounds/brontix2intro.wav"); b[22] = char(200); return b; }, false},
+    {"EmptyExplosion", "Explosion-2.au", Screen::Explosion, [] { return QByteArray(); }, false},
+    {"GarbageExplosion", "Explosion-2.au", Screen::Explosion, [] { return kGarbage; }, false},
+    {"ExplosionAtOneHertz", "Explosion-2.au", Screen::Explosion,
+     [] { return withWord(packBytes("Explosion-2.au"), 16, 1, true); }, false},
+    {"ExplosionOfUnknownEncoding", "Explosion-2.au", Screen::Explosion,
+     [] { return withWord(packBytes("Explosion-2.au"), 12, 99, true); }, false},
+    {"ExplosionDataBeyondItsEnd", "Explosion-2.au", Screen::Explosion,
+     [] { return withWord(packBytes("Explosion-2.au"), 4, 0x7ffffff0, true); }, false},
+    {"EmptyTracks", "midi/*", Screen::Music, [] { return QByteArray(); }, true},
+    {"GarbageTracks", "midi/*", Screen::Music, [] { return kGarbage; }, true},
+    {"TracksWithAHugeTrackLength", "midi/*", Screen::Music,
+     [] { return withWord(packBytes("midi/1.mid"), 18, 0x7ffffff0, true); }, true},
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenFileTest : public ProgramTest, public testing::WithParamInterface<BrokenCase> {};
+
+} // namespace
+
+// Unreadable pictures count as missing (no character, the placeholder marker); unreadable sounds
+// are silent; broken tracks are left to the synthesizer, which plays them as silence. Nothing
+// crashes, and each screen goes on.
+TEST_P(BrokenFileTest, TheScreenGoesOnAsIfTheFileWereSilentOrMissing)
+{
+    const BrokenCase& c = GetParam();
+    MediaCopy media;
+    const QStringList files = QString::fromLatin1(c.file) == QLatin1String("midi/*")
+        ? media.files().filter(QRegularExpression(QStringLiteral("^midi/")))
+        : QStringList{QString::fromLatin1(c.file)};
+    for (const QString& f : files)
+        ASSERT_TRUE(media.write(f, c.bytes()));
+
+    switch (c.screen) {
+    case Screen::Characters: {
+        ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
+        EXPECT_EQ(offeredCharacters().contains(QStringLiteral("Robo Brontix")), c.readable);
+        EXPECT_EQ(offeredCharacters().size(), c.readable ? 6 : 5);
+        break;
+    }
+    case Screen::TurnMarker: {
+        frmSplash::get()->show();
+        MatchSetup setup;
+        setup.fragLimit = 1;
+        ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+        EXPECT_EQ(frmBrontix::current()->imgPind->picture().size(), QSize(21, 21)) << "the placeholder";
+        EXPECT_TRUE(playUntilMatchEnds());
+        break;
+    }
+    case Screen::TitleSound:
+        frmSplash::get()->show();
+        platform::runFor(1);
+        EXPECT_EQ(testsupport::soundsPlayed().value(0), QString::fromLatin1(c.file));
+        EXPECT_FALSE(platform::soundPlaying());
+        ASSERT_TRUE(clickButton(kTitle, QStringLiteral("Start")));
+        EXPECT_TRUE(runUntilShown(QStringLiteral("Setup")));
+        break;
+    case Screen::Explosion:
+        ASSERT_NO_FATAL_FAILURE(playShortMatch());
+        EXPECT_TRUE(testsupport::soundsPlayed().contains(QString::fromLatin1(c.file)));
+        break;
+    case Screen::Music: {
+        frmSplash::get()->show();
+        MatchSetup setup;
+        setup.fragLimit = 1;
+        ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+        platform::runFor(20 * 60 * 1000); // twenty minutes: the music clock changes tracks on time
+        int plays = 0;
+        for (const QString& command : testsupport::mediaCommands())
+            plays += command.startsWith(QLatin1String("play ")) ? 1 : 0;
+        EXPECT_GE(plays, 3);
+        EXPECT_TRUE(battleReady());
+        EXPECT_TRUE(playUntilMatchEnds());
+        break;
+    }
+    }
+    EXPECT_FALSE(platform::programEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenMedia, BrokenFileTest, testing::ValuesIn(kBrokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
