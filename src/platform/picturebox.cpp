@@ -3,6 +3,7 @@
 #include "platform/picturebox.h"
 
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -21,8 +22,17 @@ constexpr int kFrameWidth = 2; // the sunken frame of a bordered surface, in pix
 
 QImage loadPicture(const QString& path)
 {
-    QImage image(path);
-    if (image.isNull())
+    // Qt's readers leave the rows a truncated file lacks unwritten, so they would show whatever the
+    // heap held before. Reading into an image of the header's size and format, cleared first, makes
+    // those rows black every time (the reader fills a matching image in place).
+    QImageReader reader(path);
+    QImage image;
+    if (reader.size().isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+        image = QImage(reader.size(), reader.imageFormat());
+        if (!image.isNull())
+            std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+    }
+    if (!reader.read(&image) || image.isNull())
         return {};
     return image.convertToFormat(kSurfaceFormat);
 }
@@ -327,24 +337,39 @@ ImageSprite::ImageSprite(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// Pure white only becomes transparent: near-white stays opaque.
+const QImage& ImageSprite::converted(const QImage& picture)
+{
+    const qint64 key = picture.cacheKey();
+    for (const Converted& c : m_cache)
+        if (c.key == key && !c.shown.isNull())
+            return c.shown;
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    shown.detach();
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < shown.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        std::replace(row, row + shown.width(), white, QRgb(0));
+    }
+    Converted& slot = m_cache[static_cast<std::size_t>(m_nextSlot)];
+    m_nextSlot = (m_nextSlot + 1) % kCachedFrames;
+    slot.key = key;
+    slot.shown = std::move(shown);
+    return slot.shown;
+}
+
 void ImageSprite::setPicture(const QImage& picture)
 {
-    m_picture = picture;
     if (picture.isNull()) {
+        m_picture = QImage();
         m_shown = QImage();
         update();
         return;
     }
-    m_shown = picture.convertToFormat(QImage::Format_ARGB32);
-    m_shown.detach();
-    const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < m_shown.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
-        for (int x = 0; x < m_shown.width(); ++x) {
-            if (row[x] == white)
-                row[x] = 0; // pure white only: near-white stays opaque
-        }
-    }
+    if (!m_picture.isNull() && picture.cacheKey() == m_picture.cacheKey())
+        return; // the same pixels: nothing to show anew
+    m_picture = picture;
+    m_shown = converted(picture);
     resize(m_shown.size());
     update();
 }

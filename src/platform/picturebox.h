@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -184,7 +185,9 @@ private:
 int discHalfWidth(int radius, int dy);
 
 // An image sprite: shows its picture over whatever lies behind it, pure white transparent.
-// Sizes itself to its picture.
+// Sizes itself to its picture. The transparent form of the last few pictures is kept (by
+// QImage::cacheKey, which changes whenever a picture's pixels do), so an animation that switches
+// among a handful of frames converts each only once.
 class ImageSprite : public QWidget {
     Q_OBJECT
 public:
@@ -200,8 +203,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kCachedFrames = 8; // four frames of a projectile, with room for a second type
+    struct Converted {
+        qint64 key = 0;
+        QImage shown;
+    };
+    const QImage& converted(const QImage& picture);
+
     QImage m_picture; // as set
     QImage m_shown;   // white made transparent
+    std::array<Converted, kCachedFrames> m_cache{};
+    int m_nextSlot = 0; // the slot the next new picture replaces (oldest first)
 };
 
 } // namespace platform

@@ -364,4 +364,36 @@ TEST_F(PictureBoxTest, SpriteMakesOnlyPureWhiteTransparent)
     EXPECT_EQ(sprite.picture().pixel(0, 0), qRgb(255, 255, 255)); // the picture itself is kept
 }
 
+// What a sprite shows at pixel (0, 0) when painted over red.
+QRgb shownAtOrigin(platform::ImageSprite& sprite)
+{
+    QImage canvas(sprite.size(), QImage::Format_RGB32);
+    canvas.fill(qRgb(255, 0, 0));
+    sprite.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    return canvas.pixel(0, 0);
+}
+
+TEST_F(PictureBoxTest, SpriteShowsEachFrameAsItIsNow)
+{
+    // Frames switched back and forth, and a frame whose pixels changed after it was first shown:
+    // the sprite always shows the picture as it is when set.
+    QImage blue = solidImage(2, 2, qRgb(0, 0, 255));
+    const QImage white = solidImage(3, 2, qRgb(255, 255, 255));
+    platform::ImageSprite sprite;
+    sprite.setPicture(blue);
+    EXPECT_EQ(shownAtOrigin(sprite), qRgb(0, 0, 255));
+    sprite.setPicture(white);
+    EXPECT_EQ(sprite.size(), QSize(3, 2));
+    EXPECT_EQ(shownAtOrigin(sprite), qRgb(255, 0, 0)); // all transparent
+    sprite.setPicture(blue);
+    EXPECT_EQ(sprite.size(), QSize(2, 2));
+    EXPECT_EQ(shownAtOrigin(sprite), qRgb(0, 0, 255));
+
+    blue.setPixel(0, 0, qRgb(255, 255, 255)); // drawn on since: now transparent there
+    sprite.setPicture(blue);
+    EXPECT_EQ(shownAtOrigin(sprite), qRgb(255, 0, 0));
+    sprite.setPicture(QImage());
+    EXPECT_TRUE(sprite.picture().isNull());
+}
+
 } // namespace
