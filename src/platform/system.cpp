@@ -266,7 +266,10 @@ void showOwned(QWidget* window, QWidget* owner)
     if (owner && window->parentWidget() != owner)
         window->setParent(owner, window->windowFlags() | Qt::Window); // a window owned stays above its owner
     window->show();
-    window->raise();
+    // The offscreen platform (tests, benchmarks) has no stacking order and warns at every raise().
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise)
+        window->raise();
 }
 
 // ---- The end of the program.
