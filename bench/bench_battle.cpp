@@ -66,7 +66,12 @@ void BM_ReadField(benchmark::State& state)
 }
 BENCHMARK(BM_ReadField)->Unit(benchmark::kMicrosecond);
 
-// A flight high above the city: steep, slow, never leaving the field during the measurement.
+// A flight high above the city on a calm day: straight up at one pixel per unit of flight time,
+// no gravity. It never leaves the field during the measurement (which would measure the end of a
+// turn instead): it climbs 1 pixel per 10 steps from y = 100, and restarts before the field's top
+// bound (1800 above) is near.
+constexpr std::int16_t kFlightRestartTick = 15000; // 1500 pixels up
+
 void prepareFlight(frmBrontix* w)
 {
     w->txtVel->setText(QStringLiteral("1"));
@@ -76,17 +81,22 @@ void prepareFlight(frmBrontix* w)
     w->intLaunchX = 300;
     w->intLaunchY = 100;
     modMain::dblGravity = 0;
+    modMain::dblWind = 0;
+    modMain::dblWindDrift = 0;
 }
 
 void BM_FlightStep(benchmark::State& state)
 {
     Battle b;
     prepareFlight(b.w);
+    const std::int16_t misses = b.w->intMisses[static_cast<std::size_t>(b.w->intPlayer)];
     for (auto _ : state) {
         b.w->tmrMain_Timer();
-        if (b.w->intTick > 30000)
+        if (b.w->intTick > kFlightRestartTick)
             b.w->intTick = 0;
     }
+    if (b.w->intMisses[static_cast<std::size_t>(b.w->intPlayer)] != misses)
+        state.SkipWithError("the flight left the field: the end of a turn was measured");
     b.w->tmrMain.setEnabled(false);
     b.w->tmrCollision.setEnabled(false);
 }
