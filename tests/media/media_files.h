@@ -43,6 +43,12 @@ struct Smf {
     int noteOns = 0;             // with a velocity above 0
     std::set<int> noteChannels;  // 0-based channels that play notes
     std::set<int> programs;      // program changes seen
+    struct Note {
+        std::uint32_t tick;
+        int channel; // 0-based
+        int key;     // MIDI note number
+    };
+    std::vector<Note> notes;     // every note-on with a velocity above 0, track by track
 };
 
 // A Standard MIDI File, every chunk and event checked. On a fault, nullopt and *why.

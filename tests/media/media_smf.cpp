@@ -95,6 +95,7 @@ std::optional<std::uint32_t> readTrack(Cursor c, Smf &smf, std::map<std::uint32_
             if (kind == 0x90 && v > 0) {
                 ++smf.noteOns;
                 smf.noteChannels.insert(status & 0x0F);
+                smf.notes.push_back({tick, status & 0x0F, a});
             }
             if (kind == 0xC0)
                 smf.programs.insert(a);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using namespace mediatest;
@@ -61,6 +63,59 @@ TEST(Music, TracksDifferInTempoAndInstruments)
     }
     EXPECT_GE(tempos.size(), 18u);
     EXPECT_GE(instruments.size(), 18u);
+}
+
+// Pitch-class counts of the tuned (not drum) notes in bars [fromBar, toBar).
+std::array<int, 12> pitchClasses(const Smf &smf, int fromBar, int toBar)
+{
+    std::array<int, 12> counts{};
+    const auto barTicks = static_cast<std::uint32_t>(4 * smf.ticksPerQuarter);
+    for (const Smf::Note &n : smf.notes) {
+        const auto bar = static_cast<int>(n.tick / barTicks);
+        if (n.channel != kDrumChannel && bar >= fromBar && bar < toBar)
+            ++counts[static_cast<std::size_t>(n.key % 12)];
+    }
+    return counts;
+}
+
+// The transposition (0..11 semitones up) that best lays `early` over `late`.
+int bestShift(const std::array<int, 12> &early, const std::array<int, 12> &late)
+{
+    int best = 0;
+    long bestScore = -1;
+    for (int shift = 0; shift < 12; ++shift) {
+        long score = 0;
+        for (int pc = 0; pc < 12; ++pc)
+            score += static_cast<long>(early[static_cast<std::size_t>(pc)]) * late[static_cast<std::size_t>((pc + shift) % 12)];
+        if (score > bestScore) {
+            bestScore = score;
+            best = shift;
+        }
+    }
+    return best;
+}
+
+TEST(Music, LongTracksLiftTheKeyAWholeStepForTheirLastSections)
+{
+    // Tracks of 48 bars or more (about a minute and a half) play their last third a whole
+    // step higher, so that minutes of play do not sound like one loop. (The last sixth of a
+    // short track is a bar or two, too few notes to tell a key by.)
+    constexpr int kKeyChangeBars = 48;
+    int longTracks = 0;
+    for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(n);
+        const auto smf = parseSmf(readMedia(QStringLiteral("midi/%1.mid").arg(n)), nullptr);
+        ASSERT_TRUE(smf);
+        ASSERT_FALSE(smf->notes.empty());
+        const auto barTicks = static_cast<std::uint32_t>(4 * smf->ticksPerQuarter);
+        const int bars = static_cast<int>(smf->notes.back().tick / barTicks) + 1;
+        if (bars < kKeyChangeBars)
+            continue;
+        ++longTracks;
+        EXPECT_EQ(bestShift(pitchClasses(*smf, 0, bars / 2), pitchClasses(*smf, bars * 5 / 6, bars)), 2) << bars << " bars";
+        EXPECT_EQ(bestShift(pitchClasses(*smf, 0, bars / 4), pitchClasses(*smf, bars / 4, bars / 2)), 0) << "the first half keeps one key";
+    }
+    EXPECT_GE(longTracks, 15) << "most tracks last minutes";
 }
 
 // The reader itself, on a hand-made file: 96 ticks per quarter, tempo 600000 us per

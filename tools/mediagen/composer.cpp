@@ -64,18 +64,31 @@ Style drawStyle(Random &rng)
 }
 
 // Sections of eight bars: verse, verse, chorus, and now and then a break without melody.
+// Every other verse keeps the hook of the first but answers it anew, and a long track
+// lifts the band a whole step for its last sections, so minutes of play do not loop.
 std::vector<Bar> drawForm(const Style &style, int barCount, Random &rng)
 {
     constexpr int kSectionBars = 8;
+    constexpr int kKeyChangeMinBars = 48; // about a minute and a half and longer
+    constexpr int kKeyChangeSemitones = 2;
     std::vector<Bar> bars;
     const int introBars = barCount >= 16 ? 4 : 2;
     for (int i = 0; i < introBars; ++i)
         bars.push_back({.chord = style.verse[static_cast<std::size_t>(i) % style.verse.size()], .melody = false,
                         .fill = i == introBars - 1});
+    const int keyChangeBar = barCount >= kKeyChangeMinBars ? barCount * 2 / 3 : barCount;
     int section = 0;
+    int verses = 0;
+    int shift = 0;
     while (static_cast<int>(bars.size()) < barCount - 1) {
         const int kind = section % 4 == 3 && rng.chance(0.6) ? 2 : section % 3 == 2 ? 1 : 0;
         const std::vector<int> &chords = kind == 1 ? style.chorus : style.verse;
+        // The key changes only where a section starts, so a phrase never breaks in two.
+        if (static_cast<int>(bars.size()) >= keyChangeBar)
+            shift = kKeyChangeSemitones;
+        const int motif = kind == 1 ? 1 : verses % 2 == 1 ? 2 : 0;
+        if (kind == 0)
+            ++verses;
         for (int i = 0; i < kSectionBars && static_cast<int>(bars.size()) < barCount - 1; ++i) {
             Bar bar;
             bar.chord = chords[static_cast<std::size_t>(i) % chords.size()];
@@ -83,13 +96,14 @@ std::vector<Bar> drawForm(const Style &style, int barCount, Random &rng)
             bar.phraseEnd = i % 4 == 3;
             bar.fill = i == kSectionBars - 1;
             bar.crash = i == 0;
-            bar.motif = kind == 1 ? 1 : 0;
+            bar.motif = motif;
             bar.motifBar = i % 2;
+            bar.shift = shift;
             bars.push_back(bar);
         }
         ++section;
     }
-    bars.push_back({.chord = 0, .melody = true, .phraseEnd = true, .crash = true, .last = true});
+    bars.push_back({.chord = 0, .melody = true, .phraseEnd = true, .crash = true, .last = true, .shift = shift});
     return bars;
 }
 

@@ -45,9 +45,12 @@ struct Bar {
     bool fill = false;       // drum fill at the end of the bar
     bool crash = false;      // cymbal at the start of the bar
     bool last = false;       // the final bar: one held tonic chord
-    int motif = 0;           // which melody motif the bar quotes
+    int motif = 0;           // which melody motif the bar quotes: 0 verse, 1 chorus, 2 verse with a new answer
     int motifBar = 0;        // bar 0 or 1 of that motif
+    int shift = 0;           // semitones the band plays above the key (the late key change)
 };
+
+inline constexpr int kMotifCount = 3;
 
 // MIDI note of a scale degree (may be negative or above 6: octaves wrap) from a root.
 int degreeNote(const Style &style, int root, int degree);

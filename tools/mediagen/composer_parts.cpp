@@ -82,14 +82,17 @@ void setUp(MidiTrack &track, int channel, int program, int volume, const char *n
 void writeMelody(MidiTrack &track, const Style &style, const std::vector<Bar> &bars, Random &rng)
 {
     setUp(track, kMelodyChannel, style.melodyProgram, 100, "Melody");
-    const std::array<Motif, 2> motifs{drawMotif(style, rng), drawMotif(style, rng)};
+    const Motif verse = drawMotif(style, rng);
+    const Motif chorus = drawMotif(style, rng);
+    // The verse's hook with a new answering bar.
+    const std::array<Motif, kMotifCount> motifs{verse, chorus, Motif{verse[0], drawMotif(style, rng)[1]}};
     for (std::size_t b = 0; b < bars.size(); ++b) {
         const Bar &bar = bars[b];
         const auto start = static_cast<std::uint32_t>(b) * kBarTicks;
         if (!bar.melody)
             continue;
         if (bar.last) {
-            track.note(start, kBarTicks - kSixteenth, kMelodyChannel, degreeNote(style, style.root, 7), 90);
+            track.note(start, kBarTicks - kSixteenth, kMelodyChannel, degreeNote(style, style.root, 7) + bar.shift, 90);
             continue;
         }
         // The second half of a phrase answers the first a step higher now and then.
@@ -108,7 +111,7 @@ void writeMelody(MidiTrack &track, const Style &style, const std::vector<Bar> &b
                 degree = snapToChord(degree, 0);
             const auto length = static_cast<std::uint32_t>(n.length) * kEighth - kSixteenth / 2;
             track.note(start + static_cast<std::uint32_t>(n.slot) * kEighth, length, kMelodyChannel,
-                       degreeNote(style, style.root, degree), velocityAt(n.slot, rng));
+                       degreeNote(style, style.root, degree) + bar.shift, velocityAt(n.slot, rng));
         }
     }
 }
@@ -120,8 +123,8 @@ void writeBass(MidiTrack &track, const Style &style, const std::vector<Bar> &bar
     for (std::size_t b = 0; b < bars.size(); ++b) {
         const Bar &bar = bars[b];
         const auto start = static_cast<std::uint32_t>(b) * kBarTicks;
-        const int root = degreeNote(style, low, bar.chord);
-        const int fifth = degreeNote(style, low, bar.chord + 4);
+        const int root = degreeNote(style, low, bar.chord) + bar.shift;
+        const int fifth = degreeNote(style, low, bar.chord + 4) + bar.shift;
         if (bar.last) {
             track.note(start, kBarTicks - kSixteenth, kBassChannel, root, 92);
             continue;
@@ -139,7 +142,7 @@ void writeBass(MidiTrack &track, const Style &style, const std::vector<Bar> &bar
             steps = {{0, 2, root}, {2, 2, root}, {4, 2, fifth}, {6, 2, root + 12}};
             break;
         default:
-            steps = {{0, 2, root}, {3, 1, root}, {4, 2, fifth}, {6, 2, degreeNote(style, low, bar.chord + 2)}};
+            steps = {{0, 2, root}, {3, 1, root}, {4, 2, fifth}, {6, 2, degreeNote(style, low, bar.chord + 2) + bar.shift}};
             break;
         }
         for (const Step &s : steps)
@@ -163,7 +166,7 @@ void writePad(MidiTrack &track, const Style &style, const std::vector<Bar> &bars
                 note -= 12;
             while (note < centre - 5)
                 note += 12;
-            track.note(start, kBarTicks - kSixteenth, kPadChannel, note, 58);
+            track.note(start, kBarTicks - kSixteenth, kPadChannel, note + bars[b].shift, 58);
         }
     }
 }
