@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -142,6 +143,62 @@ INSTANTIATE_TEST_SUITE_P(Pack, Sound,
                                          SoundCase{"sounds/flyMode.wav", 0.2, kEffect},
                                          SoundCase{"sounds/allBananas.wav", 0.2, kEffect},
                                          SoundCase{"Explosion-2.au", 0.8, 1.25}));
+
+// A sound's colour: the share of its energy in eight octave bands from 86 Hz up, each the
+// mean of Goertzel powers at three frequencies across the band.
+std::array<double, 8> octaveBands(const std::vector<std::int16_t> &samples)
+{
+    std::array<double, 8> bands{};
+    double total = 0.0;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        for (double step : {1.0, 1.26, 1.59}) {
+            const double hz = 86.0 * std::pow(2.0, static_cast<double>(b)) * step;
+            const double k = 2.0 * std::cos(2.0 * 3.14159265358979323846 * hz / kRate);
+            double s1 = 0.0, s2 = 0.0;
+            for (std::int16_t x : samples) {
+                const double s0 = x / 32768.0 + k * s1 - s2;
+                s2 = s1;
+                s1 = s0;
+            }
+            bands[b] += s1 * s1 + s2 * s2 - k * s1 * s2;
+        }
+        total += bands[b];
+    }
+    for (double &v : bands)
+        v = total > 0.0 ? v / total : 0.0;
+    return bands;
+}
+
+TEST(Sounds, NoTwoSoundAlike)
+{
+    // Told apart by ear: every two sounds differ in length by more than 50 ms or in how
+    // their energy spreads over the octaves (a distance of at least 0.1 between the band
+    // shares, where a sound against itself is 0 and two pure tones octaves apart are 1.4).
+    struct Print {
+        QString file;
+        double seconds;
+        std::array<double, 8> bands;
+    };
+    std::vector<Print> prints;
+    for (const QString &file : filesBelow(mediaDir() + QStringLiteral("/sounds"))) {
+        const auto pcm = parseWav(readMedia(QStringLiteral("sounds/") + file), nullptr);
+        ASSERT_TRUE(pcm) << file.toStdString();
+        prints.push_back({file, pcm->seconds(), octaveBands(pcm->samples)});
+    }
+    ASSERT_GE(prints.size(), 20u);
+    for (std::size_t a = 0; a < prints.size(); ++a) {
+        for (std::size_t b = a + 1; b < prints.size(); ++b) {
+            double distance = 0.0;
+            for (std::size_t i = 0; i < 8; ++i)
+                distance += std::pow(prints[a].bands[i] - prints[b].bands[i], 2.0);
+            distance = std::sqrt(distance);
+            const bool lengths = std::fabs(prints[a].seconds - prints[b].seconds) > 0.05;
+            EXPECT_TRUE(lengths || distance >= 0.1)
+                << prints[a].file.toStdString() << " and " << prints[b].file.toStdString() << " sound alike: "
+                << distance;
+        }
+    }
+}
 
 TEST(Sounds, TheWholeSetStaysSmall)
 {
