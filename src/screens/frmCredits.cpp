@@ -76,6 +76,10 @@ void frmCredits::Form_Load()
                        credits::surfaceHeight(text.count, static_cast<int>(text.lines.size()), intLineHeight));
     picCredits->cls();
     for (const QString& line : text.lines) {
+        // A line that starts below the surface lands nowhere: a long file stops being drawn here
+        // (100,000 lines kept the game frozen for seconds, drawing into nothing).
+        if (picCredits->currentY >= picCredits->scaleHeight())
+            break;
         strLine = line;
         PrintText(strLine);
     }

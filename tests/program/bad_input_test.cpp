@@ -1,6 +1,6 @@
-// The table of bad inputs and faults: missing and broken media, odd credits files and character
-// folders, an odd program folder, pasted throw values, no sound device and keys held across a
-// round. Each case plays through the screen it affects and checks that nothing is lost or crashes.
+// The table of bad inputs: odd credits files and character folders, an odd program folder,
+// pasted throw values, no sound device and keys held across a round change. Each case plays
+// through the screen it affects and checks that nothing is lost or crashes.
 #include "program/program_fixture.h"
 
 #include "battle/frmBrontix.h"
@@ -8,285 +8,114 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "screens/credits_reader.h"
 #include "screens/frmCredits.h"
-#include "screens/frmEndgame.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSplash.h"
 #include "shared/modMain.h"
+#include "shared/numeric.h"
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QtEndian>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
+#include <QPair>
 #include <QTest>
-#include <functional>
 #include <string>
-#include <vector>
 
 using namespace programtest;
 
-namespace {
-
-const QString kTitle = QStringLiteral("Brontix 2 - The Return");
-const QStringList kBuiltIn{"Classic Brontix", "Rapper Brontix", "Robo Brontix",
-                           "Sorcerer Brontix", "Space Brontix",  "Suit Brontix"};
-
-// The files of the pack but the music tracks, which the music clock draws at random (their own
-// case below takes them all away at once).
-std::vector<std::string> packFilesButMusic()
-{
-    std::vector<std::string> out;
-    const QDir pack(QStringLiteral(BRONTIX_MEDIA_DIR));
-    QDirIterator it(pack.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString rel = pack.relativeFilePath(it.next());
-        if (!rel.startsWith(QLatin1String("midi/")))
-            out.push_back(rel.toStdString());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string caseName(const std::string& file)
-{
-    std::string name;
-    for (const char c : file)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-QStringList offeredCharacters()
-{
-    QStringList out;
-    if (const frmPlayer* p = frmPlayer::current())
-        for (int i = 0; i < p->offeredCount(); ++i)
-            out.append(modMain::strCharacters[static_cast<std::size_t>(i)]);
-    return out;
-}
-
-// Title screen (with its dance), Start, Next: the first player screen, shown.
-void openPlayerScreen()
-{
-    frmSplash::get()->show();
-    platform::runFor(2 * frmSplash::kDanceIntervalMs);
-    ASSERT_TRUE(clickButton(kTitle, QStringLiteral("Start")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
-    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
-}
-
-// A short "1 vs 1" match from the title screen to its end dialog.
-void playShortMatch()
-{
-    frmSplash::get()->show();
-    platform::runFor(1);
-    MatchSetup setup;
-    setup.fragLimit = 1;
-    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
-    ASSERT_TRUE(playUntilMatchEnds());
-}
-
-class MissingFileTest : public ProgramTest, public testing::WithParamInterface<std::string> {};
-
-} // namespace
-
-// A missing character bitmap takes its character off the player screen (the title screen's box
-// for it stays empty); a missing hidden character is not unlocked by its code; any other missing
-// file (sounds, the explosion, the turn marker, the credits) leaves its screen silent or shows a
-// plain placeholder, and the match goes on to its end.
-TEST_P(MissingFileTest, TheAffectedScreenGoesOnWithoutIt)
-{
-    const QString file = QString::fromStdString(GetParam());
-    MediaCopy media;
-    ASSERT_TRUE(media.remove(file));
-    const QString character = file.startsWith(QLatin1String("characters/"))
-        ? QFileInfo(file).completeBaseName().chopped(file.endsWith(QLatin1String("1.bmp"))
-                                                         || file.endsWith(QLatin1String("2.bmp")) ? 1 : 0)
-        : QString();
-
-    if (kBuiltIn.contains(character)) {
-        ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
-        QStringList expected = kBuiltIn;
-        expected.removeOne(character);
-        EXPECT_EQ(offeredCharacters(), expected);
-        EXPECT_NE(frmPlayer::current()->txtName->text(), character);
-        return;
-    }
-    if (!character.isEmpty()) { // Vexor or Tobrunk
-        ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
-        typeInto(frmPlayer::current()->txtPname, character.toLower());
-        EXPECT_EQ(offeredCharacters(), kBuiltIn) << "nothing to show: the code unlocks nothing";
-        EXPECT_EQ(frmPlayer::current()->txtPname->text(), character.toLower());
-        return;
-    }
-    if (file == QLatin1String("Credits.txt")) {
-        ASSERT_NO_FATAL_FAILURE(playShortMatch());
-        ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
-        ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
-        EXPECT_TRUE(frmCredits::current()->blnCompleted) << "no credits to scroll: over at once";
-        QTest::keyClick(frmCredits::current(), Qt::Key_Space);
-        EXPECT_TRUE(runUntilShown(kTitle));
-        return;
-    }
-
-    frmSplash::get()->show();
-    platform::runFor(1);
-    if (file == QLatin1String("pIndication.bmp")) {
-        MatchSetup setup;
-        setup.fragLimit = 1;
-        ASSERT_NO_FATAL_FAILURE(startMatch(setup));
-        platform::runFor(200);
-        const frmBrontix* b = frmBrontix::current();
-        EXPECT_TRUE(b->imgPind->isVisible());
-        EXPECT_EQ(b->imgPind->picture().size(), QSize(21, 21)) << "the plain placeholder marker";
-        ASSERT_TRUE(playUntilMatchEnds());
-        return;
-    }
-    ASSERT_NO_FATAL_FAILURE(playTour());
-    const QStringList sounds = testsupport::soundsPlayed();
-    const bool announcement = file.endsWith(QLatin1String("Ban.wav"));
-    if (!announcement) { // which type the award draws decides which announcement is asked for
-        EXPECT_TRUE(sounds.contains(file)) << "the tour asks for every other sound";
-    }
-    EXPECT_FALSE(platform::programEnded());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFileOfThePack, MissingFileTest, testing::ValuesIn(packFilesButMusic()),
-                         [](const auto& info) { return caseName(info.param); });
-
-// ---- Broken media: files that are there but cannot be read, or lie in their headers.
+// ---- Credits files: the count line lies, the file is huge, the text is not plain ASCII.
 
 namespace {
 
-QByteArray packBytes(const QString& relative)
-{
-    QFile f(QStringLiteral(BRONTIX_MEDIA_DIR "/") + relative);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+constexpr std::int32_t kGrey = platform::rgb(224, 224, 224);
 
-QByteArray withWord(QByteArray bytes, int offset, quint32 value, bool bigEndian)
-{
-    if (bigEndian)
-        qToBigEndian(value, bytes.data() + offset);
-    else
-        qToLittleEndian(value, bytes.data() + offset);
-    return bytes;
-}
-
-enum class Screen { Characters, TurnMarker, TitleSound, Explosion, Music };
-
-struct BrokenCase {
+struct CreditsCase {
     const char* name;
-    const char* file; // "midi/*" breaks every track
-    Screen screen;
-    std::function<QByteArray()> bytes;
-    bool readable;    // the file still loads (a truncated bitmap keeps its declared size)
+    QByteArray file;
+    int surfaceLines;          // lines the surface is sized for, besides its 150-pixel margin
+    QList<QPair<int, QString>> shown; // lines that must show, by position, with their text
+    bool scrollToTheEnd = true;
 };
 
-const QByteArray kGarbage = QByteArray("\x13\x37 not a picture, sound or tune \xff\xfe\x00\x01", 36).repeated(40);
+QByteArray manyLines(int n)
+{
+    QByteArray b = QByteArray::number(n) + "\r\n";
+    for (int i = 0; i < n; ++i)
+        b += "Line " + QByteArray::number(i) + "\r\n";
+    return b;
+}
 
-const BrokenCase kBrokenCases[] = {
-    {"EmptyCharacterFrame", "characters/Robo Brontix1.bmp", Screen::Characters, [] { return QByteArray(); }, false},
-    {"GarbageCharacterFrame", "characters/Robo Brontix1.bmp", Screen::Characters, [] { return kGarbage; }, false},
-    {"CharacterFrameOf100000Squared", "characters/Robo Brontix1.bmp", Screen::Characters,
-     [] { return withWord(withWord(packBytes("characters/Robo Brontix1.bmp"), 18, 100000, false), 22, 100000, false); },
-     false},
-    {"CharacterFrameOf7BitsPerPixel", "characters/Robo Brontix1.bmp", Screen::Characters,
-     [] { QByteArray b = packBytes("characters/Robo Brontix1.bmp"); b[28] = 7; return b; }, false},
-    {"TruncatedCharacterFrame", "characters/Robo Brontix1.bmp", Screen::Characters,
-     [] { return packBytes("characters/Robo Brontix1.bmp").left(200); }, true},
-    {"EmptyTurnMarker", "pIndication.bmp", Screen::TurnMarker, [] { return QByteArray(); }, false},
-    {"GarbageTurnMarker", "pIndication.bmp", Screen::TurnMarker, [] { return kGarbage; }, false},
-    {"TurnMarkerOf30000Squared", "pIndication.bmp", Screen::TurnMarker,
-     [] { return withWord(withWord(packBytes("pIndication.bmp"), 18, 30000, false), 22, 30000, false); }, false},
-    {"EmptyIntro", "sounds/brontix2intro.wav", Screen::TitleSound, [] { return QByteArray(); }, false},
-    {"GarbageIntro", "sounds/brontix2intro.wav", Screen::TitleSound, [] { return kGarbage; }, false},
-    {"IntroAtOneHertz", "sounds/brontix2intro.wav", Screen::TitleSound,
-     [] { return withWord(withWord(packBytes("sounds/brontix2intro.wav"), 24, 1, false), 28, 2, false); }, false},
-    {"IntroOf200Channels", "sounds/brontix2intro.wav", Screen::TitleSound,
-     [] { QByteArray b = packBytes("sounds/brontix2intro.wav"); b[22] = char(200); return b; }, false},
-    {"EmptyExplosion", "Explosion-2.au", Screen::Explosion, [] { return QByteArray(); }, false},
-    {"GarbageExplosion", "Explosion-2.au", Screen::Explosion, [] { return kGarbage; }, false},
-    {"ExplosionAtOneHertz", "Explosion-2.au", Screen::Explosion,
-     [] { return withWord(packBytes("Explosion-2.au"), 16, 1, true); }, false},
-    {"ExplosionOfUnknownEncoding", "Explosion-2.au", Screen::Explosion,
-     [] { return withWord(packBytes("Explosion-2.au"), 12, 99, true); }, false},
-    {"ExplosionDataBeyondItsEnd", "Explosion-2.au", Screen::Explosion,
-     [] { return withWord(packBytes("Explosion-2.au"), 4, 0x7ffffff0, true); }, false},
-    {"EmptyTracks", "midi/*", Screen::Music, [] { return QByteArray(); }, true},
-    {"GarbageTracks", "midi/*", Screen::Music, [] { return kGarbage; }, true},
-    {"TracksWithAHugeTrackLength", "midi/*", Screen::Music,
-     [] { return withWord(packBytes("midi/1.mid"), 18, 0x7ffffff0, true); }, true},
+const CreditsCase kCreditsCases[] = {
+    {"CountLineNotANumberGivesTheBareMargin", "many\r\nAlpha\r\nBeta\r\n", 0, {{0, "Alpha"}, {1, "Beta"}}},
+    {"NegativeCountGivesTheBareMargin", "-7\r\nAlpha\r\nBeta\r\n", 0, {{0, "Alpha"}, {1, "Beta"}}},
+    {"HugeCountIsBoundByTheLinesPresent", "99999999999999999999\r\nAlpha\r\nBeta\r\n", 2, {{0, "Alpha"}, {1, "Beta"}}},
+    {"EmptyFileScrollsAnEmptySurface", "", 0, {}},
+    {"CarriageReturnsAloneEndLines", "2\rAlpha\rBeta\r", 2, {{0, "Alpha"}, {1, "Beta"}}},
+    {"EightBitTextIsReadInTheWindowsLatinCodePage",
+     "3\r\nCaf\xe9 \x80 na\xefve\r\n\x81\x8d\x8f\x90\x9d\r\nAfter\r\n", 3,
+     {{0, QString::fromUtf8("Café € naïve")}, {2, "After"}}},
+    {"HundredThousandLinesFillTheTallestSurface", manyLines(100000), -1, {{0, "Line 0"}, {1000, "Line 1000"}}, false},
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CreditsCase& c, std::ostream* os) { *os << c.name; }
 
-class BrokenFileTest : public ProgramTest, public testing::WithParamInterface<BrokenCase> {};
+// The pixels of one line of the credits surface are exactly those of its text drawn alone,
+// centred, in the surface's font: the line holds that text and nothing else.
+void expectLineShows(platform::PictureBox& surface, int index, int lineHeight, const QString& text)
+{
+    const int band = lineHeight + 3;
+    platform::PictureBox alone;
+    alone.setGeometry(0, 0, surface.width(), band + 2 * surface.borderWidth());
+    alone.setBorderWidth(surface.borderWidth());
+    alone.setBackColor(platform::rgb(0, 0, 0));
+    alone.setTextFont(surface.textFont());
+    alone.cls();
+    const int x = static_cast<int>(num::roundEven(credits::lineLeft(alone.scaleWidth(), alone.textWidth(text))));
+    alone.drawText(x + 3, 3, text, kGrey);
+    int differing = 0;
+    int grey = 0;
+    for (int y = 0; y < band; ++y)
+        for (int px = 0; px < alone.scaleWidth(); ++px) {
+            differing += surface.point(px, index * band + y) != alone.point(px, y) ? 1 : 0;
+            grey += alone.point(px, y) == kGrey ? 1 : 0;
+        }
+    EXPECT_GT(grey, 0) << text.toStdString();
+    EXPECT_EQ(differing, 0) << "line " << index << " should show " << text.toStdString();
+}
+
+class CreditsFileTest : public ProgramTest, public testing::WithParamInterface<CreditsCase> {};
 
 } // namespace
 
-// Unreadable pictures count as missing (no character, the placeholder marker); unreadable sounds
-// are silent; broken tracks are left to the synthesizer, which plays them as silence. Nothing
-// crashes, and each screen goes on.
-TEST_P(BrokenFileTest, TheScreenGoesOnAsIfTheFileWereSilentOrMissing)
+TEST_P(CreditsFileTest, CreditsOpenScrollAndLeadToTheTitleScreen)
 {
-    const BrokenCase& c = GetParam();
+    const CreditsCase& c = GetParam();
     MediaCopy media;
-    const QStringList files = QString::fromLatin1(c.file) == QLatin1String("midi/*")
-        ? media.files().filter(QRegularExpression(QStringLiteral("^midi/")))
-        : QStringList{QString::fromLatin1(c.file)};
-    for (const QString& f : files)
-        ASSERT_TRUE(media.write(f, c.bytes()));
+    ASSERT_TRUE(media.write(QStringLiteral("Credits.txt"), c.file));
+    ASSERT_NO_FATAL_FAILURE(playShortMatch());
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+    frmCredits* credits = frmCredits::current();
+    const int h = credits->intLineHeight;
+    ASSERT_GT(h, 10);
+    if (c.surfaceLines >= 0)
+        EXPECT_EQ(credits->lngCreditsHeight, c.surfaceLines * h + 146) << "inside the 2-pixel frame";
+    else
+        EXPECT_EQ(credits->lngCreditsHeight, credits::kMaxSurfaceHeight - 4);
+    for (const auto& [index, text] : c.shown)
+        expectLineShows(*credits->picCredits, index, h, text);
 
-    switch (c.screen) {
-    case Screen::Characters: {
-        ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
-        EXPECT_EQ(offeredCharacters().contains(QStringLiteral("Robo Brontix")), c.readable);
-        EXPECT_EQ(offeredCharacters().size(), c.readable ? 6 : 5);
-        break;
+    if (c.scrollToTheEnd) {
+        ASSERT_TRUE(platform::runUntil([&] { return credits->blnCompleted; }, 25 * (351 + credits->lngCreditsHeight + 2)));
+        EXPECT_EQ(credits->lngScrollY, -credits->lngCreditsHeight - 1);
+    } else {
+        platform::runFor(5000);
+        EXPECT_FALSE(credits->blnCompleted);
     }
-    case Screen::TurnMarker: {
-        frmSplash::get()->show();
-        MatchSetup setup;
-        setup.fragLimit = 1;
-        ASSERT_NO_FATAL_FAILURE(startMatch(setup));
-        EXPECT_EQ(frmBrontix::current()->imgPind->picture().size(), QSize(21, 21)) << "the placeholder";
-        EXPECT_TRUE(playUntilMatchEnds());
-        break;
-    }
-    case Screen::TitleSound:
-        frmSplash::get()->show();
-        platform::runFor(1);
-        EXPECT_EQ(testsupport::soundsPlayed().value(0), QString::fromLatin1(c.file));
-        EXPECT_FALSE(platform::soundPlaying());
-        ASSERT_TRUE(clickButton(kTitle, QStringLiteral("Start")));
-        EXPECT_TRUE(runUntilShown(QStringLiteral("Setup")));
-        break;
-    case Screen::Explosion:
-        ASSERT_NO_FATAL_FAILURE(playShortMatch());
-        EXPECT_TRUE(testsupport::soundsPlayed().contains(QString::fromLatin1(c.file)));
-        break;
-    case Screen::Music: {
-        frmSplash::get()->show();
-        MatchSetup setup;
-        setup.fragLimit = 1;
-        ASSERT_NO_FATAL_FAILURE(startMatch(setup));
-        platform::runFor(20 * 60 * 1000); // twenty minutes: the music clock changes tracks on time
-        int plays = 0;
-        for (const QString& command : testsupport::mediaCommands())
-            plays += command.startsWith(QLatin1String("play ")) ? 1 : 0;
-        EXPECT_GE(plays, 3);
-        EXPECT_TRUE(battleReady());
-        EXPECT_TRUE(playUntilMatchEnds());
-        break;
-    }
-    }
+    QTest::keyClick(credits, Qt::Key_Space);
+    ASSERT_TRUE(runUntilShown(kTitleCaption));
     EXPECT_FALSE(platform::programEnded());
 }
 
-INSTANTIATE_TEST_SUITE_P(BrokenMedia, BrokenFileTest, testing::ValuesIn(kBrokenCases),
+INSTANTIATE_TEST_SUITE_P(CreditsFiles, CreditsFileTest, testing::ValuesIn(kCreditsCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -2,15 +2,14 @@
 // and a breakable copy of the media pack.
 #include "program/program_fixture.h"
 
-#include "battle/flight_rules.h"
 #include "battle/frmLoading.h"
-#include "battle/impact_rules.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
+#include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
@@ -28,9 +27,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
-#include <vector>
 #include <cstdlib>
 
 namespace programtest {
@@ -38,8 +34,6 @@ namespace programtest {
 namespace {
 
 constexpr std::uint64_t kRandomBase = 20240611; // any fixed value: every run plays the same match
-constexpr int kLongestTypedAngle = 179;         // the search throws forward, up and backward
-constexpr int kFastestSearched = 200;
 
 bool shownTopLevel(const QWidget* w) { return w->isWindow() && w->isVisible(); }
 
@@ -148,146 +142,6 @@ void typeCode(const QString& code)
     }
 }
 
-// ---- Aiming.
-
-namespace {
-
-// What a flight meets, copied once per search: the sky, the skyline and the other players' sprites.
-struct Field {
-    static std::int32_t at(const QImage& img, int x, int y)
-    {
-        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
-            return platform::kNoColour;
-        return static_cast<std::int32_t>(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & 0xFFFFFF);
-    }
-    struct Sprite {
-        int index;
-        QRect rect;
-        QImage image;
-    };
-
-    explicit Field(const frmBrontix& f)
-        : bg(f.picBg->image().convertToFormat(QImage::Format_RGB32))
-        , bld(f.picBld->image().convertToFormat(QImage::Format_RGB32))
-    {
-        for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
-            const platform::PictureBox* p = f.Player[i];
-            if (p && i != f.intPlayer && p->top() < frmBrontix::kOutTop)
-                sprites.push_back({i, QRect(p->left(), p->top(), p->scaleWidth(), p->scaleHeight()),
-                                   p->image().convertToFormat(QImage::Format_RGB32)});
-        }
-    }
-
-    // The collision test of one tick at the projectile's top-left: the other players first, then
-    // the building row below the projectile. The same probes the battle makes.
-    std::optional<FlightOutcome> collisionAt(int left, int top) const
-    {
-        for (const Sprite& s : sprites) {
-            if (!impact::isCandidate(s.rect.left(), s.rect.width(), left))
-                continue;
-            for (const int dy : {0, impact::kProbeOffset}) {
-                const int x = left + impact::kPlayerProbeColumn;
-                const int y = top + dy;
-                const std::int32_t c = at(s.image, x - s.rect.left(), y - s.rect.top());
-                if (c != platform::kNoColour && c != at(bg, x, y))
-                    return FlightOutcome{FlightEnd::Player, s.index};
-            }
-        }
-        if (top < impact::kBuildingTestTop)
-            return std::nullopt;
-        for (const int dx : {0, impact::kProbeOffset})
-            if (at(bg, left + dx, top + impact::kProbeOffset) != at(bld, left + dx, top + impact::kProbeOffset))
-                return FlightOutcome{FlightEnd::Building, -1};
-        return std::nullopt;
-    }
-
-    QImage bg;
-    QImage bld;
-    std::vector<Sprite> sprites;
-};
-
-FlightOutcome fly(const frmBrontix& f, const Field& field, int typedAngle, int velocity, bool stepFirst)
-{
-    const std::int64_t stepMs = std::max(1, f.tmrMain.interval());
-    const std::int64_t testMs = std::max(1, f.tmrCollision.interval());
-    const int angle = flight::throwAngle(typedAngle, f.onRightHalf(f.intPlayer));
-    double drift = modMain::dblWindDrift;
-    int left = f.intLaunchX;
-    int top = f.intLaunchY;
-    std::int64_t steps = 0;
-    std::int64_t tests = 0;
-    while (steps < flight::kMaxTick) {
-        const std::int64_t nextStep = (steps + 1) * stepMs;
-        const std::int64_t nextTest = (tests + 1) * testMs;
-        if (nextStep < nextTest || (nextStep == nextTest && stepFirst)) {
-            ++steps;
-            drift = flight::driftStep(drift, modMain::dblWind, modMain::intWindDir);
-            const flight::Velocity v = flight::velocity(velocity, angle, drift, 0, 0);
-            const flight::Point at = flight::position(f.intLaunchX, f.intLaunchY, static_cast<int>(steps),
-                                                      f.intTimeDivisor, modMain::dblGravity, v);
-            left = at.x;
-            top = at.y;
-            if (flight::offField(left, top))
-                return {FlightEnd::OffField, -1};
-        } else {
-            ++tests;
-            if (const auto hit = field.collisionAt(left, top))
-                return *hit;
-        }
-    }
-    return {FlightEnd::OffField, -1};
-}
-
-// The search tries the likeliest throws first: velocities nearest to the one that carries a
-// 45-degree throw over the distance (range = v * v / g, in field pixels and flight time units),
-// and angles from 45 degrees outward, toward the target before away from it.
-struct SearchOrder {
-    std::vector<int> velocities;
-    std::vector<int> angles;
-};
-
-SearchOrder searchOrder(const frmBrontix& f, int target)
-{
-    double guess = kFastestSearched / 2.0;
-    bool forwardIsBelow90 = true; // typed angles below 90 throw toward the target
-    if (target >= 0 && f.Player[target]) {
-        const double dx = f.Player[target]->left() - f.intLaunchX;
-        guess = std::sqrt(std::max(std::abs(dx), 1.0) * std::max(modMain::dblGravity, 0.1));
-        forwardIsBelow90 = (dx > 0) != f.onRightHalf(f.intPlayer);
-    }
-    SearchOrder order;
-    for (int v = 1; v <= kFastestSearched; ++v)
-        order.velocities.push_back(v);
-    std::stable_sort(order.velocities.begin(), order.velocities.end(),
-                     [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
-    const int forward = forwardIsBelow90 ? 45 : 135;
-    for (int a = 1; a <= kLongestTypedAngle; ++a)
-        order.angles.push_back(a);
-    const auto cost = [forward](int a) { return ((a < 90) != (forward < 90) ? 1000 : 0) + std::abs(a - forward); };
-    std::stable_sort(order.angles.begin(), order.angles.end(), [&](int a, int b) { return cost(a) < cost(b); });
-    return order;
-}
-
-} // namespace
-
-FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst)
-{
-    return fly(f, Field(f), typedAngle, velocity, stepFirst);
-}
-
-std::optional<Aim> aimAt(const frmBrontix& f, int target)
-{
-    const Field field(f);
-    const FlightEnd wanted = target < 0 ? FlightEnd::Building : FlightEnd::Player;
-    const auto meets = [&](const FlightOutcome& o) { return o.end == wanted && o.player == target; };
-    const SearchOrder order = searchOrder(f, target);
-    for (const int v : order.velocities)
-        for (const int a : order.angles)
-            if (meets(fly(f, field, a, v, true)) && meets(fly(f, field, a, v, false)))
-                return Aim{a, v};
-    return std::nullopt;
-}
-
 // ---- The battle.
 
 bool battleReady()
@@ -325,7 +179,7 @@ bool throwAt(const Aim& aim)
 
 void startMatch(const MatchSetup& setup)
 {
-    ASSERT_TRUE(clickButton(QStringLiteral("Brontix 2 - The Return"), QStringLiteral("Start")));
+    ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
     ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
     frmSetup* options = frmSetup::current();
     ASSERT_NE(options, nullptr);
@@ -424,7 +278,7 @@ void choosePlayer(int index, const QString& name, const QString& character, int 
 
 void playTour()
 {
-    ASSERT_TRUE(clickButton(QStringLiteral("Brontix 2 - The Return"), QStringLiteral("Start")));
+    ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
     ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
     clickArrow(frmSetup::current()->FlatScroll1, Arrow::TopOrLeft);
     clickArrow(frmSetup::current()->FlatScroll3, Arrow::BottomOrRight);
@@ -448,7 +302,36 @@ void playTour()
     ASSERT_NO_FATAL_FAILURE(aimedThrow(0, 2));  // the Sorcerer's nuke
     ASSERT_TRUE(playUntilMatchEnds());
     ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix 2 - The Return")));
+    ASSERT_TRUE(runUntilShown(kTitleCaption));
+}
+
+void openPlayerScreen()
+{
+    frmSplash::get()->show();
+    platform::runFor(2 * frmSplash::kDanceIntervalMs);
+    ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+}
+
+QStringList offeredCharacters()
+{
+    QStringList out;
+    if (const frmPlayer* p = frmPlayer::current())
+        for (int i = 0; i < p->offeredCount(); ++i)
+            out.append(modMain::strCharacters[static_cast<std::size_t>(i)]);
+    return out;
+}
+
+void playShortMatch()
+{
+    frmSplash::get()->show();
+    platform::runFor(1);
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    ASSERT_TRUE(playUntilMatchEnds());
 }
 
 // ---- The media copy.

@@ -24,6 +24,7 @@ namespace programtest {
 constexpr std::int64_t kScreenLimitMs = 60000;  // a screen appears well within this much clock time
 constexpr std::int64_t kMatchLimitMs = 600000;  // one throw with its round change and the summary
 constexpr int kKeyHoldMs = 25;                  // a held key is seen by at least one 20 ms trap tick
+inline const QString kTitleCaption = QStringLiteral("Brontix 2 - The Return");
 
 // ---- Windows as a player sees them.
 // The top-level windows shown now, and their titles (in no particular order).
@@ -96,6 +97,13 @@ bool playUntilMatchEnds(int maxThrows = 40);
 // a Suit, a crater, banana kills of a Suit, a Tobrunk and a Vexor, an award's announcement and a
 // nuke; then Play Again, back to the title screen. ASSERTs every step.
 void playTour();
+
+// The title screen shown (its dance running), Start, Next: the first player screen, shown.
+void openPlayerScreen();
+// The characters the shown player screen offers, in chooser order.
+QStringList offeredCharacters();
+// From the title screen, shown now, a "1 vs 1" match to 1 up to its end dialog.
+void playShortMatch();
 
 // ---- A media folder of our own: a copy of the media pack that tests may break.
 class MediaCopy {
