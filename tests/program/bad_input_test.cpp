@@ -15,7 +15,9 @@
 #include "shared/modMain.h"
 #include "shared/numeric.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPair>
 #include <QTest>
@@ -119,3 +121,121 @@ TEST_P(CreditsFileTest, CreditsOpenScrollAndLeadToTheTitleScreen)
 
 INSTANTIATE_TEST_SUITE_P(CreditsFiles, CreditsFileTest, testing::ValuesIn(kCreditsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Character folders and names: too many characters, markup, blanks, letters beyond ASCII.
+
+namespace {
+
+constexpr QSize kOddSprite{31, 41}; // within the accepted sizes, and unlike any sprite of the pack
+
+void writeCharacter(const MediaCopy& media, const QString& name, QColor body)
+{
+    QImage img(kOddSprite, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.fill(Qt::white);
+    for (int y = 10; y < img.height(); ++y)
+        for (int x = 8; x < 23; ++x)
+            img.setPixel(x, y, body.rgb());
+    for (const char* suffix : {".bmp", "1.bmp", "2.bmp"})
+        ASSERT_TRUE(img.save(media.file(QStringLiteral("characters/") + name + QLatin1String(suffix)), "BMP"));
+}
+
+// Every label of a window that shows text containing `text` shows it as plain text, never markup.
+void expectShownPlain(const QWidget* window, const QString& text)
+{
+    int found = 0;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->text().contains(text))
+            continue;
+        ++found;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    EXPECT_GT(found, 0) << text.toStdString();
+}
+
+struct NameCase {
+    const char* name;
+    const char* character; // a character of our own added to the pack
+    const char* player;    // the name player 1 types
+};
+
+const NameCase kNameCases[] = {
+    {"MarkupShowsLiterally", "<b>Bold", "<b>Bold</b>"},
+    {"BlanksAreKept", "  Lots  of  Room ", "   "},
+    {"LettersBeyondAscii", "Zoë Ærø 日本", "Zoë Ünal"},
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class NameTest : public ProgramTest, public testing::WithParamInterface<NameCase> {};
+
+} // namespace
+
+TEST_P(NameTest, CharacterAndPlayerNamesShowAsTypedFromPlayerScreenToSummary)
+{
+    const QString character = QString::fromUtf8(GetParam().character);
+    const QString player = QString::fromUtf8(GetParam().player);
+    MediaCopy media;
+    ASSERT_NO_FATAL_FAILURE(writeCharacter(media, character, QColor(30, 160, 90)));
+    ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
+    const int index = static_cast<int>(offeredCharacters().indexOf(character));
+    ASSERT_GE(index, 0) << offeredCharacters().join(", ").toStdString();
+    frmPlayer* screen = frmPlayer::current();
+    clickArrow(screen->FlatScroll, Arrow::BottomOrRight, index);
+    EXPECT_EQ(screen->txtName->text(), character);
+    EXPECT_EQ(screen->imgPlayer->picture().size(), kOddSprite);
+    typeInto(screen->txtPname, player);
+    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Next")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 2")));
+    typeInto(screen->txtPname, QStringLiteral("Bob"));
+    QTest::keyClick(screen->txtPname, Qt::Key_Return);
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+
+    frmBrontix* b = frmBrontix::current();
+    EXPECT_EQ(modMain::strPlayerName[0], player);
+    EXPECT_EQ(modMain::strPlayerCharacter[0], character);
+    EXPECT_EQ(b->windowTitle(), player + QStringLiteral(" - 0 pts"));
+    EXPECT_EQ(b->Player[0]->picture().convertToFormat(QImage::Format_RGB32),
+              platform::loadPicture(media.file(QStringLiteral("characters/") + character + QStringLiteral(".bmp"))))
+        << "the character's own bitmap, not a placeholder";
+    platform::runFor(200); // the indicator shows the name
+    expectShownPlain(b, player);
+    ASSERT_TRUE(playUntilMatchEnds());
+    EXPECT_EQ(b->lblName[0]->text(), player);
+    expectShownPlain(b, player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameTest, testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The scan keeps the first 41 characters in file-list order; the rest are not offered, and with
+// the list full a hidden code finds no room (the name typed stays, the chooser does not move).
+TEST_F(ProgramTest, MoreThan41CharactersOfferTheFirst41AndTheLastOfThemPlays)
+{
+    MediaCopy media;
+    for (int i = 1; i <= 39; ++i)
+        ASSERT_NO_FATAL_FAILURE(writeCharacter(media, QStringLiteral("Extra %1").arg(i, 2, 10, QLatin1Char('0')),
+                                               QColor(20 + 5 * i, 40, 200 - 4 * i)));
+    ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
+    const QStringList offered = offeredCharacters();
+    ASSERT_EQ(offered.size(), 41);
+    EXPECT_EQ(offered.first(), QStringLiteral("Classic Brontix"));
+    EXPECT_EQ(offered.at(1), QStringLiteral("Extra 01"));
+    EXPECT_EQ(offered.last(), QStringLiteral("Rapper Brontix")) << "the names after it in the list are left out";
+    frmPlayer* screen = frmPlayer::current();
+    EXPECT_EQ(screen->FlatScroll->maximum(), 40);
+
+    typeInto(screen->txtPname, QStringLiteral("vexor"));
+    EXPECT_EQ(offeredCharacters(), offered);
+    EXPECT_EQ(screen->txtName->text(), QStringLiteral("Classic Brontix"));
+
+    clickArrow(screen->FlatScroll, Arrow::BottomOrRight, 45); // past the end: the chooser stops at 40
+    EXPECT_EQ(screen->txtName->text(), QStringLiteral("Rapper Brontix"));
+    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Next")));
+    typeInto(screen->txtPname, QStringLiteral("Bob"));
+    QTest::keyClick(screen->txtPname, Qt::Key_Return);
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+    EXPECT_EQ(modMain::strPlayerCharacter[0], QStringLiteral("Rapper Brontix"));
+    EXPECT_EQ(modMain::strPlayerName[0], QStringLiteral("vexor"));
+    ASSERT_TRUE(playUntilMatchEnds());
+}

@@ -95,7 +95,12 @@ void typeInto(QLineEdit* box, const QString& text)
     box->end(false);
     for (qsizetype i = box->text().size(); i > 0; --i)
         QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else // a letter of another keyboard layout: a key with that text and no key code of its own
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void clickArrow(QScrollBar* bar, Arrow arrow, int times)

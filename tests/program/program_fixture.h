@@ -38,7 +38,8 @@ bool runUntilShown(const QString& title, std::int64_t limitMs = kScreenLimitMs);
 QAbstractButton* buttonOf(QWidget* window, const QString& text);
 // Clicks the button with this text on the shown window with this title; false when either is missing.
 [[nodiscard]] bool clickButton(const QString& windowTitle, const QString& buttonText);
-// Empties a text box and types text into it key by key, as a player does.
+// Empties a text box and types text into it key by key, as a player does (letters beyond ASCII
+// arrive as keys carrying their text).
 void typeInto(QLineEdit* box, const QString& text);
 // Clicks one arrow of a scroll bar: the top (left) one or the bottom (right) one.
 enum class Arrow { TopOrLeft, BottomOrRight };
