@@ -15,10 +15,13 @@
 #include "shared/modMain.h"
 #include "shared/numeric.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPair>
 #include <QTest>
 #include <string>
@@ -239,3 +242,103 @@ TEST_F(ProgramTest, MoreThan41CharactersOfferTheFirst41AndTheLastOfThemPlays)
     EXPECT_EQ(modMain::strPlayerName[0], QStringLiteral("vexor"));
     ASSERT_TRUE(playUntilMatchEnds());
 }
+
+// ---- A program folder whose path holds blanks and letters beyond ASCII.
+
+TEST_F(ProgramTest, ProgramFolderWithBlanksAndNonAsciiLettersPlaysEverythingFromIt)
+{
+    MediaCopy media(QString::fromUtf8("Brontix Spiel – Zoë Ünïcode 日本"));
+    frmSplash::get()->show();
+    EXPECT_TRUE(platform::soundPlaying()) << "the intro was read from the folder";
+    for (const platform::PictureBox* box : frmSplash::current()->imgSplash)
+        EXPECT_FALSE(box->picture().isNull());
+
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::musicPlaying()) << "the track was read from the folder";
+    EXPECT_TRUE(platform::musicPath().startsWith(media.path() + QStringLiteral("/midi/")))
+        << platform::musicPath().toStdString();
+    const frmBrontix* b = frmBrontix::current();
+    EXPECT_EQ(b->Player[0]->picture().convertToFormat(QImage::Format_RGB32),
+              platform::loadPicture(media.file(QStringLiteral("characters/Rapper Brontix.bmp"))));
+    EXPECT_EQ(b->imgPind->picture().size(), QSize(24, 24)) << "the pack's marker, not the placeholder";
+
+    ASSERT_TRUE(playUntilMatchEnds());
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+    frmCredits* credits = frmCredits::current();
+    EXPECT_GT(credits->lngCreditsHeight, 146) << "the count line was read";
+    expectLineShows(*credits->picCredits, 0, credits->intLineHeight, QStringLiteral("Brontix 2"));
+}
+
+// ---- Throw values pasted into the angle and velocity boxes.
+
+namespace {
+
+struct PasteCase {
+    const char* name;
+    const char* before; // already in the box
+    const char* pasted;
+    const char* after;  // what the box holds then
+};
+
+// A paste that would leave anything but digits is refused whole, as a typed non-digit is; a paste
+// longer than the box's three digits keeps the digits that fit, as typing them would.
+const PasteCase kPasteCases[] = {
+    {"Digits", "", "45", "45"},
+    {"LetterAmongDigitsIsRefused", "", "4a5", ""},
+    {"MinusSignIsRefused", "", "-45", ""},
+    {"PlusSignIsRefused", "", "+45", ""},
+    {"LeadingBlankIsRefused", "", " 45", ""},
+    {"TrailingBlankIsRefused", "", "45 ", ""},
+    {"DecimalPointIsRefused", "", "4.5", ""},
+    {"ArabicIndicDigitsAreRefused", "", "\xd9\xa4\xd9\xa5", ""},
+    {"FullwidthDigitsAreRefused", "", "\xef\xbc\x94\xef\xbc\x95", ""},
+    {"FourDigitsKeepTheFirstThree", "", "1234", "123"},
+    {"DigitsAfterOneTypedFillTheBox", "9", "876", "987"},
+    {"LetterAfterOneTypedLeavesIt", "9", "x", "9"},
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class PasteTest : public ProgramTest, public testing::WithParamInterface<PasteCase> {};
+
+} // namespace
+
+TEST_P(PasteTest, PastedThrowValuesHoldDigitsOnly)
+{
+    const PasteCase& c = GetParam();
+    frmSplash::get()->show();
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    setup.music = false;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    frmBrontix* b = frmBrontix::current();
+    for (QLineEdit* box : {b->txtAngle, b->txtVel}) {
+        SCOPED_TRACE(box == b->txtAngle ? "angle" : "velocity");
+        QLineEdit* other = box == b->txtAngle ? b->txtVel : b->txtAngle;
+        typeInto(other, QStringLiteral("50"));
+        typeInto(box, QString::fromLatin1(c.before));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(b->cmdThrow->isEnabled(), !box->text().isEmpty());
+        typeInto(other, QString());
+    }
+    if (QString::fromLatin1(c.after).isEmpty())
+        return;
+    // A pasted throw flies like a typed one.
+    typeInto(b->txtAngle, QStringLiteral("60"));
+    QApplication::clipboard()->setText(QStringLiteral("70"));
+    b->txtVel->clear();
+    QTest::keyClick(b->txtVel, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
+    EXPECT_TRUE(b->tmrMain.isEnabled());
+    EXPECT_TRUE(runUntilThrowEnds());
+    EXPECT_TRUE(battleReady() || endDialogShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, PasteTest, testing::ValuesIn(kPasteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
