@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -17,6 +18,16 @@ namespace {
 
 constexpr QImage::Format kSurfaceFormat = QImage::Format_RGB32;
 constexpr int kFrameWidth = 2; // the sunken frame of a bordered surface, in pixels
+
+// Qt's readers refuse a picture above QImageReader's allocation limit (in MB; 0 for none): the
+// cleared image made before reading must not get round that bound.
+bool withinAllocationLimit(QSize size, QImage::Format format)
+{
+    const int limitMb = QImageReader::allocationLimit();
+    // In floating point: a header may ask for more bytes than 64 bits can count.
+    const double bytes = double(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    return limitMb == 0 || bytes <= double(limitMb) * 1024 * 1024;
+}
 
 } // namespace
 
@@ -27,8 +38,12 @@ QImage loadPicture(const QString& path)
     // those rows black every time (the reader fills a matching image in place).
     QImageReader reader(path);
     QImage image;
-    if (reader.size().isValid() && reader.imageFormat() != QImage::Format_Invalid) {
-        image = QImage(reader.size(), reader.imageFormat());
+    QSize size = reader.size();
+    if (size.height() < 0 && size.height() > std::numeric_limits<int>::min())
+        size.setHeight(-size.height()); // a top-down BMP reports its height negative
+    const QImage::Format format = reader.imageFormat();
+    if (size.isValid() && format != QImage::Format_Invalid && withinAllocationLimit(size, format)) {
+        image = QImage(size, format);
         if (!image.isNull())
             std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
     }
@@ -148,6 +163,21 @@ void PictureBox::adoptSize()
     const int h = std::min(old.height(), m_h);
     for (int y = 0; y < h; ++y)
         std::memcpy(m_wbits + y * m_stride, old.constScanLine(y), static_cast<size_t>(w) * sizeof(QRgb));
+}
+
+// What adoptSize will make of pixel (x, y): the old drawing where it still fits, then the picture,
+// then the background colour; -1 outside the new drawing area.
+std::int32_t PictureBox::pointAfterResize(int x, int y) const
+{
+    const int w = std::max(0, width() - 2 * m_border);
+    const int h = std::max(0, height() - 2 * m_border);
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return kNoColour;
+    if (inside(x, y))
+        return fromQRgb(reinterpret_cast<const QRgb*>(m_bits + y * m_stride)[x]);
+    if (x < m_picture.width() && y < m_picture.height())
+        return fromQRgb(reinterpret_cast<const QRgb*>(m_picture.constScanLine(y))[x]);
+    return fromQRgb(toQRgb(m_backColor));
 }
 
 void PictureBox::hline(int x1, int x2, int y, QRgb colour)
@@ -298,6 +328,47 @@ void PictureBox::copyFrom(const PictureBox& src, int sx, int sy, int w, int h, i
                      src.m_bits + (sy + row) * src.m_stride + sx * sizeof(QRgb), bytes);
     }
     markDirty();
+}
+
+void PictureBox::fillWhiteFrom(const PictureBox& src, int x0, int y0, int x1, int y1, int dx, int dy)
+{
+    syncSize();
+    src.syncSize();
+    if (&src == this) {
+        const QImage before = m_image.copy();
+        fillWhiteRows(before.constBits(), before.bytesPerLine(), before.width(), before.height(), x0, y0, x1, y1,
+                      dx, dy);
+        return;
+    }
+    fillWhiteRows(src.m_bits, src.m_stride, src.m_w, src.m_h, x0, y0, x1, y1, dx, dy);
+}
+
+void PictureBox::fillWhiteRows(const uchar* srcBits, qsizetype srcStride, int srcW, int srcH, int x0, int y0,
+                               int x1, int y1, int dx, int dy)
+{
+    // Outside the source a pixel would take -1, which is white again: only the overlap changes.
+    x0 = std::max({x0, 0, -dx});
+    y0 = std::max({y0, 0, -dy});
+    x1 = std::min({x1, m_w - 1, srcW - 1 - dx});
+    y1 = std::min({y1, m_h - 1, srcH - 1 - dy});
+    if (x0 > x1 || y0 > y1)
+        return;
+    beginWrite();
+    constexpr QRgb kColourBits = 0x00FFFFFF;
+    constexpr QRgb kOpaque = 0xFF000000;
+    bool changed = false;
+    for (int y = y0; y <= y1; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_wbits + y * m_stride);
+        const QRgb* from = reinterpret_cast<const QRgb*>(srcBits + (y + dy) * srcStride) + dx;
+        for (int x = x0; x <= x1; ++x) {
+            if ((row[x] & kColourBits) == kColourBits) {
+                row[x] = from[x] | kOpaque;
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        markDirty();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

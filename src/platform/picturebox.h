@@ -82,10 +82,14 @@ public:
     void setTop(int top) { move(x(), top); }
 
     // The colour at (x, y), or kNoColour (-1) outside the surface.
+    // Reading changes nothing, not even after a resize the surface has not followed yet: then the
+    // colour is worked out as the resized surface will show it. So a loop of reads has nothing in
+    // it that could change the surface, and the compiler may lift the size check out of it.
     std::int32_t point(int x, int y) const
     {
-        syncSize();
-        if (x < 0 || y < 0 || x >= m_w || y >= m_h)
+        if (Q_UNLIKELY(!sizeFollowed()))
+            return pointAfterResize(x, y);
+        if (!inside(x, y))
             return kNoColour;
         return fromQRgb(reinterpret_cast<const QRgb*>(m_bits + y * m_stride)[x]);
     }
@@ -93,7 +97,7 @@ public:
     void pset(int x, int y, std::int32_t colour)
     {
         syncSize();
-        if (x < 0 || y < 0 || x >= m_w || y >= m_h)
+        if (!inside(x, y))
             return;
         beginWrite();
         reinterpret_cast<QRgb*>(m_wbits + y * m_stride)[x] = toQRgb(colour);
@@ -123,6 +127,12 @@ public:
     // what falls outside either surface is clipped.
     void copyFrom(const PictureBox& src, int sx, int sy, int w, int h, int dx, int dy);
 
+    // Every pure white pixel of columns x0 .. x1 and rows y0 .. y1 (both inclusive, clipped to this
+    // surface) takes the colour of src at (x + dx, y + dy), as point() and pset() would do it pixel by
+    // pixel; where that lies outside src the pixel stays white. Another surface's pixels are read as
+    // they are; this surface's own are read as they were before the call.
+    void fillWhiteFrom(const PictureBox& src, int x0, int y0, int x1, int y1, int dx, int dy);
+
     static QRgb toQRgb(std::int32_t c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
     // 0xAARRGGBB to 0x00BBGGRR: one byte swap.
     static std::int32_t fromQRgb(QRgb q) { return static_cast<std::int32_t>(__builtin_bswap32(q) >> 8); }
@@ -143,10 +153,23 @@ private:
     // next use (keeping what was drawn, top left).
     void syncSize() const
     {
-        if (size() != m_builtFor)
+        if (Q_UNLIKELY(!sizeFollowed()))
             const_cast<PictureBox*>(this)->adoptSize();
     }
+    // One test of both sides, which the compiler lifts out of a loop of reads as a whole.
+    bool sizeFollowed() const
+    {
+        const QSize now = size();
+        return ((now.width() ^ m_builtFor.width()) | (now.height() ^ m_builtFor.height())) == 0;
+    }
     void adoptSize();
+    // Negative coordinates wrap round to huge unsigned ones: one comparison per axis.
+    bool inside(int x, int y) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h);
+    }
+    // point() of a surface whose widget was resized while hidden, without adopting the size.
+    [[gnu::pure]] std::int32_t pointAfterResize(int x, int y) const;
     // Writing into pixels that a copy of image() still shares first gives the surface its own.
     void beginWrite()
     {
@@ -160,6 +183,8 @@ private:
     void fitToPicture();
     void refreshBits();
     void hline(int x1, int x2, int y, QRgb colour);
+    void fillWhiteRows(const uchar* srcBits, qsizetype srcStride, int srcW, int srcH, int x0, int y0, int x1,
+                       int y1, int dx, int dy);
 
     QImage m_picture;
     QImage m_image;

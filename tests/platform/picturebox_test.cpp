@@ -396,4 +396,88 @@ TEST_F(PictureBoxTest, SpriteShowsEachFrameAsItIsNow)
     EXPECT_TRUE(sprite.picture().isNull());
 }
 
+TEST_F(PictureBoxTest, WhitePixelsTakeTheColoursOfAnotherSurface)
+{
+    // A 4 x 3 surface: white but for one near-white and one black pixel, over a source whose pixel
+    // (x, y) has red x and green y.
+    PictureBox src;
+    src.resize(6, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            src.pset(x, y, rgb(x, y, 7));
+    struct Case {
+        const char* name;
+        int x0, y0, x1, y1, dx, dy;
+        std::set<std::pair<int, int>> filled; // the pixels that took a colour
+    };
+    const Case cases[] = {
+        {"whole surface and the column and row past it", 0, 0, 4, 3, 2, 1,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}}},
+        {"source ends inside the surface", 0, 0, 3, 2, 3, 3, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}}},
+        {"negative offsets clip at the source's top left", -5, -5, 9, 9, -2, -1, {{2, 1}, {3, 1}, {2, 2}}},
+        {"rectangle beside the surface", 5, 0, 9, 2, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeSurface(4, 3);
+        pic->setBackColor(platform::kWhite);
+        pic->pset(1, 1, rgb(255, 255, 254));
+        pic->pset(3, 2, kBlack);
+        pic->fillWhiteFrom(src, c.x0, c.y0, c.x1, c.y1, c.dx, c.dy);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                std::int32_t expected = platform::kWhite;
+                if (c.filled.count({x, y}))
+                    expected = rgb(x + c.dx, y + c.dy, 7);
+                else if (x == 1 && y == 1)
+                    expected = rgb(255, 255, 254);
+                else if (x == 3 && y == 2)
+                    expected = kBlack;
+                EXPECT_EQ(pic->point(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(PictureBoxTest, WhitePixelsTakingColoursFromTheirOwnSurfaceReadItAsItWas)
+{
+    // Shifted by one column: each white pixel takes its right neighbour's colour from before the
+    // call, so a run of white does not smear the one colour along it.
+    makeSurface(4, 1);
+    pic->setBackColor(platform::kWhite);
+    pic->pset(3, 0, kRed);
+    pic->fillWhiteFrom(*pic, 0, 0, 3, 0, 1, 0);
+    EXPECT_EQ(pic->point(0, 0), platform::kWhite);
+    EXPECT_EQ(pic->point(1, 0), platform::kWhite);
+    EXPECT_EQ(pic->point(2, 0), kRed);
+    EXPECT_EQ(pic->point(3, 0), kRed);
+}
+
+TEST_F(PictureBoxTest, ReadsAfterAHiddenResizeShowWhatTheResizedSurfaceHolds)
+{
+    // Read straight after resizing, before anything else made the surface follow its new size, and
+    // again once a drawing has made it follow: the drawing where it still fits, then the picture,
+    // then the background, and -1 beyond.
+    QWidget parent; // never shown: resizing sends no resize event
+    auto* p = new PictureBox(&parent);
+    p->setGeometry(0, 0, 3, 3);
+    p->setBackColor(kBlue);
+    p->setPicture(solidImage(5, 2, qRgb(0, 255, 0)));
+    p->pset(1, 1, kRed);
+    p->resize(6, 4);
+    for (const char* when : {"before following", "after following"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(p->point(1, 1), kRed);
+        EXPECT_EQ(p->point(4, 1), kGreen);
+        EXPECT_EQ(p->point(4, 2), kBlue);
+        EXPECT_EQ(p->point(5, 3), kBlue);
+        EXPECT_EQ(p->point(6, 0), platform::kNoColour);
+        EXPECT_EQ(p->point(0, 4), platform::kNoColour);
+        p->pset(0, 3, kBlue); // a drawing: the surface follows its size
+    }
+    p->resize(2, 2);
+    EXPECT_EQ(p->point(1, 1), kRed);
+    EXPECT_EQ(p->point(2, 1), platform::kNoColour);
+}
+
 } // namespace
