@@ -16,14 +16,8 @@ void frmBrontix::MakeTransparent(platform::PictureBox& pic, float StartX, float 
     const std::int16_t y0 = num::toInt16(StartY);
     const std::int16_t y1 = num::toInt16(EndY);
     const platform::PictureBox& behind = isPlayerSprite(pic) ? *picBld : *picBg;
-    const int left = pic.left();
-    const int top = pic.top();
-    for (int x = x0; x <= x1; ++x) {
-        for (int y = y0; y <= y1; ++y) {
-            if (pic.point(x, y) == platform::kWhite)
-                pic.pset(x, y, behind.point(left + x, top + y));
-        }
-    }
+    // Each white pixel (x, y) takes the colour behind it at (left + x, top + y), on scan lines.
+    pic.fillWhiteFrom(behind, x0, y0, x1, y1, pic.left(), pic.top());
 }
 
 void frmBrontix::AlignBanana()
