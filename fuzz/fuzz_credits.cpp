@@ -1,0 +1,109 @@
+// Fuzzes the credits file's reader: arbitrary bytes as Credits.txt, read line by line as the
+// credits window reads them, split into the count line and the text, and sized as its surface.
+#include "fuzz_check.h"
+
+#include "platform/system.h"
+#include "screens/credits_reader.h"
+#include "shared/numeric.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Line heights to size the surface with: none, one pixel, Tahoma 14.25 pt's, and an absurd one.
+constexpr int kLineHeights[] = {0, 1, 23, 1000};
+
+QString creditsPath()
+{
+    static QTemporaryDir dir;
+    return dir.path() + QStringLiteral("/Credits.txt");
+}
+
+// The lines the file must give: one per line end (CR LF, LF or CR), plus an unterminated last one.
+struct Expected {
+    qsizetype lines = 0;
+    qsizetype characters = 0; // everything but the line ends
+};
+
+Expected expectedLines(const QByteArray& bytes)
+{
+    Expected e;
+    bool open = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            ++e.lines;
+            open = false;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            ++e.characters; // the 8-bit code page gives one character per byte
+            open = true;
+        }
+    }
+    return open ? Expected{e.lines + 1, e.characters} : e;
+}
+
+void checkSurfaceHeight(double count, int linesPresent, int lineHeight)
+{
+    const int h = credits::surfaceHeight(count, linesPresent, lineHeight);
+    FUZZ_CHECK(h >= credits::kSurfaceMargin && h <= credits::kMaxSurfaceHeight);
+    // The count never asks for more than the lines present.
+    const double most = double(std::max(linesPresent, 0)) * std::max(lineHeight, 0) + credits::kSurfaceMargin;
+    FUZZ_CHECK(h <= most + 0.5);
+    // An honest whole count sizes the surface exactly.
+    if (std::isfinite(count) && count >= 0 && count <= linesPresent && count == std::floor(count) && lineHeight >= 0) {
+        const double exact = count * lineHeight + credits::kSurfaceMargin;
+        FUZZ_CHECK(h == static_cast<int>(std::min<double>(exact, credits::kMaxSurfaceHeight)));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzzsupport::bytesOf(data, size);
+    {
+        QFile file(creditsPath());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(bytes) == bytes.size());
+    }
+    const auto lines = platform::readTextLines(creditsPath());
+    FUZZ_CHECK(lines.has_value());
+
+    const Expected expected = expectedLines(bytes);
+    FUZZ_CHECK(lines->size() == expected.lines);
+    qsizetype characters = 0;
+    for (const QString& line : *lines) {
+        FUZZ_CHECK(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
+        characters += line.size();
+    }
+    FUZZ_CHECK(characters == expected.characters);
+
+    const credits::CreditsText text = credits::parseCredits(*lines);
+    if (lines->isEmpty()) {
+        FUZZ_CHECK(text.count == 0 && text.lines.isEmpty());
+    } else {
+        FUZZ_CHECK(text.lines == lines->mid(1));
+        FUZZ_CHECK(text.count == num::Val(lines->first()));
+        // Leading blanks do not change the number read.
+        FUZZ_CHECK(num::Val(QStringLiteral(" \t") + lines->first()) == text.count);
+    }
+    for (const int lineHeight : kLineHeights)
+        checkSurfaceHeight(text.count, static_cast<int>(text.lines.size()), lineHeight);
+
+    // The same bounds for any count, line total and height at all (the first bytes as raw values).
+    if (size >= sizeof(double) + 2 * sizeof(int)) {
+        double count;
+        int linesPresent;
+        int lineHeight;
+        std::memcpy(&count, data, sizeof count);
+        std::memcpy(&linesPresent, data + sizeof count, sizeof linesPresent);
+        std::memcpy(&lineHeight, data + sizeof count + sizeof linesPresent, sizeof lineHeight);
+        checkSurfaceHeight(count, linesPresent, lineHeight);
+    }
+    return 0;
+}
