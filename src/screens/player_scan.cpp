@@ -13,6 +13,9 @@ bool bitmapSizeAccepted(QSize bitmap)
 {
     if (!bitmap.isValid() || bitmap.isEmpty())
         return false;
+    // Too big already without the frame; adding the frame to a size near the int limit would overflow.
+    if (bitmap.width() > kMaxPreloadWidth || bitmap.height() > kMaxPreloadHeight)
+        return false;
     return preloadSizeAccepted(bitmap.width() + 2 * kPreloadFrame, bitmap.height() + 2 * kPreloadFrame);
 }
 
