@@ -276,7 +276,10 @@ void frmPlayer::Form_Unload(bool& cancel)
     }
     // Out of the way before the battle builds its first round, which takes a while.
     hide();
-    frmBrontix::get()->show();
+    // The battle's loading pumps events: Start Over or Quit in a pause dialog opened meanwhile
+    // closes it before it is ever shown, and then there is no battle to show.
+    if (frmBrontix* battle = frmBrontix::get())
+        battle->show();
 }
 
 void frmPlayer::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY)

@@ -323,3 +323,75 @@ TEST_P(QuitTest, QuitEndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(BothDialogs, QuitTest,
                          testing::Values(QuitCase{"FromPause", true}, QuitCase{"FromMatchEnd", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Clicks a button of the shown window with this title from inside whatever pump runs once it shows.
+class ClickWhenShown {
+public:
+    ClickWhenShown(QString title, QString button)
+        : m_title(std::move(title))
+        , m_button(std::move(button))
+        , m_poll([this] { poll(); }, 5)
+    {
+        m_poll.setEnabled(true);
+    }
+    bool clicked() const { return m_clicked; }
+
+private:
+    void poll()
+    {
+        if (!shownWindow(m_title))
+            return;
+        m_poll.setEnabled(false);
+        m_clicked = clickButton(m_title, m_button);
+    }
+    QString m_title;
+    QString m_button;
+    platform::Timer m_poll;
+    bool m_clicked = false;
+};
+
+struct LoadingPauseCase {
+    const char* name;
+    const char* button;
+    const char* nextWindow; // null: the program has ended
+};
+
+class LoadingPauseTest : public FlowTest, public testing::WithParamInterface<LoadingPauseCase> {};
+
+} // namespace
+
+// Escape pressed while the battle is still loading (the calibration under the loading window)
+// opens the pause dialog at once; its Start Over and Quit then close a battle that has not
+// finished loading.
+TEST_P(LoadingPauseTest, PauseWhileTheBattleLoads)
+{
+    const LoadingPauseCase& c = GetParam();
+    openTitle();
+    ASSERT_TRUE(clickButton(kTitle, QStringLiteral("Start")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+    typeInto(frmPlayer::current()->txtPname, QStringLiteral("Ann"));
+    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Next")));
+    typeInto(frmPlayer::current()->txtPname, QStringLiteral("Bob"));
+    platform::keyDown(platform::vk::Escape); // pressed as the last name is entered
+    ClickWhenShown click(QStringLiteral("Game Over"), QLatin1String(c.button));
+    QTest::keyClick(frmPlayer::current()->txtPname, Qt::Key_Return);
+    platform::keyUp(platform::vk::Escape);
+    EXPECT_TRUE(click.clicked());
+    platform::runFor(100);
+    EXPECT_EQ(frmBrontix::current(), nullptr);
+    if (c.nextWindow) {
+        EXPECT_FALSE(platform::programEnded());
+        EXPECT_EQ(visibleTitles(), QStringList{QLatin1String(c.nextWindow)});
+    } else {
+        EXPECT_TRUE(platform::programEnded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LoadingPauseTest,
+                         testing::Values(LoadingPauseCase{"StartOver", "Start Over", "Setup"},
+                                         LoadingPauseCase{"Quit", "Quit", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
