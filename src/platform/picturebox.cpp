@@ -87,15 +87,38 @@ void PictureBox::refreshBits()
     m_h = m_image.height();
 }
 
+namespace {
+
+// Makes dst hold w x h pixels of kSurfaceFormat. Its own buffer is used again when it has the size
+// and nothing shares it: a new one for the field would be fresh memory, each of its pages faulted
+// in at the first write.
+void prepareBuffer(QImage& dst, QSize size)
+{
+    if (dst.size() != size || dst.format() != kSurfaceFormat || !dst.isDetached())
+        dst = QImage(size, kSurfaceFormat);
+}
+
+} // namespace
+
 void PictureBox::rebuildImage()
 {
     m_builtFor = size();
     const QSize inner(std::max(0, width() - 2 * m_border), std::max(0, height() - 2 * m_border));
-    m_image = QImage(inner, kSurfaceFormat);
-    m_image.fill(toQRgb(m_backColor));
-    if (!m_picture.isNull() && !inner.isEmpty()) {
-        QPainter p(&m_image);
-        p.drawImage(0, 0, m_picture);
+    prepareBuffer(m_image, inner);
+    // The picture at the top left (both are 32-bit RGB: a plain copy), the background colour elsewhere.
+    const QRgb back = toQRgb(m_backColor);
+    const int pw = m_picture.isNull() ? 0 : std::min(m_picture.width(), inner.width());
+    const int ph = m_picture.isNull() ? 0 : std::min(m_picture.height(), inner.height());
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (int y = 0; y < inner.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        int x = 0;
+        if (y < ph) {
+            std::memcpy(row, m_picture.constScanLine(y), static_cast<size_t>(pw) * sizeof(QRgb));
+            x = pw;
+        }
+        std::fill(row + x, row + inner.width(), back);
     }
     refreshBits();
     m_dirty = false;
@@ -107,8 +130,17 @@ void PictureBox::setPicture(const QImage& picture)
     if (picture.isNull()) {
         m_picture = QImage();
     } else {
-        m_picture = picture.convertToFormat(kSurfaceFormat);
-        m_picture.detach(); // another surface's image stays its own
+        QImage converted = picture.convertToFormat(kSurfaceFormat);
+        if (converted.isDetached()) {
+            m_picture = std::move(converted); // converted afresh: already this surface's own
+        } else {
+            // Shared with the caller's image: copy it, so another surface's image stays its own.
+            prepareBuffer(m_picture, converted.size());
+            uchar* bits = m_picture.bits();
+            for (int y = 0; y < converted.height(); ++y)
+                std::memcpy(bits + y * m_picture.bytesPerLine(), converted.constScanLine(y),
+                            static_cast<size_t>(converted.width()) * sizeof(QRgb));
+        }
     }
     fitToPicture();
     rebuildImage();

@@ -241,6 +241,23 @@ TEST_F(PictureBoxTest, CopiesOfTheImageAreSnapshots)
     EXPECT_EQ(before.pixel(1, 1), qRgb(0, 0, 0));
     EXPECT_EQ(before.pixel(0, 2), qRgb(0, 0, 0));
     EXPECT_EQ(pic->point(1, 1), kRed);
+
+    // Erasing and new pictures build the surface anew; a copy taken before keeps its pixels, and
+    // a surface's own image as its picture keeps what was drawn.
+    const QImage drawn = pic->image();
+    pic->setBackColor(kBlue);
+    pic->cls();
+    EXPECT_EQ(drawn.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn.pixel(3, 3), qRgb(0, 0, 0));
+    pic->setPicture(drawn);
+    pic->pset(3, 3, kGreen);
+    pic->setPicture(pic->image());
+    EXPECT_EQ(drawn.pixel(3, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(pic->point(3, 3), kGreen);
+    EXPECT_EQ(pic->point(1, 1), kRed);
+    pic->pset(1, 1, kBlue);
+    pic->cls();
+    EXPECT_EQ(pic->point(1, 1), kRed);
 }
 
 TEST_F(PictureBoxTest, AutoSizeTakesThePicturesSizePlusTheBorder)
