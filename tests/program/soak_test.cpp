@@ -1,0 +1,399 @@
+// The soak: many whole matches (BRONTIX_SOAK_MATCHES, 1000 by default) on the virtual clock, each
+// with random settings and random or aimed throws of every projectile type, played through the real
+// battle window as a player would and closed through the end dialog. No match may hang or crash,
+// and memory must not grow from match to match.
+#include "battle/flight_rules.h"
+#include "battle/frmBrontix.h"
+#include "battle/impact_rules.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "screens/frmCredits.h"
+#include "screens/frmEndgame.h"
+#include "screens/frmSplash.h"
+#include "screens/setup_rules.h"
+#include "shared/modMain.h"
+#include "shared/numeric.h"
+#include "support/fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BRONTIX_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRONTIX_SOAK_ASAN 1
+#endif
+#endif
+
+namespace {
+
+constexpr int kDefaultMatches = 1000;
+constexpr int kWarmUpMatches = 50;           // memory is compared from here to the end
+constexpr double kRssSlackMiB = 8;
+constexpr int kMaxThrowsPerMatch = 400;      // far more than aimed throws ever need
+// Clock time for one throw with its round change, or the summary and its 5 s wait: a flight may run
+// to its 32767-step limit at 32 ms a step.
+constexpr std::int64_t kThrowLimitMs = 40LL * 60 * 1000;
+constexpr std::int64_t kScreenLimitMs = 60000;
+constexpr int kKeyHoldMs = 25;               // a held key is seen by at least one 20 ms trap tick
+constexpr int kIntoFlightMs = 40;            // a step or two into a flight, for the pause
+constexpr std::uint32_t kSoakSeed = 20241218;
+constexpr int kAimCandidates = 150;
+
+const QString kCharacters[] = {QStringLiteral("Classic Brontix"), QStringLiteral("Rapper Brontix"),
+                               QStringLiteral("Robo Brontix"),    QStringLiteral("Sorcerer Brontix"),
+                               QStringLiteral("Space Brontix"),   QStringLiteral("Suit Brontix"),
+                               QStringLiteral("Vexor"),           QStringLiteral("Tobrunk")};
+
+int soakMatches()
+{
+    const QByteArray text = qgetenv("BRONTIX_SOAK_MATCHES");
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n > 0 ? n : kDefaultMatches;
+}
+
+double residentMiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+enum class Ending { PlayAgain, ViewCredits, Quit };
+
+struct Settings {
+    int players = 2;
+    int timeOfDay = 1;
+    int windExtremity = 20;
+    bool gusts = true;
+    int buildingHeight = 8;
+    int fragLimit = 3;
+    int gravityTenths = 98;
+    bool music = false;
+    bool allTypes = false; // "\ten mangoes"
+    bool flyMode = false;  // "\owl compass"
+    Ending ending = Ending::PlayAgain;
+    std::array<QString, 4> characters;
+};
+
+std::string describe(int match, const Settings& s)
+{
+    return QStringLiteral("match %1: %2 players, time %3, wind %4%5, height %6, frags %7, gravity %8%9%10%11")
+        .arg(match).arg(s.players).arg(s.timeOfDay).arg(s.windExtremity).arg(s.gusts ? " gusts" : "")
+        .arg(s.buildingHeight).arg(s.fragLimit).arg(setup::gravityText(s.gravityTenths))
+        .arg(s.music ? ", music" : "").arg(s.allTypes ? ", all types" : "").arg(s.flyMode ? ", fly mode" : "")
+        .toStdString();
+}
+
+Settings rollSettings(std::mt19937& g)
+{
+    const auto in = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+    Settings s;
+    s.players = in(1, 2) * 2;
+    s.timeOfDay = in(1, 3);
+    s.windExtremity = in(0, 35);
+    s.gusts = in(0, 1) == 1;
+    s.buildingHeight = in(4, 12);
+    s.fragLimit = in(1, 3);
+    s.gravityTenths = in(5, 200);
+    s.music = in(0, 9) == 0; // each track loads a synthesizer: now and then is enough
+    s.allTypes = in(0, 2) == 0;
+    s.flyMode = in(0, 3) == 0;
+    s.ending = static_cast<Ending>(in(0, 2));
+    for (QString& c : s.characters)
+        c = kCharacters[in(0, 7)];
+    return s;
+}
+
+// The shared values as the options screen's Next and the player screen leave them.
+void applySettings(const Settings& s)
+{
+    modMain::intGameType = static_cast<std::int16_t>(s.players / 2);
+    modMain::intPlayers = static_cast<std::int16_t>(s.players);
+    modMain::intTimeOfDay = static_cast<std::int16_t>(s.timeOfDay);
+    modMain::dblGravity = num::Val(setup::gravityText(s.gravityTenths));
+    modMain::intFragLimit = static_cast<std::int16_t>(s.fragLimit);
+    modMain::intWindExtremity = static_cast<std::int16_t>(s.windExtremity);
+    modMain::intBuildingHeight = static_cast<std::int16_t>(s.buildingHeight);
+    modMain::blnMusic = s.music;
+    modMain::blnWindGusts = s.gusts;
+    for (int i = 0; i < 4; ++i) {
+        modMain::strPlayerName[i] = QStringLiteral("Soak %1").arg(i + 1);
+        modMain::strPlayerCharacter[i] = s.characters[i];
+    }
+}
+
+void holdKey(int virtualKey)
+{
+    platform::keyDown(virtualKey);
+    platform::runFor(kKeyHoldMs);
+    platform::keyUp(virtualKey);
+}
+
+void typeCode(const QString& code)
+{
+    for (const QChar c : code) {
+        if (c == QLatin1Char('\\'))
+            holdKey(platform::vk::Backslash);
+        else if (c == QLatin1Char(' '))
+            holdKey(platform::vk::Space);
+        else
+            holdKey(platform::vk::KeyA + (c.toUpper().unicode() - 'A'));
+    }
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->end(false);
+    for (qsizetype i = box->text().size(); i > 0; --i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+bool alive(const frmBrontix& b, int i) { return b.Player[i] && b.Player[i]->top() <= frmBrontix::kFieldHeight; }
+
+bool battleReady()
+{
+    const frmBrontix* b = frmBrontix::current();
+    return b && !b->isUnloaded() && b->txtAngle->isEnabled() && !b->tmrMain.isEnabled()
+        && !b->tmrCollision.isEnabled() && !frmEndgame::current();
+}
+
+// The summary is drawn and the end dialog shown with its end-of-match captions.
+bool matchOver()
+{
+    const frmBrontix* b = frmBrontix::current();
+    const frmEndgame* d = frmEndgame::current();
+    return b && d && d->isVisible() && d->cmdPlay->text() == QLatin1String("Play Again") && b->lbl1->isVisible();
+}
+
+struct Shot {
+    int angle;
+    int velocity;
+};
+
+// How near a throw's path comes to the target's sprite before it leaves the field or meets a
+// building (0 when it reaches the sprite), stepping the flight as tmrMain does.
+double missDistance(const frmBrontix& b, const QRect& target, const Shot& shot)
+{
+    const int angle = flight::throwAngle(shot.angle, b.onRightHalf(b.intPlayer));
+    double drift = 0;
+    double nearest = 1e9;
+    for (int tick = 1; tick < flight::kMaxTick; ++tick) {
+        drift = flight::driftStep(drift, modMain::dblWind, modMain::intWindDir);
+        const flight::Velocity v = flight::velocity(shot.velocity, angle, drift, 0, 0);
+        const flight::Point at = flight::position(b.intLaunchX, b.intLaunchY, tick, b.intTimeDivisor,
+                                                  modMain::dblGravity, v);
+        if (flight::offField(at.x, at.y))
+            break;
+        const QPoint probe(at.x + impact::kPlayerProbeColumn, at.y + impact::kProbeOffset / 2);
+        if (target.contains(probe))
+            return 0;
+        nearest = std::min(nearest, std::hypot(probe.x() - target.center().x(), probe.y() - target.center().y()));
+        const int below = at.y + impact::kProbeOffset;
+        if (at.y >= impact::kBuildingTestTop && b.picBg->point(at.x, below) != b.picBld->point(at.x, below))
+            break;
+    }
+    return nearest;
+}
+
+Shot aimedShot(const frmBrontix& b, std::mt19937& g)
+{
+    std::vector<int> targets;
+    for (int i = 0; i < modMain::intPlayers; ++i)
+        if (i != b.intPlayer && alive(b, i) && (modMain::intGameType == 1 || (i < 2) != (b.intPlayer < 2)))
+            targets.push_back(i);
+    if (targets.empty())
+        return {45, 50};
+    const platform::PictureBox& t = *b.Player[targets[g() % targets.size()]];
+    const QRect body(t.left(), t.top(), t.width(), t.height());
+    Shot best{45, 50};
+    double bestMiss = 1e18;
+    for (int k = 0; k < kAimCandidates && bestMiss > 0; ++k) {
+        const Shot s{std::uniform_int_distribution<int>(15, 85)(g), std::uniform_int_distribution<int>(10, 160)(g)};
+        const double miss = missDistance(b, body, s);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = s;
+        }
+    }
+    return best;
+}
+
+// Any digits the boxes take: mostly a plausible throw, now and then anything up to 999.
+Shot randomShot(std::mt19937& g)
+{
+    const auto in = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+    if (in(0, 9) == 0)
+        return {in(0, 999), in(0, 999)};
+    return {in(0, 180), in(0, 200)};
+}
+
+// Clicks one of the projectile type buttons on offer (the banana's is always there).
+void chooseType(frmBrontix& b, std::mt19937& g)
+{
+    std::vector<int> offered;
+    for (int j = 0; j < 4; ++j)
+        if (b.picSelect[j]->isVisible())
+            offered.push_back(j);
+    ASSERT_FALSE(offered.empty());
+    const int j = offered[g() % offered.size()];
+    QTest::mouseClick(b.picSelect[j], Qt::LeftButton);
+    EXPECT_EQ(b.intWeapon, j);
+}
+
+// Pauses the flight with Escape and resumes it from the dialog.
+void pauseAndResume()
+{
+    holdKey(platform::vk::Escape);
+    frmEndgame* d = frmEndgame::current();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->lblCaption->text(), QStringLiteral("Game Paused"));
+    QTest::mouseClick(d->cmdPlay, Qt::LeftButton); // "Resume"
+    platform::runFor(1);
+}
+
+class SoakTest : public testsupport::BrontixTest {
+protected:
+    void playMatch(int match, const Settings& s, std::mt19937& g);
+    void typeCodes(frmBrontix& b, const Settings& s);
+    void throwOnce(const Settings& s, std::mt19937& g);
+    void closeMatch(Ending ending);
+};
+
+void SoakTest::typeCodes(frmBrontix& b, const Settings& s)
+{
+    if (s.allTypes) {
+        typeCode(QStringLiteral("\\ten mangoes"));
+        EXPECT_TRUE(b.blnAllBananas);
+        EXPECT_TRUE(testsupport::soundsPlayed().contains(QStringLiteral("sounds/allBananas.wav")));
+    }
+    if (s.flyMode) {
+        typeCode(QStringLiteral("\\owl compass"));
+        EXPECT_TRUE(b.blnFlyMode);
+        EXPECT_TRUE(testsupport::soundsPlayed().contains(QStringLiteral("sounds/flyMode.wav")));
+    }
+}
+
+void SoakTest::throwOnce(const Settings& s, std::mt19937& g)
+{
+    frmBrontix& b = *frmBrontix::current();
+    const auto chance = [&g](int percent) { return std::uniform_int_distribution<int>(1, 100)(g) <= percent; };
+    if (s.flyMode && chance(20)) // the thrower steps aside before throwing
+        holdKey(platform::vk::Left + static_cast<int>(g() % 4));
+    chooseType(b, g);
+    const Shot shot = chance(60) ? aimedShot(b, g) : randomShot(g);
+    typeInto(b.txtAngle, QString::number(shot.angle));
+    typeInto(b.txtVel, QString::number(shot.velocity));
+    QTest::mouseClick(b.cmdThrow, Qt::LeftButton);
+    ASSERT_TRUE(b.tmrMain.isEnabled()) << "angle " << shot.angle << ", velocity " << shot.velocity;
+    if (chance(3)) {
+        platform::runFor(kIntoFlightMs);
+        if (b.tmrMain.isEnabled())
+            pauseAndResume();
+    }
+    ASSERT_TRUE(platform::runUntil([] { return battleReady() || matchOver(); }, kThrowLimitMs))
+        << "angle " << shot.angle << ", velocity " << shot.velocity << ", type " << b.intWeapon;
+}
+
+void SoakTest::playMatch(int match, const Settings& s, std::mt19937& g)
+{
+    SCOPED_TRACE(describe(match, s));
+    applySettings(s);
+    platform::setClockMode(platform::ClockMode::Virtual);
+    platform::setRandomBase(kSoakSeed + static_cast<std::uint64_t>(match));
+    frmBrontix::get()->show();
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+    typeCodes(*frmBrontix::current(), s);
+    int throws = 0;
+    while (!matchOver()) {
+        ASSERT_LT(throws++, kMaxThrowsPerMatch);
+        ASSERT_NO_FATAL_FAILURE(throwOnce(s, g));
+        if (s.allTypes && battleReady()) {
+            for (const platform::PictureBox* icon : frmBrontix::current()->picSelect)
+                EXPECT_TRUE(icon->isVisible()); // every type offered on every turn
+        }
+    }
+    const frmBrontix& b = *frmBrontix::current();
+    const int left = static_cast<int>(num::Val(b.lblLeft->text()));
+    const int right = static_cast<int>(num::Val(b.lblRight->text()));
+    EXPECT_EQ(std::max(left, right), s.fragLimit);
+    EXPECT_LT(std::min(left, right), s.fragLimit);
+    ASSERT_NO_FATAL_FAILURE(closeMatch(s.ending));
+}
+
+void SoakTest::closeMatch(Ending ending)
+{
+    frmEndgame* d = frmEndgame::current();
+    switch (ending) {
+    case Ending::PlayAgain:
+        QTest::mouseClick(d->cmdPlay, Qt::LeftButton);
+        ASSERT_TRUE(platform::runUntil([] { return frmSplash::current() != nullptr; }, kScreenLimitMs));
+        frmSplash::current()->unload();
+        break;
+    case Ending::ViewCredits:
+        QTest::mouseClick(d->cmdCredits, Qt::LeftButton);
+        ASSERT_TRUE(platform::runUntil([] { return frmCredits::current() != nullptr; }, kScreenLimitMs));
+        platform::runFor(500); // a little scrolling
+        QTest::keyClick(frmCredits::current(), Qt::Key_Escape);
+        ASSERT_TRUE(platform::runUntil([] { return frmSplash::current() != nullptr; }, kScreenLimitMs));
+        frmSplash::current()->unload();
+        break;
+    case Ending::Quit:
+        QTest::mouseClick(d->cmdQuit, Qt::LeftButton);
+        EXPECT_TRUE(platform::programEnded());
+        testsupport::resetProgram(); // the program ended: its hidden windows go with it
+        break;
+    }
+    platform::runFor(1);
+    EXPECT_EQ(frmBrontix::current(), nullptr);
+    EXPECT_EQ(frmEndgame::current(), nullptr);
+    // Every window closed on the way is destroyed, none is left behind hidden.
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << QApplication::topLevelWidgets().size() << " windows left";
+    platform::waitMusicIdle(); // the closed track is released before memory is read
+}
+
+TEST_F(SoakTest, ManyMatchesEndAtTheirSummaryWithoutGrowingMemory)
+{
+    const int matches = soakMatches();
+    const int warmUp = std::min(kWarmUpMatches, matches / 2);
+    std::mt19937 g(kSoakSeed);
+    double warmRss = 0;
+    for (int m = 0; m < matches; ++m) {
+        const Settings s = rollSettings(g);
+        testsupport::resetProgram();
+        ASSERT_NO_FATAL_FAILURE(playMatch(m, s, g));
+        if (m + 1 == warmUp)
+            warmRss = residentMiB();
+    }
+    const double endRss = residentMiB();
+    std::printf("soak: %d matches, resident %.1f MiB after %d, %.1f MiB at the end\n", matches, warmRss, warmUp,
+                endRss);
+    RecordProperty("rss_after_warm_up_kib", static_cast<int>(warmRss * 1024));
+    RecordProperty("rss_at_end_kib", static_cast<int>(endRss * 1024));
+#ifndef BRONTIX_SOAK_ASAN
+    EXPECT_LE(endRss - warmRss, kRssSlackMiB);
+#endif
+    // Under AddressSanitizer freed memory waits in its quarantine, so the resident size says nothing
+    // about growth there; LeakSanitizer checks for leaks at exit instead.
+}
+
+} // namespace
