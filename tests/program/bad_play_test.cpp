@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,34 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, SoundDeviceTest,
 
 namespace {
 
-// Presses keys once the round is over (the kill's animations and the new round's construction
-// still to come), from inside whatever pump is running then.
-class PressWhenRoundOver {
-public:
-    explicit PressWhenRoundOver(std::vector<int> keys)
-        : m_keys(std::move(keys))
-        , m_poll([this] { poll(); }, 5)
-    {
-        m_poll.setEnabled(true);
-    }
-    bool pressed() const { return m_pressed; }
-
-private:
-    void poll()
-    {
-        const frmBrontix* b = frmBrontix::current();
-        if (!b || !b->blnRoundOver)
-            return;
-        for (const int k : m_keys)
-            platform::keyDown(k);
-        m_pressed = true;
-        m_poll.setEnabled(false);
-    }
-    std::vector<int> m_keys;
-    platform::Timer m_poll;
-    bool m_pressed = false;
-};
-
 // Each player stands on a roof: free just above his feet, solid just below, at his middle column.
 void expectEveryoneOnARoof(const frmBrontix& b)
 {
@@ -218,10 +193,15 @@ protected:
         typeCode(code);
         const auto aim = aimAt(*b, 1);
         EXPECT_TRUE(aim.has_value());
-        PressWhenRoundOver press(keys);
+        // Down once the round is over, the kill's animations and the new round still to come.
+        AtMoment press([b] { return b->blnRoundOver; },
+                       [keys] {
+                           for (const int k : keys)
+                               platform::keyDown(k);
+                       });
         EXPECT_TRUE(aim && throwAt(*aim));
-        platform::runUntil([&] { return press.pressed(); }, kScreenLimitMs);
-        EXPECT_TRUE(press.pressed());
+        platform::runUntil([&] { return press.done(); }, kScreenLimitMs);
+        EXPECT_TRUE(press.done());
         return b;
     }
 };
@@ -278,4 +258,121 @@ TEST_F(HeldKeyTest, ACodeStartedBeforeTheNewRoundIsFinishedAfterIt)
     typeCode(QStringLiteral("ten mangoes"));
     EXPECT_TRUE(b->blnAllBananas);
     EXPECT_EQ(testsupport::soundsPlayed().last(), QStringLiteral("sounds/allBananas.wav"));
+}
+
+// ---- The pause dialog at awkward moments: while the battle loads, in flight, while a crater is
+// cut, while a player explodes, during the victory dance and during the wait before the summary's
+// dialog. Whatever the moment, Resume lets the battle go on, Start Over leaves only a fresh options
+// screen (no battle, no dialog opening later) and Quit ends the program.
+
+namespace {
+
+enum class Throw { None, AtOpponent, AtBuilding };
+
+struct PauseMoment {
+    const char* name;
+    Throw aimed; // the throw after the battle has loaded; the match is to 1
+    std::function<bool(const frmBrontix&)> during;
+};
+
+const PauseMoment kPauseMoments[] = {
+    {"WhileLoading", Throw::None, [](const frmBrontix& b) { return frmLoading::current() && !b.isVisible(); }},
+    {"InFlight", Throw::AtOpponent,
+     [](const frmBrontix& b) { return b.intTick >= 5 && (b.tmrMain.isEnabled() || modMain::blnPaused); }},
+    {"WhileACraterIsCut", Throw::AtBuilding,
+     [](const frmBrontix& b) { return b.tmrCollision.isEnabled() && !b.tmrMain.isEnabled(); }},
+    {"WhileAPlayerExplodes", Throw::AtOpponent,
+     [](const frmBrontix& b) { return b.tmrCollision.isEnabled() && !b.tmrMain.isEnabled() && !b.blnRoundOver; }},
+    {"DuringTheVictoryDance", Throw::AtOpponent,
+     [](const frmBrontix& b) { return b.blnRoundOver && !b.lbl1->isVisible(); }},
+    {"BeforeTheEndDialog", Throw::AtOpponent, [](const frmBrontix& b) { return b.lbl1->isVisible(); }},
+};
+
+struct PauseCase {
+    PauseMoment moment;
+    const char* button;
+};
+
+std::vector<PauseCase> pauseCases()
+{
+    std::vector<PauseCase> out;
+    for (const PauseMoment& m : kPauseMoments)
+        for (const char* button : {"Resume", "Start Over", "Quit"})
+            out.push_back({m, button});
+    return out;
+}
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.moment.name << " " << c.button; }
+
+class PauseMomentTest : public ProgramTest, public testing::WithParamInterface<PauseCase> {};
+
+} // namespace
+
+TEST_P(PauseMomentTest, EachButtonOfThePauseDialogDoesItsJob)
+{
+    const PauseCase& c = GetParam();
+    const QString button = QLatin1String(c.button);
+    frmSplash::get()->show();
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    bool wasDuring = false;
+    AtMoment escape([&] { return frmBrontix::current() && c.moment.during(*frmBrontix::current()); },
+                    [] { platform::keyDown(platform::vk::Escape); });
+    AtMoment click([] { return shownWindow(QStringLiteral("Game Over")) != nullptr; },
+                   [&] {
+                       platform::keyUp(platform::vk::Escape);
+                       wasDuring = c.moment.during(*frmBrontix::current());
+                       EXPECT_EQ(frmEndgame::current()->cmdPlay->text(), QStringLiteral("Resume"));
+                       EXPECT_TRUE(clickButton(QStringLiteral("Game Over"), button));
+                   });
+    ASSERT_NO_FATAL_FAILURE(enterMatch(setup));
+    if (c.moment.aimed != Throw::None) {
+        ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+        const auto aim = aimAt(*frmBrontix::current(), c.moment.aimed == Throw::AtOpponent ? 1 : -1);
+        ASSERT_TRUE(aim.has_value());
+        ASSERT_TRUE(throwAt(*aim));
+        ASSERT_TRUE(platform::runUntil([&] { return click.done(); }, kMatchLimitMs));
+    }
+    EXPECT_TRUE(wasDuring) << "the dialog opened at the moment it was asked for";
+    platform::runFor(10000);
+
+    if (button == QLatin1String("Quit")) {
+        EXPECT_TRUE(platform::programEnded());
+        EXPECT_TRUE(visibleTitles().isEmpty());
+    } else if (button == QLatin1String("Start Over")) {
+        EXPECT_FALSE(platform::programEnded());
+        EXPECT_EQ(frmBrontix::current(), nullptr);
+        EXPECT_EQ(visibleTitles(), QStringList{QStringLiteral("Setup")}) << "no dialog of the closed battle";
+    } else {
+        EXPECT_FALSE(platform::programEnded());
+        ASSERT_TRUE(platform::runUntil([] { return battleReady() || endDialogShown(); }, kMatchLimitMs));
+        EXPECT_EQ(endDialogShown(), c.moment.aimed == Throw::AtOpponent) << "a kill in a match to 1 ends it";
+        EXPECT_TRUE(frmBrontix::current()->picUI->isEnabled() || endDialogShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PauseMomentTest, testing::ValuesIn(pauseCases()), [](const auto& info) {
+    std::string name = std::string(info.param.moment.name) + info.param.button;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
+});
+
+// Escape under the end dialog turns it into the pause dialog; Resume leaves the summary standing,
+// and a second Escape still offers Start Over, so the players are never left without a way on.
+TEST_F(ProgramTest, EscapeAtTheEndOfTheMatchStillLeadsToANewMatch)
+{
+    ASSERT_NO_FATAL_FAILURE(playShortMatch());
+    holdKey(platform::vk::Escape);
+    platform::runFor(100);
+    ASSERT_NE(frmEndgame::current(), nullptr);
+    EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Game Paused"));
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    platform::runFor(1000);
+    EXPECT_EQ(shownWindow(QStringLiteral("Game Over")), nullptr);
+    EXPECT_TRUE(frmBrontix::current()->lbl1->isVisible()) << "the summary stays";
+    holdKey(platform::vk::Escape);
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Start Over")));
+    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    EXPECT_FALSE(platform::programEnded());
 }

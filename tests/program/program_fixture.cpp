@@ -182,7 +182,7 @@ bool throwAt(const Aim& aim)
 
 // ---- The screen flow.
 
-void startMatch(const MatchSetup& setup)
+void enterMatch(const MatchSetup& setup)
 {
     ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
     ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
@@ -216,6 +216,11 @@ void startMatch(const MatchSetup& setup)
         else
             QTest::keyClick(screen->txtPname, Qt::Key_Return); // Enter acts as Next
     }
+}
+
+void startMatch(const MatchSetup& setup)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMatch(setup));
     ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs)) << visibleTitles().join(", ").toStdString();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/frmBrontix.h"
+#include "platform/clock.h"
 #include "support/fixture.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -79,6 +81,34 @@ bool runUntilThrowEnds(std::int64_t limitMs = kMatchLimitMs);
 // The end-of-match dialog is shown with its end-of-match captions.
 bool endDialogShown();
 
+// Does something once, from inside whatever pump or wait is running when a condition first holds
+// (the condition is polled every pollMs of clock time while this object lives).
+class AtMoment {
+public:
+    AtMoment(std::function<bool()> when, std::function<void()> what, int pollMs = 5)
+        : m_when(std::move(when))
+        , m_what(std::move(what))
+        , m_poll([this] { poll(); }, pollMs)
+    {
+        m_poll.setEnabled(true);
+    }
+    bool done() const { return m_done; }
+
+private:
+    void poll()
+    {
+        if (!m_when())
+            return;
+        m_poll.setEnabled(false);
+        m_done = true;
+        m_what();
+    }
+    std::function<bool()> m_when;
+    std::function<void()> m_what;
+    platform::Timer m_poll;
+    bool m_done = false;
+};
+
 // ---- The screen flow from the title screen.
 struct MatchSetup {
     int gameType = 1;       // 1 "1 vs 1", 2 "2 vs 2": the game type spinner is raised for 2
@@ -88,8 +118,10 @@ struct MatchSetup {
     QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid"), QStringLiteral("Dee")};
     int chooserSteps = 1;   // right-arrow clicks on the character chooser before each player's name
 };
-// From the shown title screen: Start, the options, every player's name and character, up to the
-// battle waiting for its first throw. Fails the test (ASSERT) when a screen does not come.
+// From the shown title screen: Start, the options, every player's name and character, up to
+// Enter pressed in the last name box (the battle loads inside that key press). ASSERTs each screen.
+void enterMatch(const MatchSetup& setup);
+// enterMatch, then up to the battle waiting for its first throw.
 void startMatch(const MatchSetup& setup);
 // Plays aimed throws, each player at an opponent, until the end dialog shows; false after maxThrows.
 bool playUntilMatchEnds(int maxThrows = 40);
