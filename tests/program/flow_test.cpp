@@ -189,7 +189,10 @@ TEST_F(FlowTest, PauseInFlightFreezesTheProjectileAndResumeFliesOn)
     const QPoint stopped = b->imgProjectile->pos();
     const std::int16_t ticks = b->intTick;
     EXPECT_LT(stopped.y(), launch.y() - 100) << "well up in the air";
+    EXPECT_EQ(testsupport::soundsPlayed().last(), QStringLiteral("sounds/throw.wav"));
+    const qsizetype requests = testsupport::soundsPlayed().size();
     platform::runFor(3000);
+    EXPECT_EQ(testsupport::soundsPlayed().size(), requests) << "a frozen flight asks for no sound";
     EXPECT_EQ(b->imgProjectile->pos(), stopped);
     EXPECT_EQ(b->intTick, ticks);
     EXPECT_TRUE(b->imgProjectile->isVisible());
@@ -323,3 +326,36 @@ TEST_P(QuitTest, QuitEndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(BothDialogs, QuitTest,
                          testing::Values(QuitCase{"FromPause", true}, QuitCase{"FromMatchEnd", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing of a match survives Play Again: the next one starts at round 1 with no points, no
+// typed code and a freshly scanned player screen.
+TEST_F(FlowTest, PlayAgainStartsTheNextMatchFromScratch)
+{
+    openTitle();
+    MatchSetup setup;
+    setup.fragLimit = 1;
+    setup.music = false;
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    typeCode(QStringLiteral("\\ten mangoes"));
+    ASSERT_TRUE(playUntilMatchEnds());
+    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
+    ASSERT_TRUE(runUntilShown(kTitle));
+
+    setup.names = {QStringLiteral("Cid"), QStringLiteral("Dee")};
+    ASSERT_NO_FATAL_FAILURE(startMatch(setup));
+    frmBrontix* b = frmBrontix::current();
+    EXPECT_FALSE(b->blnAllBananas);
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Cid - 0 pts"));
+    EXPECT_EQ((QStringList{b->lblcRound->text(), b->lblLeft->text(), b->lblRight->text()}),
+              (QStringList{"1", "0", "0"}));
+    ASSERT_TRUE(throwAt({45, 20})); // a short miss: the turn passes
+    ASSERT_TRUE(runUntilThrowEnds());
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_FALSE(b->picSelect[j]->isVisible()) << "no special type without a code or an award";
+    ASSERT_TRUE(playUntilMatchEnds());
+    const int winner = b->lbl2->text() == QLatin1String("1") ? 0 : 1;
+    EXPECT_EQ(b->lblFrags[winner]->text(), QStringLiteral("1"));
+    EXPECT_EQ(b->lblFrags[1 - winner]->text(), QStringLiteral("0"));
+    EXPECT_EQ(b->lblPoints[winner]->text().toInt() / 25000, 1) << "one kill, and near misses below 25000";
+    EXPECT_EQ(b->lblName[0]->text(), QStringLiteral("Cid"));
+}
