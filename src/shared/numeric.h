@@ -13,7 +13,16 @@ inline double Int(double v) { return std::floor(v); }
 
 // Conversion of a real number to a whole number: to the nearest, halves to the even neighbour
 // (mirrored angles, colour components, sprite centres). Relies on the default rounding mode.
-inline double roundEven(double v) { return std::nearbyint(v); }
+// Adding and taking away 1.5 * 2^52 leaves no fraction bits and rounds exactly as nearbyint does,
+// without its library call (the sky and the skyline round three colour components per line).
+inline double roundEven(double v)
+{
+    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+    constexpr double kExact = 2251799813685248.0;  // 2^51: below it the shift cannot lose the sum
+    if (!(std::fabs(v) < kExact))
+        return std::nearbyint(v); // huge, infinite or not a number
+    return std::copysign((v + kShift) - kShift, v); // -0.4 rounds to -0, as nearbyint gives
+}
 
 // roundEven clamped into 16 bits, for values that must fit a 16-bit field.
 inline std::int16_t toInt16(double v)
