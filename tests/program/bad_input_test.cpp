@@ -17,7 +17,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPair>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -267,4 +269,26 @@ TEST_F(ProgramTest, ProgramFolderWithBlanksAndNonAsciiLettersPlaysEverythingFrom
     frmCredits* credits = frmCredits::current();
     EXPECT_GT(credits->lngCreditsHeight, 146) << "the count line was read";
     expectLineShows(*credits->picCredits, 0, credits->intLineHeight, QStringLiteral("Brontix 2"));
+}
+
+// With no character in the folder the player screen says so and takes no player; Back still
+// leads to the options, and the title screen shows its buttons over empty boxes.
+TEST_F(ProgramTest, NoCharacterAtAllLeavesThePlayerScreenWaitingWithBackOpen)
+{
+    MediaCopy media;
+    for (const QString& f : media.files().filter(QRegularExpression(QStringLiteral("^characters/"))))
+        ASSERT_TRUE(media.remove(f));
+    ASSERT_NO_FATAL_FAILURE(openPlayerScreen());
+    frmPlayer* screen = frmPlayer::current();
+    EXPECT_TRUE(offeredCharacters().isEmpty());
+    EXPECT_EQ(screen->txtName->text(), QStringLiteral("No characters found"));
+    EXPECT_FALSE(screen->cmdOk->isEnabled());
+    typeInto(screen->txtPname, QStringLiteral("Ann"));
+    QTest::keyClick(screen->txtPname, Qt::Key_Return);
+    platform::runFor(100);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Player 1")) << "nobody is taken without a character";
+    EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
+    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Back")));
+    EXPECT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    EXPECT_FALSE(platform::programEnded());
 }
