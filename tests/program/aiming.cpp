@@ -15,8 +15,16 @@
 namespace programtest {
 
 namespace {
+
 constexpr int kLongestTypedAngle = 179; // the search throws forward, up and backward
 constexpr int kFastestSearched = 200;
+
+enum class FlightEnd { OffField, Building, Player };
+struct FlightOutcome {
+    FlightEnd end;
+    int player; // the player hit, or -1
+};
+
 } // namespace
 
 namespace {
@@ -138,11 +146,6 @@ SearchOrder searchOrder(const frmBrontix& f, int target)
 }
 
 } // namespace
-
-FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst)
-{
-    return fly(f, Field(f), typedAngle, velocity, stepFirst);
-}
 
 std::optional<Aim> aimAt(const frmBrontix& f, int target)
 {

@@ -53,15 +53,9 @@ void holdKey(int virtualKey);
 // Types a battle code such as "\ten mangoes", one held key per character.
 void typeCode(const QString& code);
 
-// ---- Aiming: the flight of a throw from the thrower's hand, on the timers' schedule.
-enum class FlightEnd { OffField, Building, Player };
-struct FlightOutcome {
-    FlightEnd end;
-    int player; // the player hit, or -1
-};
-// The first thing the throw would meet: flight steps every tmrMain interval, collision tests every
-// tmrCollision interval; stepFirst says which of the two runs first when both fall due together.
-FlightOutcome flyThrow(const frmBrontix& f, int typedAngle, int velocity, bool stepFirst);
+// ---- Aiming: each candidate throw is flown in advance from the thrower's hand against a copy of
+// the field, flight steps every tmrMain interval and collision tests every tmrCollision interval,
+// the same probes the battle makes; the first thing it meets decides.
 struct Aim {
     int angle;
     int velocity;
