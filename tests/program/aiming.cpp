@@ -83,6 +83,7 @@ struct Field {
     std::vector<Sprite> sprites;
 };
 
+// The first thing a throw meets; stepFirst tells which timer runs first when both fall due together.
 FlightOutcome fly(const frmBrontix& f, const Field& field, int typedAngle, int velocity, bool stepFirst)
 {
     const std::int64_t stepMs = std::max(1, f.tmrMain.interval());
