@@ -10,22 +10,20 @@
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
 
 // Qt refuses pictures above 128 MB; a lower bound here keeps each run fast, and a header asking
 // for more is rejected the same way as one above Qt's own bound.
-constexpr int kAllocationLimitMb = 16;
+constexpr int kAllocationLimitMb = 4;
 // Qt's raster painter draws nothing beyond this many pixels from the origin (2^23), so a surface
 // shows only that much of a wider picture. No bitmap of the game comes near it.
 constexpr int kPainterLimit = 1 << 23;
 
 QString picturePath()
 {
-    static QTemporaryDir dir;
-    return dir.path() + QStringLiteral("/Fuzzed Brontix.bmp");
+    return fuzzsupport::scratchFolder() + QStringLiteral("/Fuzzed Brontix.bmp");
 }
 
 // The player screen's measuring box: framed, sized to its picture, never shown.

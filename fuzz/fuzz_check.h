@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +22,16 @@ namespace fuzzsupport {
 inline QByteArray bytesOf(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// A folder for the files a run writes, in memory when the system has /dev/shm: rewriting a file on
+// ext4 flushes it to disk at every run.
+inline QString scratchFolder()
+{
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/brontix2-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/brontix2-fuzz-XXXXXX"));
+    return dir.path();
 }
 
 } // namespace fuzzsupport

@@ -7,7 +7,6 @@
 #include "shared/numeric.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
 
@@ -18,8 +17,7 @@ constexpr int kLineHeights[] = {0, 1, 23, 1000};
 
 QString creditsPath()
 {
-    static QTemporaryDir dir;
-    return dir.path() + QStringLiteral("/Credits.txt");
+    return fuzzsupport::scratchFolder() + QStringLiteral("/Credits.txt");
 }
 
 // The lines the file must give: one per line end (CR LF, LF or CR), plus an unterminated last one.
