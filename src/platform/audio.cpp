@@ -9,11 +9,15 @@
 #include <SDL_mixer.h>
 #include <sndfile.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,13 +25,36 @@ namespace platform {
 
 namespace {
 
-constexpr int kMixFrequency = 44100;  // in Hz
+// Our media are 22050 Hz mono: a device at the same rate plays them without resampling them at
+// every load, and mixes half the frames of a 44100 Hz one.
+constexpr int kMixFrequency = 22050;  // in Hz
 constexpr int kMixChannels = 2;       // stereo
-constexpr int kMixChunkFrames = 1024; // frames per mixed buffer
+constexpr int kMixChunkFrames = 1024; // frames per mixed buffer (46 ms)
+// Decoded effects kept for the next time they play, in bytes of device-format samples: at
+// 22050 Hz stereo the whole pack takes about 1.9 MB; the sounds of a battle take less than this.
+constexpr std::size_t kSoundCacheBytes = 1024 * 1024;
 constexpr int kEffectChannel = 0;
 constexpr std::size_t kLogCapacity = 4096;
 constexpr int kMalformedCommand = 1;
 const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
+
+// What tells a file apart from the same path rewritten: device, inode, size and modification time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A decoded effect in the device's format.
+struct CachedSound {
+    QString path;
+    FileStamp stamp;
+    Mix_Chunk* chunk = nullptr;
+    Uint8* buffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free), or null
+    std::size_t bytes = 0;
+};
 
 struct MusicCommand {
     bool play = false; // else close
@@ -41,9 +68,12 @@ struct Audio {
     Uint16 deviceFormat = AUDIO_S16SYS;
     int deviceChannels = kMixChannels;
 
-    // The effect channel's sound, freed only after the channel was halted.
-    Mix_Chunk* chunk = nullptr;
-    Uint8* chunkBuffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free)
+    SDL_AudioDeviceID device = 0; // the mixer's device, paused while nothing plays (0: unknown)
+    bool midiLoaded = false;       // the MIDI synthesizer is loaded (on the music worker)
+
+    // Effects decoded before, most recently played last; freed only while the channel is halted.
+    std::vector<CachedSound> sounds;
+    std::size_t soundBytes = 0;
 
     std::deque<AudioRequest> log;
 
@@ -80,6 +110,9 @@ QString normalisedPath(const QString& path) { return QDir::cleanPath(QDir::fromN
 
 bool openDevice()
 {
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never read, and the game
+    // would ignore Ctrl+C and kill.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         return false;
     if (Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kMixChannels, kMixChunkFrames) < 0) {
@@ -95,6 +128,48 @@ void postMix(void* /*udata*/, Uint8* stream, int len)
     std::lock_guard<std::mutex> guard(a.observerLock);
     if (a.observer)
         a.observer(reinterpret_cast<const std::int16_t*>(stream), len / static_cast<int>(sizeof(std::int16_t)));
+}
+
+// ---- Pausing the device while nothing plays. A paused SDL device hands the hardware silence
+// without calling the mixer: an idle game then costs the mixer thread nothing but its wake-ups.
+
+// Mix_OpenAudio keeps the device's id to itself. Ids of opened devices start at 2 (1 is the legacy
+// device) and this program opens only the mixer's, so the one device not stopped is ours.
+SDL_AudioDeviceID findMixerDevice()
+{
+    constexpr SDL_AudioDeviceID kFirstId = 2;
+    constexpr SDL_AudioDeviceID kLastId = 16;
+    for (SDL_AudioDeviceID id = kFirstId; id <= kLastId; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
+}
+
+// Before anything is started on the effect channel or the music stream.
+void resumeDevice()
+{
+    const SDL_AudioDeviceID device = audio().device;
+    if (device != 0)
+        SDL_PauseAudioDevice(device, 0);
+}
+
+// Called by the mixer when the effect channel's sound ends or is halted (on the mixer thread or in
+// Mix_HaltChannel, with the device locked; SDL's device lock may be taken again on the same
+// thread). Effects use that channel only, so the effects are silent now.
+void SDLCALL effectFinished(int channel)
+{
+    (void)channel;
+    const SDL_AudioDeviceID device = audio().device;
+    if (device != 0 && !Mix_PlayingMusic())
+        SDL_PauseAudioDevice(device, 1);
+}
+
+// Called by the mixer when the music ends or is halted; the stream no longer counts as playing.
+void SDLCALL musicFinished()
+{
+    const SDL_AudioDeviceID device = audio().device;
+    if (device != 0 && Mix_Playing(kEffectChannel) == 0)
+        SDL_PauseAudioDevice(device, 1);
 }
 
 // ---- Music worker.
@@ -124,9 +199,16 @@ void carryOut(Audio& a, const MusicCommand& c)
     }
     // Each loaded MIDI track builds its own synthesizer: free the old one before loading the next.
     closeTrack(a);
+    if (!a.midiLoaded) {
+        // The synthesizer library and its own dependencies load with the first track, here on the
+        // worker, not at start: a game with music off never maps them.
+        Mix_Init(MIX_INIT_MID);
+        a.midiLoaded = true;
+    }
     Mix_Music* music = Mix_LoadMUS(QFile::encodeName(c.path).constData());
     if (!music)
         return; // a missing or unplayable file stays silent
+    resumeDevice();
     if (Mix_PlayMusic(music, 1) < 0) {
         Mix_FreeMusic(music);
         return;
@@ -159,14 +241,34 @@ void musicWorker()
 
 // ---- Effects.
 
-void freeChunk(Audio& a)
+void freeSound(Audio& a, CachedSound& sound)
 {
-    Mix_HaltChannel(kEffectChannel);
-    if (a.chunk)
-        Mix_FreeChunk(a.chunk);
-    a.chunk = nullptr;
-    SDL_free(a.chunkBuffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
-    a.chunkBuffer = nullptr;
+    if (sound.chunk)
+        Mix_FreeChunk(sound.chunk);
+    SDL_free(sound.buffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
+    a.soundBytes -= sound.bytes;
+    sound = CachedSound{};
+}
+
+// Every decoded effect; the effect channel must be halted.
+void freeSounds(Audio& a)
+{
+    for (CachedSound& sound : a.sounds)
+        freeSound(a, sound);
+    a.sounds.clear();
+}
+
+std::optional<FileStamp> regularFileStamp(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
 }
 
 // SDL counts buffer lengths in int. A file whose conversion would not fit (a sample rate of a few
@@ -177,7 +279,7 @@ bool conversionFits(sf_count_t bytes, int lenMult)
 }
 
 // Decodes what SDL2_mixer cannot read (Sun .au) with libsndfile and converts it to the device format.
-bool loadWithSndfile(Audio& a, const QString& path)
+bool loadWithSndfile(const Audio& a, const QString& path, CachedSound& sound)
 {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
@@ -198,9 +300,9 @@ bool loadWithSndfile(Audio& a, const QString& path)
             if (cvt.buf) {
                 std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));
                 if (SDL_ConvertAudio(&cvt) == 0) {
-                    a.chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
-                    a.chunkBuffer = cvt.buf;
-                    ok = a.chunk != nullptr;
+                    sound.chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+                    sound.buffer = cvt.buf;
+                    ok = sound.chunk != nullptr;
                 } else {
                     SDL_free(cvt.buf);
                 }
@@ -209,6 +311,39 @@ bool loadWithSndfile(Audio& a, const QString& path)
     }
     sf_close(file);
     return ok;
+}
+
+// The decoded sound of a regular file, from the cache while the file is unchanged; null when it
+// cannot be read. The effect channel must be halted (entries may be freed).
+Mix_Chunk* decodedSound(Audio& a, const QString& path, const FileStamp& stamp)
+{
+    for (auto it = a.sounds.begin(); it != a.sounds.end(); ++it) {
+        if (it->path != path)
+            continue;
+        if (it->stamp == stamp) {
+            std::rotate(it, it + 1, a.sounds.end()); // the most recently played goes last
+            return a.sounds.back().chunk;
+        }
+        freeSound(a, *it); // rewritten since: decode it afresh
+        a.sounds.erase(it);
+        break;
+    }
+    CachedSound sound;
+    sound.path = path;
+    sound.stamp = stamp;
+    if (!path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive))
+        sound.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    if (!sound.chunk && !loadWithSndfile(a, path, sound))
+        return nullptr; // unreadable: silent, no message
+    sound.bytes = sound.chunk->alen;
+    a.soundBytes += sound.bytes;
+    // The oldest go first while the cache is over its size; the new one always stays.
+    while (a.soundBytes > kSoundCacheBytes && !a.sounds.empty()) {
+        freeSound(a, a.sounds.front());
+        a.sounds.erase(a.sounds.begin());
+    }
+    a.sounds.push_back(std::move(sound));
+    return a.sounds.back().chunk;
 }
 
 } // namespace
@@ -239,7 +374,7 @@ bool audioInit()
         a.deviceFormat = format;
         a.deviceChannels = channels;
     }
-    Mix_Init(MIX_INIT_MID);
+    // The synthesizer itself loads with the first track (see carryOut); its soundfont is chosen now.
     for (const char* font : kSoundFonts) {
         if (QFileInfo::exists(QString::fromLatin1(font))) {
             Mix_SetSoundFonts(font);
@@ -247,6 +382,12 @@ bool audioInit()
         }
     }
     Mix_SetPostMix(postMix, nullptr);
+    Mix_ChannelFinished(effectFinished);
+    Mix_HookMusicFinished(musicFinished);
+    a.device = findMixerDevice();
+    if (a.device != 0)
+        SDL_PauseAudioDevice(a.device, 1); // nothing plays yet
+    a.midiLoaded = false;
     a.stopping = false;
     a.worker = std::thread(musicWorker);
     return true;
@@ -265,7 +406,11 @@ void audioShutdown()
     if (a.worker.joinable())
         a.worker.join();
     closeTrack(a);
-    freeChunk(a);
+    Mix_HaltChannel(kEffectChannel);
+    freeSounds(a);
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    a.device = 0;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
@@ -282,15 +427,16 @@ void playSound(const QString& path)
     logRequest(AudioRequest::Kind::Sound, path);
     if (!a.open)
         return;
-    freeChunk(a); // a new sound stops the one still playing
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
+    // Looked at every time, so a file removed or replaced since is noticed.
+    const std::optional<FileStamp> stamp = regularFileStamp(path);
+    if (!stamp)
         return;
-    const bool au = path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive);
-    if (!au)
-        a.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!a.chunk && !loadWithSndfile(a, path))
-        return; // unreadable: silent, no message
-    Mix_PlayChannel(kEffectChannel, a.chunk, 0);
+    Mix_Chunk* chunk = decodedSound(a, path, *stamp);
+    if (!chunk)
+        return;
+    resumeDevice();
+    Mix_PlayChannel(kEffectChannel, chunk, 0);
 }
 
 // Splits "play <path>" / "close <path>": the verb ignores letter case, and everything after the one

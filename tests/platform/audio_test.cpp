@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -165,6 +167,55 @@ TEST_F(AudioTest, TheGamesExplosionPlays)
         GTEST_SKIP() << "no media pack";
     platform::playSound(au);
     EXPECT_TRUE(platform::soundPlaying());
+}
+
+TEST_F(AudioTest, ASoundPlayedBeforeFollowsItsFile)
+{
+    // Sounds are decoded once and kept: the file is still looked at every time, so one that was
+    // broken, removed or replaced since plays as it is now. Each row changes the file, then plays it.
+    const QString path = dir.filePath(QStringLiteral("hit.wav"));
+    writeWav(path, 22050, 2.0);
+    platform::playSound(path);
+    ASSERT_TRUE(platform::soundPlaying());
+    const struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool plays;
+    } cases[] = {
+        {"unchanged", [] {}, true},
+        {"overwritten with garbage of another length",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(3000, 'x'));
+         },
+         false},
+        {"written again as a sound", [&] { writeWav(path, 8000, 1.0); }, true},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, false},
+        {"a folder in its place", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("hit.wav"))); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        platform::playSound(path);
+        EXPECT_EQ(platform::soundPlaying(), c.plays);
+    }
+}
+
+TEST_F(AudioTest, ManyDifferentSoundsKeepPlayingEachOneAsked)
+{
+    // More sounds than are kept decoded: each plays when asked, and the first, dropped meanwhile,
+    // plays again.
+    std::vector<QString> paths;
+    for (int i = 0; i < 24; ++i)
+        paths.push_back(writeWav(dir.filePath(QStringLiteral("s%1.wav").arg(i)), 22050, 1.0 + i % 3));
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& p : paths) {
+            SCOPED_TRACE(p.toStdString());
+            platform::playSound(p);
+            EXPECT_TRUE(platform::soundPlaying());
+        }
+    }
 }
 
 TEST_F(AudioTest, TheLogKeepsTheNewestRequests)
