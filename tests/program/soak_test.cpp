@@ -2,9 +2,7 @@
 // with random settings and random or aimed throws of every projectile type, played through the real
 // battle window as a player would and closed through the end dialog. No match may hang or crash,
 // and memory must not grow from match to match.
-#include "battle/flight_rules.h"
 #include "battle/frmBrontix.h"
-#include "battle/impact_rules.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -15,16 +13,17 @@
 #include "screens/setup_rules.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
+#include "program/soak_aim.h"
 #include "support/fixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRect>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -36,12 +35,16 @@
 #endif
 #endif
 
+using soak::Shot;
+
 namespace {
 
 constexpr int kDefaultMatches = 1000;
 constexpr int kWarmUpMatches = 50;           // memory is compared from here to the end
 constexpr double kRssSlackMiB = 8;
 constexpr int kMaxThrowsPerMatch = 400;      // far more than aimed throws ever need
+constexpr int kStuckThrows = 4;              // throws without a hit before the thorough aim
+constexpr int kNuke = 1;                     // the nuke's type button
 // Clock time for one throw with its round change, or the summary and its 5 s wait: a flight may run
 // to its 32767-step limit at 32 ms a step.
 constexpr std::int64_t kThrowLimitMs = 40LL * 60 * 1000;
@@ -49,19 +52,19 @@ constexpr std::int64_t kScreenLimitMs = 60000;
 constexpr int kKeyHoldMs = 25;               // a held key is seen by at least one 20 ms trap tick
 constexpr int kIntoFlightMs = 40;            // a step or two into a flight, for the pause
 constexpr std::uint32_t kSoakSeed = 20241218;
-constexpr int kAimCandidates = 150;
 
 const QString kCharacters[] = {QStringLiteral("Classic Brontix"), QStringLiteral("Rapper Brontix"),
                                QStringLiteral("Robo Brontix"),    QStringLiteral("Sorcerer Brontix"),
                                QStringLiteral("Space Brontix"),   QStringLiteral("Suit Brontix"),
                                QStringLiteral("Vexor"),           QStringLiteral("Tobrunk")};
 
-int soakMatches()
+// BRONTIX_SOAK_MATCHES: how many matches (1000 by default). BRONTIX_SOAK_FIRST: the number of the
+// first one (0 by default), so that a failing match can be played again alone.
+int envNumber(const char* name, int fallback)
 {
-    const QByteArray text = qgetenv("BRONTIX_SOAK_MATCHES");
     bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok && n > 0 ? n : kDefaultMatches;
+    const int n = qgetenv(name).toInt(&ok);
+    return ok && n >= 0 ? n : fallback;
 }
 
 double residentMiB()
@@ -168,8 +171,6 @@ void typeInto(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-bool alive(const frmBrontix& b, int i) { return b.Player[i] && b.Player[i]->top() <= frmBrontix::kFieldHeight; }
-
 bool battleReady()
 {
     const frmBrontix* b = frmBrontix::current();
@@ -183,59 +184,6 @@ bool matchOver()
     const frmBrontix* b = frmBrontix::current();
     const frmEndgame* d = frmEndgame::current();
     return b && d && d->isVisible() && d->cmdPlay->text() == QLatin1String("Play Again") && b->lbl1->isVisible();
-}
-
-struct Shot {
-    int angle;
-    int velocity;
-};
-
-// How near a throw's path comes to the target's sprite before it leaves the field or meets a
-// building (0 when it reaches the sprite), stepping the flight as tmrMain does.
-double missDistance(const frmBrontix& b, const QRect& target, const Shot& shot)
-{
-    const int angle = flight::throwAngle(shot.angle, b.onRightHalf(b.intPlayer));
-    double drift = 0;
-    double nearest = 1e9;
-    for (int tick = 1; tick < flight::kMaxTick; ++tick) {
-        drift = flight::driftStep(drift, modMain::dblWind, modMain::intWindDir);
-        const flight::Velocity v = flight::velocity(shot.velocity, angle, drift, 0, 0);
-        const flight::Point at = flight::position(b.intLaunchX, b.intLaunchY, tick, b.intTimeDivisor,
-                                                  modMain::dblGravity, v);
-        if (flight::offField(at.x, at.y))
-            break;
-        const QPoint probe(at.x + impact::kPlayerProbeColumn, at.y + impact::kProbeOffset / 2);
-        if (target.contains(probe))
-            return 0;
-        nearest = std::min(nearest, std::hypot(probe.x() - target.center().x(), probe.y() - target.center().y()));
-        const int below = at.y + impact::kProbeOffset;
-        if (at.y >= impact::kBuildingTestTop && b.picBg->point(at.x, below) != b.picBld->point(at.x, below))
-            break;
-    }
-    return nearest;
-}
-
-Shot aimedShot(const frmBrontix& b, std::mt19937& g)
-{
-    std::vector<int> targets;
-    for (int i = 0; i < modMain::intPlayers; ++i)
-        if (i != b.intPlayer && alive(b, i) && (modMain::intGameType == 1 || (i < 2) != (b.intPlayer < 2)))
-            targets.push_back(i);
-    if (targets.empty())
-        return {45, 50};
-    const platform::PictureBox& t = *b.Player[targets[g() % targets.size()]];
-    const QRect body(t.left(), t.top(), t.width(), t.height());
-    Shot best{45, 50};
-    double bestMiss = 1e18;
-    for (int k = 0; k < kAimCandidates && bestMiss > 0; ++k) {
-        const Shot s{std::uniform_int_distribution<int>(15, 85)(g), std::uniform_int_distribution<int>(10, 160)(g)};
-        const double miss = missDistance(b, body, s);
-        if (miss < bestMiss) {
-            bestMiss = miss;
-            best = s;
-        }
-    }
-    return best;
 }
 
 // Any digits the boxes take: mostly a plausible throw, now and then anything up to 999.
@@ -275,7 +223,7 @@ class SoakTest : public testsupport::BrontixTest {
 protected:
     void playMatch(int match, const Settings& s, std::mt19937& g);
     void typeCodes(frmBrontix& b, const Settings& s);
-    void throwOnce(const Settings& s, std::mt19937& g);
+    void throwOnce(const Settings& s, std::mt19937& g, int fruitless);
     void closeMatch(Ending ending);
 };
 
@@ -293,25 +241,41 @@ void SoakTest::typeCodes(frmBrontix& b, const Settings& s)
     }
 }
 
-void SoakTest::throwOnce(const Settings& s, std::mt19937& g)
+// Mostly aimed, sometimes anything the boxes take. When a round goes on for kStuckThrows throws
+// without a hit (wind and skyline may hide an opponent from every quick aim), the thrower searches
+// every throw, and failing that takes a nuke to an opponent's building, typing the all-types code
+// first if need be.
+void SoakTest::throwOnce(const Settings& s, std::mt19937& g, int fruitless)
 {
     frmBrontix& b = *frmBrontix::current();
     const auto chance = [&g](int percent) { return std::uniform_int_distribution<int>(1, 100)(g) <= percent; };
     if (s.flyMode && chance(20)) // the thrower steps aside before throwing
         holdKey(platform::vk::Left + static_cast<int>(g() % 4));
-    chooseType(b, g);
-    const Shot shot = chance(60) ? aimedShot(b, g) : randomShot(g);
-    typeInto(b.txtAngle, QString::number(shot.angle));
-    typeInto(b.txtVel, QString::number(shot.velocity));
+    ASSERT_NO_FATAL_FAILURE(chooseType(b, g));
+    std::optional<Shot> shot;
+    if (fruitless >= kStuckThrows) {
+        shot = soak::shotAtOpponent(b, g, true);
+        if (!shot && b.picSelect[kNuke]->isVisible()) {
+            QTest::mouseClick(b.picSelect[kNuke], Qt::LeftButton);
+            shot = soak::shotAtOpponentsBuilding(b);
+        } else if (!shot && !b.blnAllBananas) {
+            typeCode(QStringLiteral("\\ten mangoes")); // a nuke is offered from the next turn on
+        }
+    } else if (chance(60)) {
+        shot = soak::shotAtOpponent(b, g, false);
+    }
+    const Shot thrown = shot.value_or(randomShot(g));
+    typeInto(b.txtAngle, QString::number(thrown.angle));
+    typeInto(b.txtVel, QString::number(thrown.velocity));
     QTest::mouseClick(b.cmdThrow, Qt::LeftButton);
-    ASSERT_TRUE(b.tmrMain.isEnabled()) << "angle " << shot.angle << ", velocity " << shot.velocity;
+    ASSERT_TRUE(b.tmrMain.isEnabled()) << "angle " << thrown.angle << ", velocity " << thrown.velocity;
     if (chance(3)) {
         platform::runFor(kIntoFlightMs);
         if (b.tmrMain.isEnabled())
             pauseAndResume();
     }
     ASSERT_TRUE(platform::runUntil([] { return battleReady() || matchOver(); }, kThrowLimitMs))
-        << "angle " << shot.angle << ", velocity " << shot.velocity << ", type " << b.intWeapon;
+        << "angle " << thrown.angle << ", velocity " << thrown.velocity << ", type " << b.intWeapon;
 }
 
 void SoakTest::playMatch(int match, const Settings& s, std::mt19937& g)
@@ -324,9 +288,16 @@ void SoakTest::playMatch(int match, const Settings& s, std::mt19937& g)
     ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
     typeCodes(*frmBrontix::current(), s);
     int throws = 0;
+    int fruitless = 0; // throws since the last hit
     while (!matchOver()) {
         ASSERT_LT(throws++, kMaxThrowsPerMatch);
-        ASSERT_NO_FATAL_FAILURE(throwOnce(s, g));
+        const frmBrontix& b = *frmBrontix::current();
+        const QString before = b.strDead + b.lblLeft->text() + QLatin1Char(':') + b.lblRight->text();
+        ASSERT_NO_FATAL_FAILURE(throwOnce(s, g, fruitless));
+        const frmBrontix& after = *frmBrontix::current();
+        fruitless = after.strDead + after.lblLeft->text() + QLatin1Char(':') + after.lblRight->text() == before
+                        ? fruitless + 1
+                        : 0;
         if (s.allTypes && battleReady()) {
             for (const platform::PictureBox* icon : frmBrontix::current()->picSelect)
                 EXPECT_TRUE(icon->isVisible()); // every type offered on every turn
@@ -373,15 +344,16 @@ void SoakTest::closeMatch(Ending ending)
 
 TEST_F(SoakTest, ManyMatchesEndAtTheirSummaryWithoutGrowingMemory)
 {
-    const int matches = soakMatches();
-    const int warmUp = std::min(kWarmUpMatches, matches / 2);
-    std::mt19937 g(kSoakSeed);
+    const int matches = std::max(1, envNumber("BRONTIX_SOAK_MATCHES", kDefaultMatches));
+    const int first = envNumber("BRONTIX_SOAK_FIRST", 0);
+    const int warmUp = std::max(1, std::min(kWarmUpMatches, matches / 2));
     double warmRss = 0;
-    for (int m = 0; m < matches; ++m) {
+    for (int m = first; m < first + matches; ++m) {
+        std::mt19937 g(kSoakSeed + static_cast<std::uint32_t>(m)); // each match plays the same alone
         const Settings s = rollSettings(g);
         testsupport::resetProgram();
         ASSERT_NO_FATAL_FAILURE(playMatch(m, s, g));
-        if (m + 1 == warmUp)
+        if (m + 1 - first == warmUp)
             warmRss = residentMiB();
     }
     const double endRss = residentMiB();
@@ -390,7 +362,9 @@ TEST_F(SoakTest, ManyMatchesEndAtTheirSummaryWithoutGrowingMemory)
     RecordProperty("rss_after_warm_up_kib", static_cast<int>(warmRss * 1024));
     RecordProperty("rss_at_end_kib", static_cast<int>(endRss * 1024));
 #ifndef BRONTIX_SOAK_ASAN
-    EXPECT_LE(endRss - warmRss, kRssSlackMiB);
+    if (matches > warmUp) {
+        EXPECT_LE(endRss - warmRss, kRssSlackMiB);
+    }
 #endif
     // Under AddressSanitizer freed memory waits in its quarantine, so the resident size says nothing
     // about growth there; LeakSanitizer checks for leaks at exit instead.
