@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
@@ -39,12 +41,13 @@ long peakRssKiB()
     return -1;
 }
 
-// Lets the program run on the real clock for a while, as its event loop would.
+// Lets the program run on the real clock for a while in the application's event loop, the loop
+// the game idles in (main() runs QApplication::exec()); the scheduler's timers fire inside it.
 void runReal(double seconds)
 {
-    const std::int64_t until = platform::tickCount() + static_cast<std::int64_t>(seconds * 1000);
-    while (platform::tickCount() < until && !platform::programEnded())
-        platform::waitNext(until);
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
