@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,9 @@ constexpr int kMixChunkFrames = 1024; // frames per mixed buffer (46 ms)
 // Decoded effects kept for the next time they play, in bytes of device-format samples: at
 // 22050 Hz stereo the whole pack takes about 1.9 MB; the sounds of a battle take less than this.
 constexpr std::size_t kSoundCacheBytes = 1024 * 1024;
+// Even paused, SDL's mixer thread wakes once a buffer: after this long with nothing playing and no
+// track loaded the device is closed, and opened again by the next sound or track.
+constexpr auto kIdleCloseDelay = std::chrono::milliseconds(1000);
 constexpr int kEffectChannel = 0;
 constexpr std::size_t kLogCapacity = 4096;
 constexpr int kMalformedCommand = 1;
@@ -68,7 +73,12 @@ struct Audio {
     Uint16 deviceFormat = AUDIO_S16SYS;
     int deviceChannels = kMixChannels;
 
-    SDL_AudioDeviceID device = 0; // the mixer's device, paused while nothing plays (0: unknown)
+    // The mixer's device: open and close against its use by the two threads. Only the worker closes
+    // it (after kIdleCloseDelay of silence); a sound or a track opens it again.
+    std::mutex deviceLock;
+    bool deviceOpen = false;
+    bool idlePending = false;      // nothing plays since the last start (under lock)
+    std::atomic<SDL_AudioDeviceID> device{0}; // paused while nothing plays (0: unknown or closed)
     bool midiLoaded = false;       // the MIDI synthesizer is loaded (on the music worker)
 
     // Effects decoded before, most recently played last; freed only while the channel is halted.
@@ -122,6 +132,8 @@ bool openDevice()
     return true;
 }
 
+void openMixer(Audio& a);
+
 void postMix(void* /*udata*/, Uint8* stream, int len)
 {
     Audio& a = audio();
@@ -148,9 +160,22 @@ SDL_AudioDeviceID findMixerDevice()
 // Before anything is started on the effect channel or the music stream.
 void resumeDevice()
 {
-    const SDL_AudioDeviceID device = audio().device;
-    if (device != 0)
-        SDL_PauseAudioDevice(device, 0);
+    Audio& a = audio();
+    if (a.device != 0)
+        SDL_PauseAudioDevice(a.device, 0);
+    std::lock_guard<std::mutex> guard(a.lock);
+    a.idlePending = false;
+}
+
+// Tells the worker that nothing plays now, so that it closes the device if it stays so.
+void noteIdle()
+{
+    Audio& a = audio();
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        a.idlePending = true;
+    }
+    a.wake.notify_one();
 }
 
 // Called by the mixer when the effect channel's sound ends or is halted (on the mixer thread or in
@@ -160,16 +185,20 @@ void SDLCALL effectFinished(int channel)
 {
     (void)channel;
     const SDL_AudioDeviceID device = audio().device;
-    if (device != 0 && !Mix_PlayingMusic())
+    if (device != 0 && !Mix_PlayingMusic()) {
         SDL_PauseAudioDevice(device, 1);
+        noteIdle();
+    }
 }
 
 // Called by the mixer when the music ends or is halted; the stream no longer counts as playing.
 void SDLCALL musicFinished()
 {
     const SDL_AudioDeviceID device = audio().device;
-    if (device != 0 && Mix_Playing(kEffectChannel) == 0)
+    if (device != 0 && Mix_Playing(kEffectChannel) == 0) {
         SDL_PauseAudioDevice(device, 1);
+        noteIdle();
+    }
 }
 
 // ---- Music worker.
@@ -199,6 +228,13 @@ void carryOut(Audio& a, const MusicCommand& c)
     }
     // Each loaded MIDI track builds its own synthesizer: free the old one before loading the next.
     closeTrack(a);
+    {
+        // Only this thread closes the device: once open here it stays open while the track loads.
+        std::lock_guard<std::mutex> guard(a.deviceLock);
+        openMixer(a);
+        if (!a.deviceOpen)
+            return;
+    }
     if (!a.midiLoaded) {
         // The synthesizer library and its own dependencies load with the first track, here on the
         // worker, not at start: a game with music off never maps them.
@@ -218,14 +254,40 @@ void carryOut(Audio& a, const MusicCommand& c)
     a.trackPath = c.path;
 }
 
+// Closes the device if nothing plays and no track is loaded (on the worker, which owns the track).
+void closeIfIdle(Audio& a)
+{
+    std::lock_guard<std::mutex> guard(a.deviceLock);
+    if (!a.deviceOpen || a.track || Mix_Playing(kEffectChannel) != 0 || Mix_PlayingMusic())
+        return;
+    a.device = 0;
+    Mix_CloseAudio();
+    a.deviceOpen = false;
+}
+
 void musicWorker()
 {
     Audio& a = audio();
     std::unique_lock<std::mutex> guard(a.lock);
     for (;;) {
-        a.wake.wait(guard, [&a] { return a.stopping || !a.queue.empty(); });
-        if (a.queue.empty() && a.stopping)
-            break;
+        if (a.idlePending && a.queue.empty() && !a.stopping) {
+            const bool woken = a.wake.wait_for(guard, kIdleCloseDelay, [&a] {
+                return a.stopping || !a.queue.empty() || !a.idlePending;
+            });
+            if (!woken) {
+                a.idlePending = false;
+                guard.unlock(); // the device lock is never taken under this one
+                closeIfIdle(a);
+                guard.lock();
+            }
+            continue;
+        }
+        a.wake.wait(guard, [&a] { return a.stopping || !a.queue.empty() || a.idlePending; });
+        if (a.queue.empty()) {
+            if (a.stopping)
+                break;
+            continue;
+        }
         MusicCommand c = std::move(a.queue.front());
         a.queue.pop_front();
         a.busy = true;
@@ -346,6 +408,32 @@ Mix_Chunk* decodedSound(Audio& a, const QString& path, const FileStamp& stamp)
     return a.sounds.back().chunk;
 }
 
+// Opens the mixer's device again after an idle close (under deviceLock); does nothing when open.
+void openMixer(Audio& a)
+{
+    if (a.deviceOpen)
+        return;
+    if (Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kMixChannels, kMixChunkFrames) < 0)
+        return; // silent until a later try succeeds
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&freq, &format, &channels)
+        && (freq != a.deviceFreq || format != a.deviceFormat || channels != a.deviceChannels)) {
+        freeSounds(a); // decoded for the old format
+        a.deviceFreq = freq;
+        a.deviceFormat = format;
+        a.deviceChannels = channels;
+    }
+    Mix_SetPostMix(postMix, nullptr);
+    Mix_ChannelFinished(effectFinished);
+    Mix_HookMusicFinished(musicFinished);
+    a.device = findMixerDevice();
+    if (a.device != 0)
+        SDL_PauseAudioDevice(a.device, 1); // nothing plays yet
+    a.deviceOpen = true;
+}
+
 } // namespace
 
 bool audioInit()
@@ -387,6 +475,8 @@ bool audioInit()
     a.device = findMixerDevice();
     if (a.device != 0)
         SDL_PauseAudioDevice(a.device, 1); // nothing plays yet
+    a.deviceOpen = true;
+    a.idlePending = true;
     a.midiLoaded = false;
     a.stopping = false;
     a.worker = std::thread(musicWorker);
@@ -406,13 +496,16 @@ void audioShutdown()
     if (a.worker.joinable())
         a.worker.join();
     closeTrack(a);
-    Mix_HaltChannel(kEffectChannel);
+    if (a.deviceOpen)
+        Mix_HaltChannel(kEffectChannel);
     freeSounds(a);
     Mix_ChannelFinished(nullptr);
     Mix_HookMusicFinished(nullptr);
     a.device = 0;
     Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    if (a.deviceOpen)
+        Mix_CloseAudio();
+    a.deviceOpen = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.open = false;
@@ -427,10 +520,15 @@ void playSound(const QString& path)
     logRequest(AudioRequest::Kind::Sound, path);
     if (!a.open)
         return;
-    Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
+    std::lock_guard<std::mutex> guard(a.deviceLock);
+    if (a.deviceOpen)
+        Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
     // Looked at every time, so a file removed or replaced since is noticed.
     const std::optional<FileStamp> stamp = regularFileStamp(path);
     if (!stamp)
+        return;
+    openMixer(a);
+    if (!a.deviceOpen)
         return;
     Mix_Chunk* chunk = decodedSound(a, path, *stamp);
     if (!chunk)
@@ -475,7 +573,14 @@ int mediaCommand(const QString& command)
     return 0;
 }
 
-bool soundPlaying() { return audio().open && Mix_Playing(kEffectChannel) != 0; }
+bool soundPlaying()
+{
+    Audio& a = audio();
+    if (!a.open)
+        return false;
+    std::lock_guard<std::mutex> guard(a.deviceLock);
+    return a.deviceOpen && Mix_Playing(kEffectChannel) != 0;
+}
 
 const std::deque<AudioRequest>& audioLog() { return audio().log; }
 void clearAudioLog() { audio().log.clear(); }
