@@ -127,21 +127,10 @@ void PictureBox::rebuildImage()
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    if (picture.isNull()) {
-        m_picture = QImage();
-    } else {
-        QImage converted = picture.convertToFormat(kSurfaceFormat);
-        if (converted.isDetached()) {
-            m_picture = std::move(converted); // converted afresh: already this surface's own
-        } else {
-            // Shared with the caller's image: copy it, so another surface's image stays its own.
-            prepareBuffer(m_picture, converted.size());
-            uchar* bits = m_picture.bits();
-            for (int y = 0; y < converted.height(); ++y)
-                std::memcpy(bits + y * m_picture.bytesPerLine(), converted.constScanLine(y),
-                            static_cast<size_t>(converted.width()) * sizeof(QRgb));
-        }
-    }
+    // Shared, not copied: another surface's image stays its own because every write to a surface
+    // first gives it pixels of its own (beginWrite) when a copy of its image is still about. The
+    // field's sky is thus held once, by picBg and as picBld's picture, until picBg is redrawn.
+    m_picture = picture.isNull() ? QImage() : picture.convertToFormat(kSurfaceFormat);
     fitToPicture();
     rebuildImage();
 }
