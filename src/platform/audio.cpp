@@ -2,14 +2,13 @@
 // media commands in order, and the log of what the game asked for.
 #include "platform/audio.h"
 
+#include "platform/audio_sounds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <sndfile.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,9 +31,6 @@ namespace {
 constexpr int kMixFrequency = 22050;  // in Hz
 constexpr int kMixChannels = 2;       // stereo
 constexpr int kMixChunkFrames = 1024; // frames per mixed buffer (46 ms)
-// Decoded effects kept for the next time they play, in bytes of device-format samples: at
-// 22050 Hz stereo the whole pack takes about 1.9 MB; the sounds of a battle take less than this.
-constexpr std::size_t kSoundCacheBytes = 1024 * 1024;
 // Even paused, SDL's mixer thread wakes once a buffer: after this long with nothing playing and no
 // track loaded the device is closed, and opened again by the next sound or track.
 constexpr auto kIdleCloseDelay = std::chrono::milliseconds(1000);
@@ -42,24 +38,6 @@ constexpr int kEffectChannel = 0;
 constexpr std::size_t kLogCapacity = 4096;
 constexpr int kMalformedCommand = 1;
 const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
-
-// What tells a file apart from the same path rewritten: device, inode, size and modification time.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modifiedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-// A decoded effect in the device's format.
-struct CachedSound {
-    QString path;
-    FileStamp stamp;
-    Mix_Chunk* chunk = nullptr;
-    Uint8* buffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free), or null
-    std::size_t bytes = 0;
-};
 
 struct MusicCommand {
     bool play = false; // else close
@@ -81,9 +59,8 @@ struct Audio {
     std::atomic<SDL_AudioDeviceID> device{0}; // paused while nothing plays (0: unknown or closed)
     bool midiLoaded = false;       // the MIDI synthesizer is loaded (on the music worker)
 
-    // Effects decoded before, most recently played last; freed only while the channel is halted.
-    std::vector<CachedSound> sounds;
-    std::size_t soundBytes = 0;
+    // Effects decoded before; entries are freed only while the effect channel is halted.
+    SoundCache sounds;
 
     std::deque<AudioRequest> log;
 
@@ -301,113 +278,6 @@ void musicWorker()
     a.idle.notify_all();
 }
 
-// ---- Effects.
-
-void freeSound(Audio& a, CachedSound& sound)
-{
-    if (sound.chunk)
-        Mix_FreeChunk(sound.chunk);
-    SDL_free(sound.buffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
-    a.soundBytes -= sound.bytes;
-    sound = CachedSound{};
-}
-
-// Every decoded effect; the effect channel must be halted.
-void freeSounds(Audio& a)
-{
-    for (CachedSound& sound : a.sounds)
-        freeSound(a, sound);
-    a.sounds.clear();
-}
-
-std::optional<FileStamp> regularFileStamp(const QString& path)
-{
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    FileStamp stamp;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.size = st.st_size;
-    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return stamp;
-}
-
-// SDL counts buffer lengths in int. A file whose conversion would not fit (a sample rate of a few
-// hertz asks for tens of thousands of times its own length) is unreadable, not a buffer overrun.
-bool conversionFits(sf_count_t bytes, int lenMult)
-{
-    return bytes > 0 && lenMult > 0 && bytes * lenMult <= std::numeric_limits<int>::max();
-}
-
-// Decodes what SDL2_mixer cannot read (Sun .au) with libsndfile and converts it to the device format.
-bool loadWithSndfile(const Audio& a, const QString& path, CachedSound& sound)
-{
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return false;
-    bool ok = false;
-    if (info.frames > 0 && info.channels > 0 && info.channels <= 8 && info.samplerate > 0) {
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
-        const sf_count_t frames = sf_readf_short(file, samples.data(), info.frames);
-        const sf_count_t bytes = frames * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
-        SDL_AudioCVT cvt;
-        if (frames > 0
-            && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
-                                 a.deviceFormat, static_cast<Uint8>(a.deviceChannels), a.deviceFreq) >= 0
-            && conversionFits(bytes, cvt.len_mult)) {
-            cvt.len = static_cast<int>(bytes);
-            cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
-            if (cvt.buf) {
-                std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));
-                if (SDL_ConvertAudio(&cvt) == 0) {
-                    sound.chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
-                    sound.buffer = cvt.buf;
-                    ok = sound.chunk != nullptr;
-                } else {
-                    SDL_free(cvt.buf);
-                }
-            }
-        }
-    }
-    sf_close(file);
-    return ok;
-}
-
-// The decoded sound of a regular file, from the cache while the file is unchanged; null when it
-// cannot be read. The effect channel must be halted (entries may be freed).
-Mix_Chunk* decodedSound(Audio& a, const QString& path, const FileStamp& stamp)
-{
-    for (auto it = a.sounds.begin(); it != a.sounds.end(); ++it) {
-        if (it->path != path)
-            continue;
-        if (it->stamp == stamp) {
-            std::rotate(it, it + 1, a.sounds.end()); // the most recently played goes last
-            return a.sounds.back().chunk;
-        }
-        freeSound(a, *it); // rewritten since: decode it afresh
-        a.sounds.erase(it);
-        break;
-    }
-    CachedSound sound;
-    sound.path = path;
-    sound.stamp = stamp;
-    if (!path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive))
-        sound.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!sound.chunk && !loadWithSndfile(a, path, sound))
-        return nullptr; // unreadable: silent, no message
-    sound.bytes = sound.chunk->alen;
-    a.soundBytes += sound.bytes;
-    // The oldest go first while the cache is over its size; the new one always stays.
-    while (a.soundBytes > kSoundCacheBytes && !a.sounds.empty()) {
-        freeSound(a, a.sounds.front());
-        a.sounds.erase(a.sounds.begin());
-    }
-    a.sounds.push_back(std::move(sound));
-    return a.sounds.back().chunk;
-}
-
 // Opens the mixer's device again after an idle close (under deviceLock); does nothing when open.
 void openMixer(Audio& a)
 {
@@ -420,7 +290,7 @@ void openMixer(Audio& a)
     int channels = 0;
     if (Mix_QuerySpec(&freq, &format, &channels)
         && (freq != a.deviceFreq || format != a.deviceFormat || channels != a.deviceChannels)) {
-        freeSounds(a); // decoded for the old format
+        a.sounds.clear(); // decoded for the old format
         a.deviceFreq = freq;
         a.deviceFormat = format;
         a.deviceChannels = channels;
@@ -498,7 +368,7 @@ void audioShutdown()
     closeTrack(a);
     if (a.deviceOpen)
         Mix_HaltChannel(kEffectChannel);
-    freeSounds(a);
+    a.sounds.clear();
     Mix_ChannelFinished(nullptr);
     Mix_HookMusicFinished(nullptr);
     a.device = 0;
@@ -530,7 +400,7 @@ void playSound(const QString& path)
     openMixer(a);
     if (!a.deviceOpen)
         return;
-    Mix_Chunk* chunk = decodedSound(a, path, *stamp);
+    Mix_Chunk* chunk = a.sounds.decoded(path, *stamp, {a.deviceFreq, a.deviceFormat, a.deviceChannels});
     if (!chunk)
         return;
     resumeDevice();

@@ -1,0 +1,61 @@
+// Sound effects decoded once and kept by path (the audio layer's cache): WAV through SDL2_mixer,
+// Sun .au and what else SDL2_mixer cannot read through libsndfile, all in the device's format.
+#pragma once
+
+#include <QString>
+#include <SDL_mixer.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// What tells a file apart from the same path rewritten: device, inode, size and modification time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a regular file; nullopt for a missing path, a folder or anything else.
+std::optional<FileStamp> regularFileStamp(const QString& path);
+
+// The format the mixer's device was opened with, which decoded sounds are converted to.
+struct DeviceFormat {
+    int freq = 0; // in Hz
+    Uint16 format = AUDIO_S16SYS;
+    int channels = 0;
+};
+
+class SoundCache {
+public:
+    // Decoded effects up to this many bytes of samples are kept; the least recently played go first.
+    static constexpr std::size_t kCapacityBytes = 1024 * 1024; // the pack at 22050 Hz stereo is 1.9 MB
+
+    // The decoded sound of the file at path as stamped now: kept from before while the stamp is
+    // unchanged, else decoded afresh; null when it cannot be read (silent, no message). Entries
+    // may be freed: the effect channel must be halted.
+    Mix_Chunk* decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device);
+    // Frees every entry (the effect channel must be halted).
+    void clear();
+
+private:
+    struct Entry {
+        QString path;
+        FileStamp stamp;
+        Mix_Chunk* chunk = nullptr;
+        Uint8* buffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free), or null
+        std::size_t bytes = 0;
+    };
+    void release(Entry& entry);
+
+    std::vector<Entry> m_entries; // most recently played last
+    std::size_t m_bytes = 0;
+};
+
+} // namespace platform
