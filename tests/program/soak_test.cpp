@@ -225,6 +225,8 @@ protected:
     void typeCodes(frmBrontix& b, const Settings& s);
     void throwOnce(const Settings& s, std::mt19937& g, int fruitless);
     void closeMatch(Ending ending);
+
+    std::array<int, 4> m_thrown{}; // throws of each projectile type
 };
 
 void SoakTest::typeCodes(frmBrontix& b, const Settings& s)
@@ -269,6 +271,7 @@ void SoakTest::throwOnce(const Settings& s, std::mt19937& g, int fruitless)
     typeInto(b.txtVel, QString::number(thrown.velocity));
     QTest::mouseClick(b.cmdThrow, Qt::LeftButton);
     ASSERT_TRUE(b.tmrMain.isEnabled()) << "angle " << thrown.angle << ", velocity " << thrown.velocity;
+    ++m_thrown[static_cast<std::size_t>(b.intWeapon)];
     if (chance(3)) {
         platform::runFor(kIntoFlightMs);
         if (b.tmrMain.isEnabled())
@@ -357,8 +360,13 @@ TEST_F(SoakTest, ManyMatchesEndAtTheirSummaryWithoutGrowingMemory)
             warmRss = residentMiB();
     }
     const double endRss = residentMiB();
-    std::printf("soak: %d matches, resident %.1f MiB after %d, %.1f MiB at the end\n", matches, warmRss, warmUp,
-                endRss);
+    std::printf("soak: %d matches, resident %.1f MiB after %d, %.1f MiB at the end; thrown %d bananas, %d nukes, "
+                "%d war, %d magnetic\n",
+                matches, warmRss, warmUp, endRss, m_thrown[0], m_thrown[1], m_thrown[2], m_thrown[3]);
+    if (matches >= kWarmUpMatches) {
+        for (const int n : m_thrown)
+            EXPECT_GT(n, 0); // so many matches throw every type
+    }
     RecordProperty("rss_after_warm_up_kib", static_cast<int>(warmRss * 1024));
     RecordProperty("rss_at_end_kib", static_cast<int>(endRss * 1024));
 #ifndef BRONTIX_SOAK_ASAN

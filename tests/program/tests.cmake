@@ -16,5 +16,6 @@ add_executable(brontix2_soak_tests ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_test
 target_compile_options(brontix2_soak_tests PRIVATE -Wall -Wextra)
 target_link_libraries(brontix2_soak_tests PRIVATE brontix2_test_support SDL2_mixer::SDL2_mixer SDL2::SDL2)
 add_test(NAME Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory COMMAND brontix2_soak_tests)
+# COST: ctest starts the longest test first, so the rest of the suite runs beside it.
 set_tests_properties(Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory PROPERTIES
-    TIMEOUT 3600 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    TIMEOUT 3600 COST 10000 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
