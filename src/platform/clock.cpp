@@ -72,6 +72,7 @@ public:
         m_elapsed.restart();
         if (m_wakeTimer)
             m_wakeTimer->stop();
+        m_armedFor = kNever;
         rearm();
     }
 
@@ -124,6 +125,10 @@ private:
     std::vector<std::weak_ptr<Timer::State>> m_timers;
     std::vector<std::shared_ptr<Timer::State>> m_due; // reused between passes, no allocation per pump
     QPointer<QTimer> m_wakeTimer; // owned by the application, which may go first
+    // The clock time the wake-up timer fires next while it runs. It repeats at its interval, so a
+    // lone periodic game timer (the battle's 20 ms keyboard trap) keeps it armed from tick to tick
+    // instead of registering it anew with the event loop every time.
+    std::int64_t m_armedFor = kNever;
 };
 
 Scheduler& scheduler()
@@ -175,12 +180,14 @@ QTimer* Scheduler::wakeTimer()
 {
     if (!m_wakeTimer && QCoreApplication::instance()) {
         m_wakeTimer = new QTimer(QCoreApplication::instance());
-        m_wakeTimer->setSingleShot(true);
         m_wakeTimer->setTimerType(Qt::PreciseTimer);
         QObject::connect(m_wakeTimer, &QTimer::timeout, [] {
+            Scheduler& s = scheduler();
+            if (s.m_wakeTimer && !s.m_wakeTimer->isSingleShot() && s.m_armedFor != kNever)
+                s.m_armedFor += s.m_wakeTimer->interval(); // where it fires again unless re-armed
             if (programEnded())
                 return;
-            scheduler().runDue();
+            s.runDue();
         });
     }
     return m_wakeTimer;
@@ -197,10 +204,18 @@ void Scheduler::rearm()
     const std::int64_t next = nearestDeadline();
     if (next == kNever || programEnded()) {
         t->stop();
+        m_armedFor = kNever;
         return;
     }
-    const std::int64_t wait = std::max<std::int64_t>(0, next - now());
+    if (t->isActive() && m_armedFor == next)
+        return; // it fires then anyway
+    // Fires at or after the deadline: now() is the floor of the elapsed milliseconds. An overdue
+    // deadline fires once, never as a timer repeating at no interval.
+    const std::int64_t n = now();
+    const std::int64_t wait = std::max<std::int64_t>(0, next - n);
+    t->setSingleShot(wait == 0);
     t->start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
+    m_armedFor = wait == 0 ? kNever : n + wait;
 }
 
 void Scheduler::flushDoomed()
