@@ -42,6 +42,7 @@ const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/s
 struct MusicCommand {
     bool play = false; // else close
     QString path;
+    bool closeIdleDevice = false; // instead: close the device now if nothing plays (tests)
 };
 
 struct Audio {
@@ -191,8 +192,14 @@ void closeTrack(Audio& a)
     a.trackPath.clear();
 }
 
+void closeIfIdle(Audio& a);
+
 void carryOut(Audio& a, const MusicCommand& c)
 {
+    if (c.closeIdleDevice) {
+        closeIfIdle(a);
+        return;
+    }
     if (!c.play) {
         bool same = false;
         {
@@ -441,6 +448,27 @@ int mediaCommand(const QString& command)
     }
     a.wake.notify_one();
     return 0;
+}
+
+void closeAudioWhenIdle()
+{
+    Audio& a = audio();
+    if (!a.open)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        MusicCommand c;
+        c.closeIdleDevice = true;
+        a.queue.push_back(c);
+    }
+    a.wake.notify_one();
+}
+
+bool audioDeviceOpen()
+{
+    Audio& a = audio();
+    std::lock_guard<std::mutex> guard(a.deviceLock);
+    return a.open && a.deviceOpen;
 }
 
 bool soundPlaying()

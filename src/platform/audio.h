@@ -43,6 +43,12 @@ void clearAudioLog();
 // The effect channel is playing a sound (tests).
 bool soundPlaying();
 
+// The device closes after a second with no sound playing and no track loaded, and opens again for
+// the next sound or track. Tests: closeAudioWhenIdle() has the music worker close it now if so
+// (queued like a media command: waitMusicIdle() waits for it); audioDeviceOpen() tells.
+void closeAudioWhenIdle();
+bool audioDeviceOpen();
+
 // Music state for tests and benchmarks.
 void waitMusicIdle();           // blocks until queued music commands have been carried out
 bool musicPlaying();            // a track is loaded and playing

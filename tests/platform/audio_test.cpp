@@ -218,6 +218,40 @@ TEST_F(AudioTest, ManyDifferentSoundsKeepPlayingEachOneAsked)
     }
 }
 
+TEST_F(AudioTest, TheIdleDeviceClosesAndOpensAgainForTheNextSoundOrTrack)
+{
+    const QString wav = writeWav(dir.filePath(QStringLiteral("tone.wav")), 22050, 3.0);
+    platform::playSound(wav);
+    platform::closeAudioWhenIdle();
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::audioDeviceOpen()) << "a sound still plays";
+
+    platform::playSound(QString()); // stops it: nothing plays now
+    platform::closeAudioWhenIdle();
+    platform::waitMusicIdle();
+    ASSERT_FALSE(platform::audioDeviceOpen());
+    EXPECT_FALSE(platform::soundPlaying());
+
+    // The same sound, decoded before the close, and a track play as before.
+    platform::playSound(wav);
+    EXPECT_TRUE(platform::audioDeviceOpen());
+    EXPECT_TRUE(platform::soundPlaying());
+    EXPECT_TRUE(mixerProducesSound(4000));
+    platform::playSound(QString());
+    platform::closeAudioWhenIdle();
+    platform::waitMusicIdle();
+    ASSERT_FALSE(platform::audioDeviceOpen());
+
+    const QString midi = writeMidi(dir.filePath(QStringLiteral("notes.mid")));
+    platform::mediaCommand(QStringLiteral("play ") + midi);
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::musicPlaying());
+    platform::closeAudioWhenIdle();
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::audioDeviceOpen()) << "a track is loaded";
+    EXPECT_TRUE(mixerProducesSound(500));
+}
+
 TEST_F(AudioTest, TheLogKeepsTheNewestRequests)
 {
     for (int i = 0; i < 5000; ++i)
