@@ -201,30 +201,12 @@ std::int32_t PictureBox::pointAfterResize(int x, int y) const
     return fromQRgb(toQRgb(m_backColor));
 }
 
-void PictureBox::hline(int x1, int x2, int y, QRgb colour)
-{
-    // Columns x1 .. x2 inclusive, clipped.
-    if (y < 0 || y >= m_h)
-        return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, m_w - 1);
-    if (x1 > x2)
-        return;
-    QRgb* row = reinterpret_cast<QRgb*>(m_wbits + y * m_stride);
-    std::fill(row + x1, row + x2 + 1, colour);
-}
-
-void PictureBox::line(int x1, int y1, int x2, int y2, std::int32_t colour)
+void PictureBox::slantedLine(int x1, int y1, int x2, int y2, std::int32_t colour)
 {
     syncSize();
     beginWrite();
     const QRgb c = toQRgb(colour);
-    if (y1 == y2) {
-        if (x1 < x2)
-            hline(x1, x2 - 1, y1, c);
-        else if (x1 > x2)
-            hline(x2 + 1, x1, y1, c);
-    } else if (x1 == x2) {
+    if (x1 == x2) {
         if (x1 < 0 || x1 >= m_w)
             return;
         const int top = std::max(y1 < y2 ? y1 : y2 + 1, 0);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -103,8 +104,22 @@ public:
         reinterpret_cast<QRgb*>(m_wbits + y * m_stride)[x] = toQRgb(colour);
         markDirty();
     }
-    // A line from (x1, y1) to (x2, y2) in one colour; the end point is not drawn.
-    void line(int x1, int y1, int x2, int y2, std::int32_t colour);
+    // A line from (x1, y1) to (x2, y2) in one colour; the end point is not drawn. Horizontal lines
+    // (every row of a gradient: some ten thousand a round) are filled here, inline.
+    void line(int x1, int y1, int x2, int y2, std::int32_t colour)
+    {
+        if (y1 != y2) {
+            slantedLine(x1, y1, x2, y2, colour);
+            return;
+        }
+        syncSize();
+        beginWrite();
+        if (x1 < x2)
+            hline(x1, x2 - 1, y1, toQRgb(colour));
+        else if (x1 > x2)
+            hline(x2 + 1, x1, y1, toQRgb(colour));
+        markDirty();
+    }
     // A circle of the given radius around (cx, cy): filled with the fill colour when the fill style is
     // solid, outlined in outlineColour. Rasterised into the scan lines (a midpoint disc).
     void circle(int cx, int cy, int radius, std::int32_t outlineColour);
@@ -182,7 +197,19 @@ private:
     void rebuildImage();
     void fitToPicture();
     void refreshBits();
-    void hline(int x1, int x2, int y, QRgb colour);
+    // Columns x1 .. x2 inclusive of row y, clipped.
+    void hline(int x1, int x2, int y, QRgb colour)
+    {
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_h))
+            return;
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, m_w - 1);
+        if (x1 > x2)
+            return;
+        QRgb* row = reinterpret_cast<QRgb*>(m_wbits + y * m_stride);
+        std::fill(row + x1, row + x2 + 1, colour);
+    }
+    void slantedLine(int x1, int y1, int x2, int y2, std::int32_t colour); // vertical or slanted
     void fillWhiteRows(const uchar* srcBits, qsizetype srcStride, int srcW, int srcH, int x0, int y0, int x1,
                        int y1, int dx, int dy);
 
