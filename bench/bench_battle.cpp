@@ -28,12 +28,18 @@ struct Battle {
     frmBrontix* w;
 };
 
+// Each round's loading window is closed at its end and destroyed once no handler is on the stack,
+// which in the game is the next idle moment. runFor(0) is that moment here (it pumps nothing while
+// pumps are suppressed): without it the closed windows would pile up, and every later round would
+// pay for walking them when a window is activated.
 void BM_RoundBuild(benchmark::State& state)
 {
     Battle b;
     platform::setPumpsSuppressed(true);
-    for (auto _ : state)
+    for (auto _ : state) {
         b.w->GameLoad();
+        platform::runFor(0);
+    }
     platform::setPumpsSuppressed(false);
 }
 BENCHMARK(BM_RoundBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
