@@ -33,7 +33,7 @@ constexpr int kMixChannels = 2;       // stereo
 constexpr int kMixChunkFrames = 1024; // frames per mixed buffer (46 ms)
 // Even paused, SDL's mixer thread wakes once a buffer: after this long with nothing playing and no
 // track loaded the device is closed, and opened again by the next sound or track.
-constexpr auto kIdleCloseDelay = std::chrono::milliseconds(1000);
+constexpr auto kIdleCloseDelay = std::chrono::milliseconds(2000);
 constexpr int kEffectChannel = 0;
 constexpr std::size_t kLogCapacity = 4096;
 constexpr int kMalformedCommand = 1;
@@ -53,7 +53,8 @@ struct Audio {
     int deviceChannels = kMixChannels;
 
     // The mixer's device: open and close against its use by the two threads. Only the worker closes
-    // it (after kIdleCloseDelay of silence); a sound or a track opens it again.
+    // it (after kIdleCloseDelay of silence); a sound or a track opens it again. Opening it
+    // again takes a few milliseconds on a real device: two seconds keep that out of steady play.
     std::mutex deviceLock;
     bool deviceOpen = false;
     bool idlePending = false;      // nothing plays since the last start (under lock)

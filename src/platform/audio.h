@@ -43,7 +43,7 @@ void clearAudioLog();
 // The effect channel is playing a sound (tests).
 bool soundPlaying();
 
-// The device closes after a second with no sound playing and no track loaded, and opens again for
+// The device closes after two seconds with no sound playing and no track loaded, and opens again for
 // the next sound or track. Tests: closeAudioWhenIdle() has the music worker close it now if so
 // (queued like a media command: waitMusicIdle() waits for it); audioDeviceOpen() tells.
 void closeAudioWhenIdle();
