@@ -3,6 +3,7 @@
 #include "battle/frmBrontix.h"
 
 #include "battle/battle_pictures.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "shared/modMain.h"
 
@@ -204,6 +205,9 @@ void frmBrontix::buildLayout()
     tmrCollision.setInterval(kCollisionMs);
     tmrTrap.setHandler([this] { tmrTrap_Timer(); });
     tmrTrap.setInterval(kTrapMs);
+    // The trap acts only on a key that is down at its tick, so with every key up its ticks would
+    // do nothing: they are skipped, and an idle battle sleeps.
+    tmrTrap.setDormantWhile([] { return !platform::anyKeyDown(); });
     tmrPind.setHandler([this] { tmrPind_Timer(); });
     tmrPind.setInterval(kPindMs);
     tmrMIDI.setHandler([this] { tmrMIDI_Timer(); });

@@ -27,6 +27,10 @@ struct Timer::State {
     bool enabled = false;
     bool running = false;     // the handler is on the stack
     std::int64_t deadline = 0; // tick count of the next tick while enabled
+    std::function<bool()> dormant; // ticks are skipped while it holds
+
+    // Whether a tick would run now (its deadline aside).
+    bool live() const { return enabled && !running && !(dormant && dormant()); }
 };
 
 namespace {
@@ -90,7 +94,7 @@ public:
         std::int64_t best = kNever;
         for (const auto& w : m_timers) {
             if (auto s = w.lock()) {
-                if (s->enabled && !s->running && s->deadline < best)
+                if (s->deadline < best && s->live())
                     best = s->deadline;
             }
         }
@@ -99,6 +103,18 @@ public:
 
     void runDue();
     void rearm();
+    // A dormant timer that woke: its ticks went by unrun while it slept, so the next one is the
+    // first on its schedule after now, not an overdue one due at once.
+    void wakeDormant()
+    {
+        const std::int64_t t = now();
+        for (const auto& w : m_timers)
+            if (auto s = w.lock())
+                if (s->dormant && s->live() && s->deadline <= t)
+                    s->deadline = nextDeadline(s->deadline, t, s->interval);
+        rearm();
+    }
+
     void disableAll()
     {
         for (const auto& w : m_timers)
@@ -143,7 +159,7 @@ void Scheduler::runDue()
     m_due.clear();
     for (const auto& w : m_timers) {
         if (auto s = w.lock()) {
-            if (s->enabled && !s->running && s->deadline <= t)
+            if (s->deadline <= t && s->live())
                 m_due.push_back(std::move(s));
         }
     }
@@ -155,7 +171,7 @@ void Scheduler::runDue()
     due.swap(m_due);
     for (auto& s : due) {
         // A handler that ran earlier in this pass (or a nested one) may have disabled or re-timed it.
-        if (!s->enabled || s->running || s->deadline > now() || programEnded())
+        if (s->deadline > now() || !s->live() || programEnded())
             continue;
         s->deadline = nextDeadline(s->deadline, now(), s->interval);
         s->running = true;
@@ -397,6 +413,14 @@ void Timer::setEnabled(bool enabled)
 }
 
 bool Timer::isEnabled() const { return m_state->enabled; }
+
+void Timer::setDormantWhile(std::function<bool()> dormant)
+{
+    m_state->dormant = std::move(dormant);
+    scheduler().changed();
+}
+
+void wakeDormantTimers() { scheduler().wakeDormant(); }
 
 void destroyLater(QObject* object)
 {

@@ -64,12 +64,20 @@ public:
     int interval() const;
     void setEnabled(bool enabled);
     bool isEnabled() const;
+    // A poll with nothing to do until something outside happens (the battle's keyboard trap while no
+    // key is down): while dormant() holds, its ticks pass without running the handler and without
+    // waking the program. Whatever ends the dormancy calls wakeDormantTimers(); the first tick after
+    // that falls where it would have fallen had every tick run.
+    void setDormantWhile(std::function<bool()> dormant);
 
     struct State;
 
 private:
     std::shared_ptr<State> m_state;
 };
+
+// Tells the scheduler that a dormant timer may have woken: a key went down.
+void wakeDormantTimers();
 
 // Destroys a window (or any object) once no pump or timer handler is on the stack, so that a
 // handler that closes its own window, or one further down the stack, never runs on a deleted object.

@@ -2,6 +2,8 @@
 // events (Qt delivers only those; no system-wide hook is ever used).
 #include "platform/keyboard.h"
 
+#include "platform/clock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,6 +27,12 @@ std::array<KeyState, kKeyCount>& table()
 {
     static std::array<KeyState, kKeyCount> keys;
     return keys;
+}
+
+int& keysDown()
+{
+    static int count = 0;
+    return count;
 }
 
 bool validKey(int virtualKey) { return virtualKey >= 0 && virtualKey < kKeyCount; }
@@ -125,22 +133,33 @@ int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void releaseAllKeys() { table().fill(KeyState{}); }
+void releaseAllKeys()
+{
+    table().fill(KeyState{});
+    keysDown() = 0;
+}
+
+bool anyKeyDown() { return keysDown() > 0; }
 
 void keyDown(int virtualKey)
 {
     if (!validKey(virtualKey))
         return;
     KeyState& k = table()[virtualKey];
-    if (!k.down)
-        k.pressed = true;
+    if (k.down)
+        return; // auto-repeat
+    k.pressed = true;
     k.down = true;
+    if (++keysDown() == 1)
+        wakeDormantTimers(); // a poll that sleeps while no key is down
 }
 
 void keyUp(int virtualKey)
 {
-    if (validKey(virtualKey))
-        table()[virtualKey].down = false;
+    if (!validKey(virtualKey) || !table()[virtualKey].down)
+        return;
+    table()[virtualKey].down = false;
+    --keysDown();
 }
 
 } // namespace platform

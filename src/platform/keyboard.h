@@ -39,6 +39,9 @@ std::int16_t getAsyncKeyState(int virtualKey);
 // The virtual-key code of a Qt key (0 when it has none); keypad digits map to 96..105.
 int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 
+// Whether any key of the table is down now.
+bool anyKeyDown();
+
 // Forgets every key (all up, no press pending); done automatically when the program loses focus.
 void releaseAllKeys();
 

@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "shared/modMain.h"
 
@@ -195,6 +196,33 @@ TEST_F(ClockTest, RunUntilWithNoTimersJumpsToItsLimit)
     const std::int64_t start = tickCount();
     EXPECT_FALSE(platform::runUntil([] { return false; }, 5000));
     EXPECT_EQ(tickCount() - start, 5000);
+}
+
+TEST_F(ClockTest, DormantTimerSleepsUntilAKeyGoesDownThenKeepsItsGrid)
+{
+    std::vector<std::int64_t> ticks;
+    Timer t([&] { ticks.push_back(tickCount()); }, 20);
+    t.setDormantWhile([] { return !platform::anyKeyDown(); });
+    const std::int64_t start = tickCount();
+    t.setEnabled(true);
+
+    // Asleep, it wakes nobody: the loop pumps once at the start and once at the limit.
+    int pumps = 0;
+    EXPECT_FALSE(platform::runUntil([&] { ++pumps; return false; }, 105));
+    EXPECT_EQ(pumps, 2);
+    EXPECT_TRUE(ticks.empty());
+
+    // A key down at 105 is seen at 120, on the grid, not at once as an overdue tick.
+    platform::keyDown(platform::vk::Space);
+    platform::runFor(40);
+    platform::keyUp(platform::vk::Space);
+    platform::runFor(115); // to 260, a grid point: the tick there passes unrun
+    // A key down on a grid point after the loop has passed it waits for the next one.
+    platform::keyDown(platform::vk::Shift);
+    platform::runFor(20);
+    platform::releaseAllKeys();
+    platform::runFor(100);
+    EXPECT_EQ(relative(ticks, start), (std::vector<std::int64_t>{120, 140, 280}));
 }
 
 TEST_F(ClockTest, PumpRunsQueuedEventsAndDueTimersButNeverMovesTime)

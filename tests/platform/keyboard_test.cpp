@@ -92,6 +92,28 @@ TEST_F(KeyboardTest, LosingTheFocusReleasesEveryKey)
     EXPECT_EQ(getAsyncKeyState(vk::Down), 0);
 }
 
+TEST_F(KeyboardTest, AnyKeyDownHoldsUntilTheLastKeyIsUp)
+{
+    EXPECT_FALSE(platform::anyKeyDown());
+    platform::keyDown(vk::Left);
+    platform::keyDown(vk::Left); // a repeat is the same key
+    platform::keyDown(vk::Space);
+    platform::keyUp(vk::Left);
+    EXPECT_TRUE(platform::anyKeyDown());
+    platform::keyUp(vk::Left); // a second release of the same key counts for nothing
+    EXPECT_TRUE(platform::anyKeyDown());
+    platform::keyUp(vk::Space);
+    EXPECT_FALSE(platform::anyKeyDown());
+
+    platform::keyDown(vk::Up);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QApplication::sendEvent(qApp, &inactive);
+    EXPECT_FALSE(platform::anyKeyDown());
+    platform::keyUp(vk::Up); // its release, arriving late, leaves the count at zero
+    platform::keyDown(vk::Down);
+    EXPECT_TRUE(platform::anyKeyDown());
+}
+
 TEST(VirtualKeys, FromQtKeys)
 {
     struct Case {
