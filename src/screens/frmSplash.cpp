@@ -98,9 +98,12 @@ void frmSplash::tmrDance_Timer()
     intDanceFrame = static_cast<std::int16_t>(intDanceFrame + 1);
     if (intDanceFrame == 2)
         intDanceFrame = 0;
-    const bool showFirst = intDanceFrame == 1;
-    for (int k = 0; k < 2 * kCharacters; ++k)
-        imgSplash[static_cast<std::size_t>(k)]->setVisible((k < kCharacters) == showFirst);
+    // The two frames of a character lie on each other, equally large and opaque; the one raised on
+    // top is the one seen. Restacking repaints just the same as hiding the other frame would, without
+    // the pointer query the display server answers for every widget shown or hidden under the mouse.
+    const std::size_t first = intDanceFrame == 1 ? 0 : kCharacters;
+    for (std::size_t k = first; k < first + kCharacters; ++k)
+        imgSplash[k]->raise();
 }
 
 void frmSplash::cmdStart_Click()

@@ -77,16 +77,18 @@ TEST_F(SplashTest, TheDanceSwapsBothFramesOfEveryCharacterEvery150Ms)
 {
     frmSplash* splash = frmSplash::get();
     splash->show();
+    // What the title shows at each of the six places: the frame on top there.
     auto framesShown = [&](bool first) {
-        for (int k = 0; k < 12; ++k)
-            if (splash->imgSplash[static_cast<std::size_t>(k)]->isHidden() == ((k < 6) == first))
+        for (std::size_t k = 0; k < 6; ++k) {
+            const platform::PictureBox* frame = splash->imgSplash[first ? k : k + 6];
+            if (frame->isHidden() || splash->childAt(frame->geometry().center()) != frame)
                 return false;
+        }
         return true;
     };
-    for (const platform::PictureBox* box : splash->imgSplash)
-        EXPECT_FALSE(box->isHidden()); // until the first tick both frames show
+    EXPECT_TRUE(framesShown(false)) << "until the first tick the 2 frames, loaded last, show";
     platform::runFor(149);
-    EXPECT_FALSE(splash->imgSplash[6]->isHidden());
+    EXPECT_TRUE(framesShown(false));
     platform::runFor(1);
     EXPECT_TRUE(framesShown(true)) << "the first tick shows the six 1 frames";
     platform::runFor(150);
