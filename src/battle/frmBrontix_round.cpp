@@ -29,18 +29,6 @@ QString midiPath(std::int16_t track)
     return modMain::MediaPath(QStringLiteral("midi/") + num::Str(track) + QStringLiteral(".mid"));
 }
 
-void setStatus(const QString& text)
-{
-    if (frmLoading* f = frmLoading::current())
-        f->lblStatus->setText(text);
-}
-
-void setProgress(int value)
-{
-    if (frmLoading* f = frmLoading::current())
-        f->ProgressBar->setValue(value);
-}
-
 void closeLoading()
 {
     if (frmLoading* f = frmLoading::current())
@@ -96,7 +84,7 @@ void frmBrontix::Form_Load()
             closeLoading();
         });
         showLoading();
-        setStatus(QStringLiteral("Synchronizing Timers..."));
+        frmLoading::setStatus(QStringLiteral("Synchronizing Timers..."));
         frmSynchronization::get();
         modMain::WaitMs(kCalibrationReadMs);
     }
@@ -140,7 +128,7 @@ void frmBrontix::GameLoad()
     picArrow->hide();
     picPlayerpoints->hide();
 
-    setStatus(QStringLiteral("Rendering Sky..."));
+    frmLoading::setStatus(QStringLiteral("Rendering Sky..."));
     platform::pump();
     if (isUnloaded())
         return;
@@ -152,14 +140,14 @@ void frmBrontix::GameLoad()
         modMain::DrawGradient(*picBg, 3, 61, 155, 80, 167, 254, 0, w, 0, h);
     else
         modMain::DrawGradient(*picBg, 46, 11, 71, 76, 7, 147, 0, w, 0, h);
-    setProgress(3);
+    frmLoading::setProgress(3);
     picBld->setPicture(picBg->image());
-    setProgress(5);
+    frmLoading::setProgress(5);
     for (int i = 0; i < n; ++i)
         Player[i]->setTop(kOutTop);
-    setProgress(7);
+    frmLoading::setProgress(7);
 
-    setStatus(QStringLiteral("Rendering Buildings..."));
+    frmLoading::setStatus(QStringLiteral("Rendering Buildings..."));
     platform::pump();
     if (isUnloaded())
         return;
@@ -169,31 +157,31 @@ void frmBrontix::GameLoad()
 
     for (int i = 0; i < n; ++i) {
         Player[i]->cls();
-        setStatus(QStringLiteral("Rendering Player ") + num::Str(i + 1) + QStringLiteral("..."));
+        frmLoading::setStatus(QStringLiteral("Rendering Player ") + num::Str(i + 1) + QStringLiteral("..."));
         platform::pump();
         if (isUnloaded())
             return;
         MakeTransparent(*Player[i], 0, 0, Player[i]->width(), Player[i]->height());
-        setProgress(static_cast<int>(num::roundEven(static_cast<double>(i) / n * 20 + 67)));
+        frmLoading::setProgress(static_cast<int>(num::roundEven(static_cast<double>(i) / n * 20 + 67)));
         intMissMark[i] = intMisses[i];
     }
     strDead.clear();
 
-    setStatus(QStringLiteral("Creating Wind..."));
+    frmLoading::setStatus(QStringLiteral("Creating Wind..."));
     platform::pump();
     if (isUnloaded())
         return;
     RollRoundWind();
     picArrow->setPicture(QImage());
     MakeTransparent(*picArrow, 0, 0, picArrow->width(), picArrow->height());
-    setProgress(90);
+    frmLoading::setProgress(90);
     DrawWind();
-    setProgress(95);
+    frmLoading::setProgress(95);
 
     picPlayerpoints->setPicture(QImage());
     MakeTransparent(*picPlayerpoints, 0, 0, picPlayerpoints->width(), picPlayerpoints->height());
     AlignBanana();
-    setProgress(100);
+    frmLoading::setProgress(100);
 
     for (int i = 0; i < n; ++i)
         Player[i]->show();

@@ -37,6 +37,18 @@ frmLoading::frmLoading()
 frmLoading* frmLoading::get() { return platform::loadForm(s_instance); }
 frmLoading* frmLoading::current() { return s_instance; }
 
+void frmLoading::setStatus(const QString& text)
+{
+    if (s_instance)
+        s_instance->lblStatus->setText(text);
+}
+
+void frmLoading::setProgress(int value)
+{
+    if (s_instance)
+        s_instance->ProgressBar->setValue(value);
+}
+
 // Light along the top and left edge, dark along the right and bottom edge.
 void frmLoading::paintEvent(QPaintEvent* event)
 {

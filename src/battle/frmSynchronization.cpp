@@ -29,18 +29,6 @@ constexpr int kAdjustDivisor = 30;
 // must not keep the battle from starting.
 constexpr std::int64_t kSafetyMs = 30000;
 
-void setStatus(const QString& text)
-{
-    if (frmLoading* f = frmLoading::current())
-        f->lblStatus->setText(text);
-}
-
-void setProgress(int value)
-{
-    if (frmLoading* f = frmLoading::current())
-        f->ProgressBar->setValue(value);
-}
-
 } // namespace
 
 frmSynchronization* frmSynchronization::s_instance = nullptr;
@@ -85,7 +73,7 @@ void frmSynchronization::Form_Load()
     intLaunchX = static_cast<std::int16_t>(imgProjectile->left());
     tmrCollision.setEnabled(true);
     tmrMain.setEnabled(true);
-    setProgress(0);
+    frmLoading::setProgress(0);
 
     // The steps run inside these waits; each wait lets the clock move to the next deadline.
     const std::int64_t giveUp = platform::tickCount() + kSafetyMs;
@@ -93,7 +81,7 @@ void frmSynchronization::Form_Load()
         if (isUnloaded() || platform::tickCount() >= giveUp)
             break;
         platform::waitNext(giveUp);
-        setProgress(static_cast<int>(num::roundEven(static_cast<float>(imgProjectile->left()) / 100.0f * 100.0f)));
+        frmLoading::setProgress(static_cast<int>(num::roundEven(static_cast<float>(imgProjectile->left()) / 100.0f * 100.0f)));
     }
     if (isUnloaded())
         return;
@@ -101,7 +89,7 @@ void frmSynchronization::Form_Load()
     intTestMs = num::toInt16(static_cast<double>(intTick) * tmrMain.interval());
     const int interval = calibratedInterval(tmrMain.interval(), intTestMs);
     tmrMain.setInterval(interval);
-    setStatus(QStringLiteral("Test completed in ") + num::Str(intTestMs) + QStringLiteral(" ms, ")
+    frmLoading::setStatus(QStringLiteral("Test completed in ") + num::Str(intTestMs) + QStringLiteral(" ms, ")
               + QStringLiteral("adjusted timers to ") + num::Str(interval));
     if (frmBrontix* battle = frmBrontix::current())
         battle->tmrMain.setInterval(interval);
@@ -119,7 +107,7 @@ void frmSynchronization::tmrMain_Timer()
     imgProjectile->setTop(intLaunchY - static_cast<int>(num::Int(T * T * kTestHalfGravity + T * vy)));
     imgProjectile->setLeft(intLaunchX + static_cast<int>(num::Int(T * vx)));
     if (flight::offField(imgProjectile->left(), imgProjectile->top()))
-        setStatus(QStringLiteral("Off edge???"));
+        frmLoading::setStatus(QStringLiteral("Off edge???"));
 }
 
 // A sky pixel is one whose blue exceeds red plus green; anything else under the banana is reported.
@@ -128,7 +116,7 @@ void frmSynchronization::tmrCollision_Timer()
     for (int k = 0; k <= imgProjectile->width(); k += 10) {
         const std::int32_t c = picArea->point(imgProjectile->left() + k, imgProjectile->top() + 10);
         if (c != platform::kNoColour && !(platform::blueOf(c) > platform::redOf(c) + platform::greenOf(c)))
-            setStatus(QStringLiteral("Collision???"));
+            frmLoading::setStatus(QStringLiteral("Collision???"));
     }
 }
 

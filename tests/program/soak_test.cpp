@@ -13,6 +13,7 @@
 #include "screens/setup_rules.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
+#include "program/program_fixture.h"
 #include "program/soak_aim.h"
 #include "support/fixture.h"
 
@@ -49,7 +50,6 @@ constexpr int kNuke = 1;                     // the nuke's type button
 // to its 32767-step limit at 32 ms a step.
 constexpr std::int64_t kThrowLimitMs = 40LL * 60 * 1000;
 constexpr std::int64_t kScreenLimitMs = 60000;
-constexpr int kKeyHoldMs = 25;               // a held key is seen by at least one 20 ms trap tick
 constexpr int kIntoFlightMs = 40;            // a step or two into a flight, for the pause
 constexpr std::uint32_t kSoakSeed = 20241218;
 
@@ -143,33 +143,9 @@ void applySettings(const Settings& s)
     }
 }
 
-void holdKey(int virtualKey)
-{
-    platform::keyDown(virtualKey);
-    platform::runFor(kKeyHoldMs);
-    platform::keyUp(virtualKey);
-}
-
-void typeCode(const QString& code)
-{
-    for (const QChar c : code) {
-        if (c == QLatin1Char('\\'))
-            holdKey(platform::vk::Backslash);
-        else if (c == QLatin1Char(' '))
-            holdKey(platform::vk::Space);
-        else
-            holdKey(platform::vk::KeyA + (c.toUpper().unicode() - 'A'));
-    }
-}
-
-void typeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->end(false);
-    for (qsizetype i = box->text().size(); i > 0; --i)
-        QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
+using programtest::holdKey;
+using programtest::typeCode;
+using programtest::typeInto;
 
 bool battleReady()
 {

@@ -12,7 +12,8 @@ brontix2_add_tests(brontix2_program_tests
 # The soak: BRONTIX_SOAK_MATCHES whole matches (1000 by default) in one process, so that memory is
 # compared across them; one long test with a time limit of its own instead of the per-case one.
 add_executable(brontix2_soak_tests ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_test.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_aim.h ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_aim.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_aim.h ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_aim.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/program_fixture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/program/aiming.cpp)
 target_compile_options(brontix2_soak_tests PRIVATE -Wall -Wextra)
 target_link_libraries(brontix2_soak_tests PRIVATE brontix2_test_support SDL2_mixer::SDL2_mixer SDL2::SDL2)
 add_test(NAME Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory COMMAND brontix2_soak_tests)
