@@ -1,8 +1,10 @@
 set(PLATFORM_SOURCES
     src/platform/audio.cpp
     src/platform/audio.h
+    src/platform/audio_music.cpp
     src/platform/audio_sounds.cpp
     src/platform/audio_sounds.h
+    src/platform/audio_state.h
     src/platform/clock.cpp
     src/platform/clock.h
     src/platform/form.cpp

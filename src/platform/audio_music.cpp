@@ -1,0 +1,219 @@
+// Music through a worker thread that carries out the textual media commands in order (tracks load
+// off the user-interface thread), and closes the mixer's device once it has been idle a while.
+#include "platform/audio_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+
+namespace platform {
+
+using namespace audio_detail;
+
+namespace {
+
+// Even paused, SDL's mixer thread wakes once a buffer: after this long with nothing playing and no
+// track loaded the device is closed, and opened again by the next sound or track.
+constexpr auto kIdleCloseDelay = std::chrono::milliseconds(2000);
+constexpr int kMalformedCommand = 1;
+
+QString normalisedPath(const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }
+
+void closeTrack(Audio& a)
+{
+    if (!a.track)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(a.track);
+    a.track = nullptr;
+    std::lock_guard<std::mutex> guard(a.lock);
+    a.trackPath.clear();
+}
+
+void carryOut(Audio& a, const MusicCommand& c)
+{
+    if (c.closeIdleDevice) {
+        closeIfIdle(a);
+        return;
+    }
+    if (!c.play) {
+        bool same = false;
+        {
+            std::lock_guard<std::mutex> guard(a.lock);
+            same = a.track && normalisedPath(a.trackPath) == normalisedPath(c.path);
+        }
+        if (same)
+            closeTrack(a);
+        return;
+    }
+    // Each loaded MIDI track builds its own synthesizer: free the old one before loading the next.
+    closeTrack(a);
+    {
+        // Only this thread closes the device: once open here it stays open while the track loads.
+        std::lock_guard<std::mutex> guard(a.deviceLock);
+        openMixer(a);
+        if (!a.deviceOpen)
+            return;
+    }
+    if (!a.midiLoaded) {
+        // The synthesizer library and its own dependencies load with the first track, here on the
+        // worker, not at start: a game with music off never maps them.
+        Mix_Init(MIX_INIT_MID);
+        a.midiLoaded = true;
+    }
+    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(c.path).constData());
+    if (!music)
+        return; // a missing or unplayable file stays silent
+    resumeDevice();
+    if (Mix_PlayMusic(music, 1) < 0) {
+        Mix_FreeMusic(music);
+        return;
+    }
+    a.track = music;
+    std::lock_guard<std::mutex> guard(a.lock);
+    a.trackPath = c.path;
+}
+
+void musicWorker()
+{
+    Audio& a = audio();
+    std::unique_lock<std::mutex> guard(a.lock);
+    for (;;) {
+        if (a.idlePending && a.queue.empty() && !a.stopping) {
+            const bool woken = a.wake.wait_for(guard, kIdleCloseDelay, [&a] {
+                return a.stopping || !a.queue.empty() || !a.idlePending;
+            });
+            if (!woken) {
+                a.idlePending = false;
+                guard.unlock(); // the device lock is never taken under this one
+                closeIfIdle(a);
+                guard.lock();
+            }
+            continue;
+        }
+        a.wake.wait(guard, [&a] { return a.stopping || !a.queue.empty() || a.idlePending; });
+        if (a.queue.empty()) {
+            if (a.stopping)
+                break;
+            continue;
+        }
+        MusicCommand c = std::move(a.queue.front());
+        a.queue.pop_front();
+        a.busy = true;
+        guard.unlock();
+        carryOut(a, c);
+        guard.lock();
+        a.busy = false;
+        if (a.queue.empty())
+            a.idle.notify_all();
+    }
+    a.idle.notify_all();
+}
+
+void enqueue(Audio& a, MusicCommand c)
+{
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        a.queue.push_back(std::move(c));
+    }
+    a.wake.notify_one();
+}
+
+} // namespace
+
+namespace audio_detail {
+
+void startMusicWorker(Audio& a)
+{
+    a.stopping = false;
+    a.worker = std::thread(musicWorker);
+}
+
+void stopMusicWorker(Audio& a)
+{
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        a.stopping = true;
+    }
+    a.wake.notify_all();
+    if (a.worker.joinable())
+        a.worker.join();
+    closeTrack(a);
+}
+
+} // namespace audio_detail
+
+// Splits "play <path>" / "close <path>": the verb ignores letter case, and everything after the one
+// blank that follows it is the path, blanks included. The text is never handed to a shell.
+bool parseMediaCommand(const QString& command, bool& play, QString& path)
+{
+    const qsizetype blank = command.indexOf(QLatin1Char(' '));
+    if (blank <= 0)
+        return false;
+    const QString verb = command.left(blank);
+    if (verb.compare(QLatin1String("play"), Qt::CaseInsensitive) == 0)
+        play = true;
+    else if (verb.compare(QLatin1String("close"), Qt::CaseInsensitive) == 0)
+        play = false;
+    else
+        return false;
+    path = command.mid(blank + 1);
+    return !path.isEmpty();
+}
+
+int mediaCommand(const QString& command)
+{
+    Audio& a = audio();
+    logRequest(AudioRequest::Kind::Command, command);
+    bool play = false;
+    QString path;
+    if (!parseMediaCommand(command, play, path))
+        return kMalformedCommand;
+    if (a.open)
+        enqueue(a, {play, path});
+    return 0;
+}
+
+void closeAudioWhenIdle()
+{
+    Audio& a = audio();
+    if (!a.open)
+        return;
+    MusicCommand c;
+    c.closeIdleDevice = true;
+    enqueue(a, std::move(c));
+}
+
+void waitMusicIdle()
+{
+    Audio& a = audio();
+    if (!a.open)
+        return;
+    std::unique_lock<std::mutex> guard(a.lock);
+    a.idle.wait(guard, [&a] { return a.queue.empty() && !a.busy; });
+}
+
+bool musicPlaying()
+{
+    Audio& a = audio();
+    if (!a.open)
+        return false;
+    bool open = false;
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        open = !a.trackPath.isEmpty();
+    }
+    return open && Mix_PlayingMusic();
+}
+
+QString musicPath()
+{
+    Audio& a = audio();
+    std::lock_guard<std::mutex> guard(a.lock);
+    return a.trackPath;
+}
+
+} // namespace platform
