@@ -104,6 +104,25 @@ void hookDevice(Audio& a)
     a.deviceOpen = true;
 }
 
+// Stops the effect channel and starts the sound at path on it (under deviceLock, audio open).
+void startSound(Audio& a, const QString& path)
+{
+    if (a.deviceOpen)
+        Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
+    // Looked at every time, so a file removed or replaced since is noticed.
+    const std::optional<FileStamp> stamp = regularFileStamp(path);
+    if (!stamp)
+        return;
+    openMixer(a);
+    if (!a.deviceOpen)
+        return;
+    Mix_Chunk* chunk = a.sounds.decoded(path, *stamp, {a.deviceFreq, a.deviceFormat, a.deviceChannels});
+    if (!chunk)
+        return;
+    resumeDevice();
+    Mix_PlayChannel(kEffectChannel, chunk, 0);
+}
+
 } // namespace
 
 namespace audio_detail {
@@ -160,24 +179,20 @@ void closeIfIdle(Audio& a)
     a.deviceOpen = false;
 }
 
-} // namespace audio_detail
-
-bool audioInit()
+bool openAudio(Audio& a)
 {
-    Audio& a = audio();
-    if (a.open)
-        return true;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const bool askedDummy = driver && std::strcmp(driver, "dummy") == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER); // the environment chooses, as at the first start
     bool ok = openDevice();
     if (!ok && !askedDummy) {
-        // No sound device: run silent on SDL's dummy driver, which mixes and discards.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // No sound device: run silent on SDL's dummy driver, which mixes and discards. A hint, not
+        // setenv: this may run on the worker while the user-interface thread reads the environment.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ok = openDevice();
     }
     if (!ok)
         return false;
-    a.open = true;
     const char* current = SDL_GetCurrentAudioDriver();
     a.silent = !current || std::strcmp(current, "dummy") == 0;
     int freq = 0;
@@ -198,16 +213,53 @@ bool audioInit()
     hookDevice(a);
     a.idlePending = true;
     a.midiLoaded = false;
-    startMusicWorker(a);
     return true;
+}
+
+void finishOpening(Audio& a, bool ok)
+{
+    std::lock_guard<std::mutex> guard(a.deviceLock);
+    a.open = ok;
+    a.opening = false;
+    const QString pending = std::move(a.pendingSound);
+    a.pendingSound.clear();
+    if (ok && !pending.isEmpty())
+        startSound(a, pending); // from its start, however long ago it was asked for
+}
+
+} // namespace audio_detail
+
+bool audioInit()
+{
+    Audio& a = audio();
+    if (a.opening)
+        waitMusicIdle(); // audioStart's opening is under way: its outcome is ours
+    if (a.open || a.worker.joinable())
+        return a.open;
+    if (!openAudio(a))
+        return false;
+    a.open = true;
+    startMusicWorker(a, false);
+    return true;
+}
+
+void audioStart()
+{
+    Audio& a = audio();
+    if (a.open || a.worker.joinable())
+        return;
+    a.opening = true;
+    startMusicWorker(a, true);
 }
 
 void audioShutdown()
 {
     Audio& a = audio();
-    if (!a.open)
+    if (!a.open && !a.worker.joinable())
         return;
-    stopMusicWorker(a);
+    stopMusicWorker(a); // after an opening still under way
+    if (!a.open)
+        return; // the opening failed: nothing was brought up
     if (a.deviceOpen)
         Mix_HaltChannel(kEffectChannel);
     a.sounds.clear();
@@ -230,23 +282,13 @@ void playSound(const QString& path)
 {
     Audio& a = audio();
     logRequest(AudioRequest::Kind::Sound, path);
-    if (!a.open)
-        return;
     std::lock_guard<std::mutex> guard(a.deviceLock);
-    if (a.deviceOpen)
-        Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
-    // Looked at every time, so a file removed or replaced since is noticed.
-    const std::optional<FileStamp> stamp = regularFileStamp(path);
-    if (!stamp)
+    if (a.opening) {
+        a.pendingSound = path; // a new sound replaces the one still waiting, as it would stop it
         return;
-    openMixer(a);
-    if (!a.deviceOpen)
-        return;
-    Mix_Chunk* chunk = a.sounds.decoded(path, *stamp, {a.deviceFreq, a.deviceFormat, a.deviceChannels});
-    if (!chunk)
-        return;
-    resumeDevice();
-    Mix_PlayChannel(kEffectChannel, chunk, 0);
+    }
+    if (a.open)
+        startSound(a, path);
 }
 
 bool audioDeviceOpen()
@@ -267,6 +309,8 @@ bool soundPlaying()
 
 const std::deque<AudioRequest>& audioLog() { return audio().log; }
 void clearAudioLog() { audio().log.clear(); }
+
+void setAudioOpeningHook(std::function<void()> hook) { audio().openingHook = std::move(hook); }
 
 void setPostMixObserver(std::function<void(const std::int16_t* samples, int count)> observer)
 {

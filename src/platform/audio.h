@@ -13,7 +13,15 @@ namespace platform {
 // SDL_AUDIODRIVER=dummy is set). Selects the General MIDI soundfont for music. Never fails hard:
 // returns false only if even the dummy driver cannot be opened, and then every call is silent.
 bool audioInit();
+// The same on the music worker, returning at once, so that a program's first frame need not wait
+// for the sound system. Until the device is open the requests wait: the last sound asked for starts
+// (from its beginning) as soon as it is, and media commands are carried out in order after it. If
+// no audio can be opened they stay silent. audioInit() meanwhile waits for the outcome.
+void audioStart();
+// Stops the music worker (after an opening still under way) and closes audio.
 void audioShutdown();
+// Tests: called on the worker just before audioStart's opening (so a test can hold it there).
+void setAudioOpeningHook(std::function<void()> hook);
 // True when no real device is in use (dummy driver or no audio at all).
 bool audioIsSilent();
 

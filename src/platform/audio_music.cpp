@@ -77,9 +77,24 @@ void carryOut(Audio& a, const MusicCommand& c)
     a.trackPath = c.path;
 }
 
-void musicWorker()
+void musicWorker(bool openFirst)
 {
     Audio& a = audio();
+    if (openFirst) {
+        if (a.openingHook)
+            a.openingHook();
+        const bool ok = openAudio(a);
+        finishOpening(a, ok);
+        std::lock_guard<std::mutex> guard(a.lock);
+        a.busy = false;
+        if (!ok) {
+            a.queue.clear(); // no audio at all: every request stays silent
+            a.idle.notify_all();
+            return;
+        }
+        if (a.queue.empty())
+            a.idle.notify_all();
+    }
     std::unique_lock<std::mutex> guard(a.lock);
     for (;;) {
         if (a.idlePending && a.queue.empty() && !a.stopping) {
@@ -126,10 +141,14 @@ void enqueue(Audio& a, MusicCommand c)
 
 namespace audio_detail {
 
-void startMusicWorker(Audio& a)
+void startMusicWorker(Audio& a, bool openFirst)
 {
-    a.stopping = false;
-    a.worker = std::thread(musicWorker);
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        a.stopping = false;
+        a.busy = openFirst; // waitMusicIdle waits for the opening too
+    }
+    a.worker = std::thread(musicWorker, openFirst);
 }
 
 void stopMusicWorker(Audio& a)
@@ -172,15 +191,15 @@ int mediaCommand(const QString& command)
     QString path;
     if (!parseMediaCommand(command, play, path))
         return kMalformedCommand;
-    if (a.open)
-        enqueue(a, {play, path});
+    if (a.open || a.opening)
+        enqueue(a, {play, path}); // while opening, carried out once the device is open
     return 0;
 }
 
 void closeAudioWhenIdle()
 {
     Audio& a = audio();
-    if (!a.open)
+    if (!a.open && !a.opening)
         return;
     MusicCommand c;
     c.closeIdleDevice = true;
@@ -190,7 +209,7 @@ void closeAudioWhenIdle()
 void waitMusicIdle()
 {
     Audio& a = audio();
-    if (!a.open)
+    if (!a.open && !a.opening)
         return;
     std::unique_lock<std::mutex> guard(a.lock);
     a.idle.wait(guard, [&a] { return a.queue.empty() && !a.busy; });

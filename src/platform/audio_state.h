@@ -31,7 +31,9 @@ struct MusicCommand {
 };
 
 struct Audio {
-    bool open = false;   // a device (real or dummy) is open
+    std::atomic<bool> open{false};    // SDL's audio is up and the worker runs (the device may be idle-closed)
+    std::atomic<bool> opening{false}; // the worker is opening it (audioStart); requests wait for it
+    QString pendingSound;             // asked for while opening: starts once open (under deviceLock)
     bool silent = true;  // the dummy driver, or nothing
     int deviceFreq = kMixFrequency;
     Uint16 deviceFormat = AUDIO_S16SYS;
@@ -62,6 +64,8 @@ struct Audio {
     Mix_Music* track = nullptr;
     QString trackPath;
 
+    std::function<void()> openingHook; // tests: runs on the worker before audioStart's opening
+
     std::mutex observerLock;
     std::function<void(const std::int16_t*, int)> observer;
 };
@@ -77,10 +81,16 @@ void openMixer(Audio& a);
 void resumeDevice();
 // Closes the device if nothing plays and no track is loaded (on the worker, which owns the track).
 void closeIfIdle(Audio& a);
+// Brings SDL's audio up and opens the mixer's device (falling back to the dummy driver); false when
+// even that fails. Runs on the thread that opens audio, before the worker carries out any command.
+bool openAudio(Audio& a);
+// The end of audioStart's opening, on the worker: open or failed, then the sound asked for meanwhile.
+void finishOpening(Audio& a, bool ok);
 
 // ---- The music side (audio_music.cpp).
-// Starts the worker that carries out the media commands and closes the idle device.
-void startMusicWorker(Audio& a);
+// Starts the worker that carries out the media commands and closes the idle device; with
+// openFirst it opens audio itself first (openAudio, then finishOpening) and quits if that fails.
+void startMusicWorker(Audio& a, bool openFirst);
 // Stops and joins the worker, then stops and frees the open track.
 void stopMusicWorker(Audio& a);
 

@@ -16,6 +16,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -341,6 +343,116 @@ TEST_F(AudioTest, PlayingAnotherTrackClosesTheFirstAndAMissingOneIsSilent)
     platform::waitMusicIdle();
     EXPECT_FALSE(platform::musicPlaying());
     EXPECT_TRUE(platform::musicPath().isEmpty());
+}
+
+// Audio opened by audioStart on the worker while the test holds the opening at its start.
+class AudioStartTest : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        platform::audioShutdown();
+        platform::setAudioOpeningHook([this] {
+            std::unique_lock<std::mutex> g(m_gate);
+            m_released.wait(g, [this] { return m_open; });
+        });
+    }
+    void TearDown() override
+    {
+        release();
+        platform::audioShutdown();
+        platform::setAudioOpeningHook({});
+        platform::audioInit();
+        AudioTest::TearDown();
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> g(m_gate);
+        m_open = true;
+        m_released.notify_all();
+    }
+    // Shuts audio down and starts it again, its opening held until release().
+    void startHeld()
+    {
+        platform::audioShutdown();
+        {
+            std::lock_guard<std::mutex> g(m_gate);
+            m_open = false;
+        }
+        platform::audioStart();
+    }
+
+private:
+    std::mutex m_gate;
+    std::condition_variable m_released;
+    bool m_open = false;
+};
+
+TEST_F(AudioStartTest, TheLastSoundAskedWhileOpeningStartsOnceTheDeviceIsOpen)
+{
+    const QString tone = writeWav(dir.filePath(QStringLiteral("intro.wav")), 22050, 5.0);
+    const QString missing = dir.filePath(QStringLiteral("missing.wav"));
+    struct Case {
+        const char* name;
+        std::vector<QString> sounds;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"one sound", {tone}, true},
+        {"a missing one after it stops it", {tone, missing}, false},
+        {"a stop (empty path) after it", {tone, QString()}, false},
+        {"the last one plays", {missing, tone}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startHeld();
+        for (const QString& sound : c.sounds)
+            platform::playSound(sound); // returns at once while the opening waits
+        EXPECT_FALSE(platform::audioDeviceOpen());
+        EXPECT_FALSE(platform::soundPlaying());
+        EXPECT_EQ(platform::audioLog().back().text, c.sounds.back());
+        release();
+        platform::waitMusicIdle();
+        EXPECT_TRUE(platform::audioDeviceOpen());
+        EXPECT_TRUE(platform::audioIsSilent());
+        EXPECT_EQ(platform::soundPlaying(), c.playing);
+    }
+    EXPECT_TRUE(mixerProducesSound(4000)); // the last case's tone really mixes
+}
+
+TEST_F(AudioStartTest, TracksAskedWhileOpeningPlayInOrderAndAudioInitWaitsForTheOpening)
+{
+    const QString first = writeMidi(dir.filePath(QStringLiteral("a.mid")));
+    const QString second = writeMidi(dir.filePath(QStringLiteral("b c.mid")));
+    startHeld();
+    EXPECT_EQ(platform::mediaCommand(QStringLiteral("play ") + first), 0);
+    EXPECT_EQ(platform::mediaCommand(QStringLiteral("close ") + first), 0);
+    EXPECT_EQ(platform::mediaCommand(QStringLiteral("play ") + second), 0);
+    EXPECT_FALSE(platform::musicPlaying());
+    std::thread releaser([this] { release(); });
+    EXPECT_TRUE(platform::audioInit()); // the opening's outcome, not a second device
+    releaser.join();
+    platform::waitMusicIdle();
+    EXPECT_EQ(platform::musicPath(), second);
+    EXPECT_TRUE(platform::musicPlaying());
+    EXPECT_EQ(testsupport::mediaCommands().size(), 3);
+}
+
+TEST_F(AudioStartTest, ShuttingDownDuringTheOpeningWaitsForItAndAudioOpensAgain)
+{
+    const QString tone = writeWav(dir.filePath(QStringLiteral("intro.wav")), 22050, 5.0);
+    startHeld();
+    platform::playSound(tone);
+    std::thread releaser([this] { release(); });
+    platform::audioShutdown();
+    releaser.join();
+    EXPECT_FALSE(platform::audioDeviceOpen());
+    EXPECT_FALSE(platform::soundPlaying());
+    platform::playSound(tone); // no audio at all: silent
+    EXPECT_FALSE(platform::soundPlaying());
+    ASSERT_TRUE(platform::audioInit());
+    platform::playSound(tone);
+    EXPECT_TRUE(platform::soundPlaying());
 }
 
 } // namespace

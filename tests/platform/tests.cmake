@@ -4,5 +4,6 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/form_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/keyboard_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/picturebox_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/probe_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/system_test.cpp
 )
