@@ -1,4 +1,5 @@
-// Brontix 2: starts the platform services and opens the title screen.
+// Brontix 2: starts the platform services and opens the title screen. What the title's first frame
+// does not need (the sound system, the fonts of later windows) starts right after that frame.
 #include "platform/audio.h"
 #include "platform/keyboard.h"
 #include "platform/probe.h"
@@ -9,14 +10,17 @@
 
 int main(int argc, char* argv[])
 {
+    platform::warmUpFonts(); // while QApplication starts
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brontix 2"));
     // Windows end the program by the game's own rules, not whenever the last one happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFirstFrameProbe();
-    platform::loadFonts();
+    platform::loadTitleFonts();
     platform::installKeyboard();
-    platform::audioInit();
+    // The title's intro sound waits for the device and starts from its beginning once it is open.
+    platform::afterFirstFrame([] { platform::audioStart(); });
+    platform::afterFirstFrame([] { platform::loadFonts(); });
     platform::randomize();
 
     frmSplash::get()->show();

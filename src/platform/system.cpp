@@ -14,7 +14,9 @@
 #include <QStringDecoder>
 #include <QWidget>
 #include <algorithm>
+#include <dlfcn.h>
 #include <random>
+#include <future>
 
 namespace platform {
 
@@ -138,7 +140,9 @@ constexpr double kApplicationFontPt = 8.25;
 const char* const kWineFontDir = "/usr/share/wine/fonts/";
 
 struct LoadedFonts {
-    QString tahoma;
+    bool tahomaLoaded = false;
+    bool msSansSerifLoaded = false;
+    QString tahoma;      // the family names, empty when the file is missing
     QString msSansSerif;
 };
 
@@ -146,6 +150,13 @@ LoadedFonts& loadedFonts()
 {
     static LoadedFonts fonts;
     return fonts;
+}
+
+// Reads the system's font configuration (fontconfig's FcInit) while the application starts.
+std::future<int>& fontConfigReader()
+{
+    static std::future<int> reader;
+    return reader;
 }
 
 QString addFont(const QString& file)
@@ -162,18 +173,41 @@ QString addFont(const QString& file)
 
 } // namespace
 
-void loadFonts()
+void warmUpFonts()
 {
-    static bool loaded = false;
-    if (loaded)
+    std::future<int>& reader = fontConfigReader();
+    if (reader.valid() || loadedFonts().tahomaLoaded)
         return;
-    loaded = true;
+    // The library comes with Qt's GUI module on platforms that use it; elsewhere there is nothing to do.
+    using FcInitFunction = int (*)();
+    auto* fcInit = reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (fcInit)
+        reader = std::async(std::launch::async, fcInit);
+}
+
+void loadTitleFonts()
+{
     LoadedFonts& fonts = loadedFonts();
+    if (fonts.tahomaLoaded)
+        return;
+    fonts.tahomaLoaded = true;
+    std::future<int>& reader = fontConfigReader();
+    if (reader.valid())
+        reader.wait(); // Qt's font database then finds the configuration read
     fonts.tahoma = addFont(QStringLiteral("tahoma.ttf"));
     addFont(QStringLiteral("tahomabd.ttf")); // the bold face of the same family
-    fonts.msSansSerif = addFont(QStringLiteral("ms_sans_serif.ttf"));
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setFont(tahoma(kApplicationFontPt));
+}
+
+void loadFonts()
+{
+    loadTitleFonts();
+    LoadedFonts& fonts = loadedFonts();
+    if (fonts.msSansSerifLoaded)
+        return;
+    fonts.msSansSerifLoaded = true;
+    fonts.msSansSerif = addFont(QStringLiteral("ms_sans_serif.ttf"));
 }
 
 QFont tahoma(double pointSize, bool bold)
@@ -187,6 +221,8 @@ QFont tahoma(double pointSize, bool bold)
 
 QFont msSansSerif(double pointSize)
 {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        loadFonts(); // on first use, when the program has not loaded it yet
     const QString& family = loadedFonts().msSansSerif;
     if (family.isEmpty())
         return tahoma(pointSize);

@@ -37,7 +37,14 @@ QStringList listFiles(const QString& folder, const QString& pattern);
 std::optional<QStringList> readTextLines(const QString& path);
 
 // ---- Fonts.
-// Loads Wine's Tahoma and MS Sans Serif, which fontconfig does not see. Call once at start.
+// Starts reading the system's font configuration on another thread and returns at once. Call it
+// first thing, before QApplication: the configuration is then read while the application starts
+// instead of at the first font loaded. Fonts come out the same either way.
+void warmUpFonts();
+// Loads Wine's Tahoma (regular and bold), which fontconfig does not see, and makes it the
+// application's font: what the title screen needs. Waits for warmUpFonts' reading.
+void loadTitleFonts();
+// The same, and Wine's MS Sans Serif. Each font loads once; msSansSerif() loads its own on first use.
 void loadFonts();
 // Tahoma at a point size, or the system's sans-serif font when Tahoma is missing.
 QFont tahoma(double pointSize, bool bold = false);

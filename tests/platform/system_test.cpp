@@ -154,6 +154,21 @@ TEST_F(SystemTest, TahomaAtItsPointSizeWithBold)
         EXPECT_EQ(QApplication::font().family(), QStringLiteral("Tahoma"));
     }
     EXPECT_DOUBLE_EQ(platform::msSansSerif(8.25).pointSizeF(), 8.25);
+    if (QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"))) {
+        EXPECT_EQ(QFontInfo(platform::msSansSerif(8.25)).family(), QStringLiteral("MS Sans Serif"));
+    }
+}
+
+TEST_F(SystemTest, LoadingFontsAgainOrWarmingUpLateChangesNothing)
+{
+    platform::warmUpFonts(); // after the fonts were loaded: nothing left to read
+    platform::loadTitleFonts();
+    platform::loadFonts();
+    EXPECT_EQ(QApplication::font().pointSizeF(), 8.25);
+    if (QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+        EXPECT_EQ(QApplication::font().family(), QStringLiteral("Tahoma"));
+        EXPECT_TRUE(QFontInfo(platform::tahoma(14.25, true)).bold());
+    }
 }
 
 TEST_F(SystemTest, MessageBoxGoesToTheHandler)
