@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     platform::loadTitleFonts();
     platform::installKeyboard();
     // The title's intro sound waits for the device and starts from its beginning once it is open.
+    platform::audioDefer();
     platform::afterFirstFrame([] { platform::audioStart(); });
     platform::afterFirstFrame([] { platform::loadFonts(); });
     platform::randomize();

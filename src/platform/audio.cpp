@@ -232,8 +232,10 @@ void finishOpening(Audio& a, bool ok)
 bool audioInit()
 {
     Audio& a = audio();
-    if (a.opening)
-        waitMusicIdle(); // audioStart's opening is under way: its outcome is ours
+    if (a.opening) {
+        audioStart(); // held by audioDefer: open now
+        waitMusicIdle(); // the opening's outcome is ours
+    }
     if (a.open || a.worker.joinable())
         return a.open;
     if (!openAudio(a))
@@ -241,6 +243,13 @@ bool audioInit()
     a.open = true;
     startMusicWorker(a, false);
     return true;
+}
+
+void audioDefer()
+{
+    Audio& a = audio();
+    if (!a.open && !a.worker.joinable())
+        a.opening = true;
 }
 
 void audioStart()
@@ -255,8 +264,14 @@ void audioStart()
 void audioShutdown()
 {
     Audio& a = audio();
-    if (!a.open && !a.worker.joinable())
+    if (!a.open && !a.worker.joinable()) {
+        std::lock_guard<std::mutex> guard(a.deviceLock);
+        a.opening = false; // deferred and never started: what was kept stays silent
+        a.pendingSound.clear();
+        std::lock_guard<std::mutex> queueGuard(a.lock);
+        a.queue.clear();
         return;
+    }
     stopMusicWorker(a); // after an opening still under way
     if (!a.open)
         return; // the opening failed: nothing was brought up

@@ -18,6 +18,9 @@ bool audioInit();
 // (from its beginning) as soon as it is, and media commands are carried out in order after it. If
 // no audio can be opened they stay silent. audioInit() meanwhile waits for the outcome.
 void audioStart();
+// Makes sounds and media commands wait for audioStart() from now on, as they wait for its opening
+// (a program's first window may ask for its sound before the device is opened after it).
+void audioDefer();
 // Stops the music worker (after an opening still under way) and closes audio.
 void audioShutdown();
 // Tests: called on the worker just before audioStart's opening (so a test can hold it there).

@@ -209,8 +209,8 @@ void closeAudioWhenIdle()
 void waitMusicIdle()
 {
     Audio& a = audio();
-    if (!a.open && !a.opening)
-        return;
+    if (!a.worker.joinable())
+        return; // nothing carries commands out (no audio, or held by audioDefer)
     std::unique_lock<std::mutex> guard(a.lock);
     a.idle.wait(guard, [&a] { return a.queue.empty() && !a.busy; });
 }

@@ -438,6 +438,39 @@ TEST_F(AudioStartTest, TracksAskedWhileOpeningPlayInOrderAndAudioInitWaitsForThe
     EXPECT_EQ(testsupport::mediaCommands().size(), 3);
 }
 
+TEST_F(AudioStartTest, RequestsBeforeADeferredStartWaitForItOrGoSilentAtShutdown)
+{
+    const QString tone = writeWav(dir.filePath(QStringLiteral("intro.wav")), 22050, 5.0);
+    const QString midi = writeMidi(dir.filePath(QStringLiteral("a.mid")));
+    release(); // only audioDefer holds audio here
+    platform::audioDefer();
+    platform::playSound(tone);
+    platform::mediaCommand(QStringLiteral("play ") + midi);
+    platform::waitMusicIdle(); // nothing to wait for yet: returns
+    EXPECT_FALSE(platform::soundPlaying());
+    EXPECT_FALSE(platform::musicPlaying());
+    platform::audioStart();
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::soundPlaying());
+    EXPECT_EQ(platform::musicPath(), midi);
+
+    platform::audioShutdown();
+    platform::audioDefer();
+    platform::playSound(tone);
+    platform::audioShutdown(); // never started: the kept sound is dropped
+    platform::audioStart();
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::audioDeviceOpen());
+    EXPECT_FALSE(platform::soundPlaying());
+
+    platform::audioShutdown();
+    platform::audioDefer();
+    platform::playSound(tone);
+    EXPECT_TRUE(platform::audioInit()); // opens at once, with the kept sound
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::soundPlaying());
+}
+
 TEST_F(AudioStartTest, ShuttingDownDuringTheOpeningWaitsForItAndAudioOpensAgain)
 {
     const QString tone = writeWav(dir.filePath(QStringLiteral("intro.wav")), 22050, 5.0);
