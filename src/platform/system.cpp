@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <dlfcn.h>
-#include <random>
 #include <future>
+#include <random>
 
 namespace platform {
 
