@@ -25,11 +25,11 @@ bool openDevice()
 {
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never read, and the game
     // would ignore Ctrl+C and kill.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
+    audioApi().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (audioApi().SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         return false;
-    if (Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kMixChannels, kMixChunkFrames) < 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioApi().Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kMixChannels, kMixChunkFrames) < 0) {
+        audioApi().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -53,7 +53,7 @@ SDL_AudioDeviceID findMixerDevice()
     constexpr SDL_AudioDeviceID kFirstId = 2;
     constexpr SDL_AudioDeviceID kLastId = 16;
     for (SDL_AudioDeviceID id = kFirstId; id <= kLastId; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+        if (audioApi().SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
             return id;
     return 0;
 }
@@ -76,8 +76,8 @@ void SDLCALL effectFinished(int channel)
 {
     (void)channel;
     const SDL_AudioDeviceID device = audio().device;
-    if (device != 0 && !Mix_PlayingMusic()) {
-        SDL_PauseAudioDevice(device, 1);
+    if (device != 0 && !audioApi().Mix_PlayingMusic()) {
+        audioApi().SDL_PauseAudioDevice(device, 1);
         noteIdle();
     }
 }
@@ -86,8 +86,8 @@ void SDLCALL effectFinished(int channel)
 void SDLCALL musicFinished()
 {
     const SDL_AudioDeviceID device = audio().device;
-    if (device != 0 && Mix_Playing(kEffectChannel) == 0) {
-        SDL_PauseAudioDevice(device, 1);
+    if (device != 0 && audioApi().Mix_Playing(kEffectChannel) == 0) {
+        audioApi().SDL_PauseAudioDevice(device, 1);
         noteIdle();
     }
 }
@@ -95,12 +95,12 @@ void SDLCALL musicFinished()
 // Once Mix_OpenAudio has succeeded: our callbacks, and the device found and paused.
 void hookDevice(Audio& a)
 {
-    Mix_SetPostMix(postMix, nullptr);
-    Mix_ChannelFinished(effectFinished);
-    Mix_HookMusicFinished(musicFinished);
+    audioApi().Mix_SetPostMix(postMix, nullptr);
+    audioApi().Mix_ChannelFinished(effectFinished);
+    audioApi().Mix_HookMusicFinished(musicFinished);
     a.device = findMixerDevice();
     if (a.device != 0)
-        SDL_PauseAudioDevice(a.device, 1); // nothing plays yet
+        audioApi().SDL_PauseAudioDevice(a.device, 1); // nothing plays yet
     a.deviceOpen = true;
 }
 
@@ -108,7 +108,7 @@ void hookDevice(Audio& a)
 void startSound(Audio& a, const QString& path)
 {
     if (a.deviceOpen)
-        Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
+        audioApi().Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
     // Looked at every time, so a file removed or replaced since is noticed.
     const std::optional<FileStamp> stamp = regularFileStamp(path);
     if (!stamp)
@@ -120,7 +120,7 @@ void startSound(Audio& a, const QString& path)
     if (!chunk)
         return;
     resumeDevice();
-    Mix_PlayChannel(kEffectChannel, chunk, 0);
+    audioApi().Mix_PlayChannel(kEffectChannel, chunk, 0);
 }
 
 } // namespace
@@ -145,7 +145,7 @@ void resumeDevice()
 {
     Audio& a = audio();
     if (a.device != 0)
-        SDL_PauseAudioDevice(a.device, 0);
+        audioApi().SDL_PauseAudioDevice(a.device, 0);
     std::lock_guard<std::mutex> guard(a.lock);
     a.idlePending = false;
 }
@@ -154,12 +154,12 @@ void openMixer(Audio& a)
 {
     if (a.deviceOpen)
         return;
-    if (Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kMixChannels, kMixChunkFrames) < 0)
+    if (audioApi().Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kMixChannels, kMixChunkFrames) < 0)
         return; // silent until a later try succeeds
     int freq = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&freq, &format, &channels)
+    if (audioApi().Mix_QuerySpec(&freq, &format, &channels)
         && (freq != a.deviceFreq || format != a.deviceFormat || channels != a.deviceChannels)) {
         a.sounds.clear(); // decoded for the old format
         a.deviceFreq = freq;
@@ -172,33 +172,35 @@ void openMixer(Audio& a)
 void closeIfIdle(Audio& a)
 {
     std::lock_guard<std::mutex> guard(a.deviceLock);
-    if (!a.deviceOpen || a.track || Mix_Playing(kEffectChannel) != 0 || Mix_PlayingMusic())
+    if (!a.deviceOpen || a.track || audioApi().Mix_Playing(kEffectChannel) != 0 || audioApi().Mix_PlayingMusic())
         return;
     a.device = 0;
-    Mix_CloseAudio();
+    audioApi().Mix_CloseAudio();
     a.deviceOpen = false;
 }
 
 bool openAudio(Audio& a)
 {
+    if (!loadAudioApi())
+        return false; // no sound libraries: as with no device at all, every request stays silent
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const bool askedDummy = driver && std::strcmp(driver, "dummy") == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER); // the environment chooses, as at the first start
+    audioApi().SDL_ResetHint(SDL_HINT_AUDIODRIVER); // the environment chooses, as at the first start
     bool ok = openDevice();
     if (!ok && !askedDummy) {
         // No sound device: run silent on SDL's dummy driver, which mixes and discards. A hint, not
         // setenv: this may run on the worker while the user-interface thread reads the environment.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        audioApi().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ok = openDevice();
     }
     if (!ok)
         return false;
-    const char* current = SDL_GetCurrentAudioDriver();
+    const char* current = audioApi().SDL_GetCurrentAudioDriver();
     a.silent = !current || std::strcmp(current, "dummy") == 0;
     int freq = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&freq, &format, &channels)) {
+    if (audioApi().Mix_QuerySpec(&freq, &format, &channels)) {
         a.deviceFreq = freq;
         a.deviceFormat = format;
         a.deviceChannels = channels;
@@ -206,7 +208,7 @@ bool openAudio(Audio& a)
     // The synthesizer itself loads with the first track; its soundfont is chosen now.
     for (const char* font : kSoundFonts) {
         if (QFileInfo::exists(QString::fromLatin1(font))) {
-            Mix_SetSoundFonts(font);
+            audioApi().Mix_SetSoundFonts(font);
             break;
         }
     }
@@ -276,17 +278,17 @@ void audioShutdown()
     if (!a.open)
         return; // the opening failed: nothing was brought up
     if (a.deviceOpen)
-        Mix_HaltChannel(kEffectChannel);
+        audioApi().Mix_HaltChannel(kEffectChannel);
     a.sounds.clear();
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
+    audioApi().Mix_ChannelFinished(nullptr);
+    audioApi().Mix_HookMusicFinished(nullptr);
     a.device = 0;
-    Mix_SetPostMix(nullptr, nullptr);
+    audioApi().Mix_SetPostMix(nullptr, nullptr);
     if (a.deviceOpen)
-        Mix_CloseAudio();
+        audioApi().Mix_CloseAudio();
     a.deviceOpen = false;
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioApi().Mix_Quit();
+    audioApi().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.open = false;
     a.silent = true;
 }
@@ -319,7 +321,7 @@ bool soundPlaying()
     if (!a.open)
         return false;
     std::lock_guard<std::mutex> guard(a.deviceLock);
-    return a.deviceOpen && Mix_Playing(kEffectChannel) != 0;
+    return a.deviceOpen && audioApi().Mix_Playing(kEffectChannel) != 0;
 }
 
 const std::deque<AudioRequest>& audioLog() { return audio().log; }

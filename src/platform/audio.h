@@ -11,7 +11,8 @@ namespace platform {
 
 // Opens the audio device, falling back to SDL's dummy driver when there is none (or when
 // SDL_AUDIODRIVER=dummy is set). Selects the General MIDI soundfont for music. Never fails hard:
-// returns false only if even the dummy driver cannot be opened, and then every call is silent.
+// returns false only if even the dummy driver cannot be opened (or the sound libraries, loaded here
+// and not at start-up, are missing), and then every call is silent.
 bool audioInit();
 // The same on the music worker, returning at once, so that a program's first frame need not wait
 // for the sound system. Until the device is open the requests wait: the last sound asked for starts

@@ -26,8 +26,8 @@ void closeTrack(Audio& a)
 {
     if (!a.track)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(a.track);
+    audioApi().Mix_HaltMusic();
+    audioApi().Mix_FreeMusic(a.track);
     a.track = nullptr;
     std::lock_guard<std::mutex> guard(a.lock);
     a.trackPath.clear();
@@ -59,17 +59,17 @@ void carryOut(Audio& a, const MusicCommand& c)
             return;
     }
     if (!a.midiLoaded) {
-        // The synthesizer library and its own dependencies load with the first track, here on the
-        // worker, not at start: a game with music off never maps them.
-        Mix_Init(MIX_INIT_MID);
+        // The synthesizer starts with the first track, here on the worker, not at start: a game
+        // with music off never builds it.
+        audioApi().Mix_Init(MIX_INIT_MID);
         a.midiLoaded = true;
     }
-    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(c.path).constData());
+    Mix_Music* music = audioApi().Mix_LoadMUS(QFile::encodeName(c.path).constData());
     if (!music)
         return; // a missing or unplayable file stays silent
     resumeDevice();
-    if (Mix_PlayMusic(music, 1) < 0) {
-        Mix_FreeMusic(music);
+    if (audioApi().Mix_PlayMusic(music, 1) < 0) {
+        audioApi().Mix_FreeMusic(music);
         return;
     }
     a.track = music;
@@ -225,7 +225,7 @@ bool musicPlaying()
         std::lock_guard<std::mutex> guard(a.lock);
         open = !a.trackPath.isEmpty();
     }
-    return open && Mix_PlayingMusic();
+    return open && audioApi().Mix_PlayingMusic();
 }
 
 QString musicPath()

@@ -1,6 +1,8 @@
 // The cache of decoded sound effects, and decoding with SDL2_mixer or libsndfile.
 #include "platform/audio_sounds.h"
 
+#include "platform/audio_api.h"
+
 #include <QFile>
 #include <SDL.h>
 #include <sndfile.h>
@@ -11,6 +13,8 @@
 #include <limits>
 
 namespace platform {
+
+using audio_detail::audioApi;
 
 namespace {
 
@@ -26,34 +30,34 @@ bool conversionFits(sf_count_t bytes, int lenMult)
 bool loadWithSndfile(const QString& path, const DeviceFormat& device, Mix_Chunk*& chunk, Uint8*& buffer)
 {
     SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = audioApi().sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
         return false;
     bool ok = false;
     if (info.frames > 0 && info.channels > 0 && info.channels <= 8 && info.samplerate > 0) {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
-        const sf_count_t frames = sf_readf_short(file, samples.data(), info.frames);
+        const sf_count_t frames = audioApi().sf_readf_short(file, samples.data(), info.frames);
         const sf_count_t bytes = frames * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
         SDL_AudioCVT cvt;
         if (frames > 0
-            && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
+            && audioApi().SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
                                  device.format, static_cast<Uint8>(device.channels), device.freq) >= 0
             && conversionFits(bytes, cvt.len_mult)) {
             cvt.len = static_cast<int>(bytes);
-            cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
+            cvt.buf = static_cast<Uint8*>(audioApi().SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
             if (cvt.buf) {
                 std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));
-                if (SDL_ConvertAudio(&cvt) == 0) {
-                    chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+                if (audioApi().SDL_ConvertAudio(&cvt) == 0) {
+                    chunk = audioApi().Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
                     buffer = cvt.buf;
                     ok = chunk != nullptr;
                 } else {
-                    SDL_free(cvt.buf);
+                    audioApi().SDL_free(cvt.buf);
                 }
             }
         }
     }
-    sf_close(file);
+    audioApi().sf_close(file);
     return ok;
 }
 
@@ -75,8 +79,8 @@ std::optional<FileStamp> regularFileStamp(const QString& path)
 void SoundCache::release(Entry& entry)
 {
     if (entry.chunk)
-        Mix_FreeChunk(entry.chunk);
-    SDL_free(entry.buffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
+        audioApi().Mix_FreeChunk(entry.chunk);
+    audioApi().SDL_free(entry.buffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
     m_bytes -= entry.bytes;
     entry = Entry{};
 }
@@ -105,7 +109,7 @@ Mix_Chunk* SoundCache::decoded(const QString& path, const FileStamp& stamp, cons
     entry.path = path;
     entry.stamp = stamp;
     if (!path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive))
-        entry.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+        entry.chunk = audioApi().Mix_LoadWAV(QFile::encodeName(path).constData());
     if (!entry.chunk && !loadWithSndfile(path, device, entry.chunk, entry.buffer))
         return nullptr; // unreadable: silent, no message
     entry.bytes = entry.chunk->alen;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/audio_api.h"
 #include "platform/audio_sounds.h"
 
 #include <QString>

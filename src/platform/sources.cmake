@@ -1,4 +1,6 @@
 set(PLATFORM_SOURCES
+    src/platform/audio_api.cpp
+    src/platform/audio_api.h
     src/platform/audio.cpp
     src/platform/audio.h
     src/platform/audio_music.cpp

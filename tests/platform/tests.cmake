@@ -1,4 +1,5 @@
 brontix2_add_tests(brontix2_platform_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio_api_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/clock_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/form_test.cpp
@@ -7,3 +8,5 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/probe_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/system_test.cpp
 )
+# audio_api_test compares the loaded table with libsndfile's functions as linked.
+target_link_libraries(brontix2_platform_tests PRIVATE PkgConfig::SNDFILE)
