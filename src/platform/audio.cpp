@@ -172,10 +172,11 @@ void openMixer(Audio& a)
 void closeIfIdle(Audio& a)
 {
     std::lock_guard<std::mutex> guard(a.deviceLock);
-    if (!a.deviceOpen || a.track || audioApi().Mix_Playing(kEffectChannel) != 0 || audioApi().Mix_PlayingMusic())
+    const AudioApi& api = audioApi();
+    if (!a.deviceOpen || a.track || api.Mix_Playing(kEffectChannel) != 0 || api.Mix_PlayingMusic())
         return;
     a.device = 0;
-    audioApi().Mix_CloseAudio();
+    api.Mix_CloseAudio();
     a.deviceOpen = false;
 }
 

@@ -29,35 +29,36 @@ bool conversionFits(sf_count_t bytes, int lenMult)
 // On success chunk is a quick-loaded chunk over buffer, which the caller frees after it.
 bool loadWithSndfile(const QString& path, const DeviceFormat& device, Mix_Chunk*& chunk, Uint8*& buffer)
 {
+    const audio_detail::AudioApi& api = audioApi();
     SF_INFO info{};
-    SNDFILE* file = audioApi().sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = api.sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
         return false;
     bool ok = false;
     if (info.frames > 0 && info.channels > 0 && info.channels <= 8 && info.samplerate > 0) {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
-        const sf_count_t frames = audioApi().sf_readf_short(file, samples.data(), info.frames);
+        const sf_count_t frames = api.sf_readf_short(file, samples.data(), info.frames);
         const sf_count_t bytes = frames * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
         SDL_AudioCVT cvt;
         if (frames > 0
-            && audioApi().SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
-                                 device.format, static_cast<Uint8>(device.channels), device.freq) >= 0
+            && api.SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
+                                     device.format, static_cast<Uint8>(device.channels), device.freq) >= 0
             && conversionFits(bytes, cvt.len_mult)) {
             cvt.len = static_cast<int>(bytes);
-            cvt.buf = static_cast<Uint8*>(audioApi().SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
+            cvt.buf = static_cast<Uint8*>(api.SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
             if (cvt.buf) {
                 std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));
-                if (audioApi().SDL_ConvertAudio(&cvt) == 0) {
-                    chunk = audioApi().Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+                if (api.SDL_ConvertAudio(&cvt) == 0) {
+                    chunk = api.Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
                     buffer = cvt.buf;
                     ok = chunk != nullptr;
                 } else {
-                    audioApi().SDL_free(cvt.buf);
+                    api.SDL_free(cvt.buf);
                 }
             }
         }
     }
-    audioApi().sf_close(file);
+    api.sf_close(file);
     return ok;
 }
 
