@@ -8,7 +8,6 @@
 #include "screens/player_scan.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 
@@ -60,11 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzzsupport::bytesOf(data, size);
-    {
-        QFile file(picturePath());
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    fuzzsupport::writeFile(picturePath(), bytes);
     const QImage picture = platform::loadPicture(picturePath());
     checkPicture(picture);
     (void)QImage::fromData(bytes, "BMP").size();

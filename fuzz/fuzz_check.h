@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -32,6 +33,14 @@ inline QString scratchFolder()
                                  ? QStringLiteral("/dev/shm/brontix2-fuzz-XXXXXX")
                                  : QDir::tempPath() + QStringLiteral("/brontix2-fuzz-XXXXXX"));
     return dir.path();
+}
+
+// Replaces the file at path with bytes: the input as the program under test will read it.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
 } // namespace fuzzsupport

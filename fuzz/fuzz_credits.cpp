@@ -6,7 +6,6 @@
 #include "screens/credits_reader.h"
 #include "shared/numeric.h"
 
-#include <QFile>
 #include <cmath>
 #include <cstring>
 
@@ -64,11 +63,7 @@ void checkSurfaceHeight(double count, int linesPresent, int lineHeight)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzzsupport::bytesOf(data, size);
-    {
-        QFile file(creditsPath());
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    fuzzsupport::writeFile(creditsPath(), bytes);
     const auto lines = platform::readTextLines(creditsPath());
     FUZZ_CHECK(lines.has_value());
 
