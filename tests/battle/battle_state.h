@@ -22,6 +22,9 @@ inline void clearHoldings(frmBrontix& f)
 inline int misses(const frmBrontix& f, int player) { return f.intMisses[player]; }
 inline int frags(const frmBrontix& f, int player) { return f.intFrags[player]; }
 inline std::int32_t points(const frmBrontix& f, int player) { return f.lngPoints[player]; }
+inline void clearPoints(frmBrontix& f) { f.lngPoints.fill(0); }
+// Nobody hit yet in this round.
+inline void clearDead(frmBrontix& f) { f.strDead.clear(); }
 
 // The thrower's misses since the round began (or since his last kill in "2 vs 2").
 inline void setMissesSinceMark(frmBrontix& f, int player, int d)

@@ -11,4 +11,7 @@ brontix2_add_tests(brontix2_impact_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/scoring_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/hits_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/endgame_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_state.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/recorded_stream.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/impact_order_test.cpp
 )
