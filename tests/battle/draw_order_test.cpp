@@ -276,7 +276,7 @@ protected:
 TEST_P(DrawOrderTest, WholeRoundsDrawInTheRulesOrder)
 {
     const Case& c = GetParam();
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         BattleSetup setup;
         setup.players = c.players;
