@@ -1,5 +1,6 @@
 // The committed media pack is what mediagen makes today, byte for byte, with or without
-// the contact sheet, and its credits text has the layout the credits screen reads.
+// the contact sheet, the committed icons are what it draws today, and its credits text has
+// the layout the credits screen reads.
 #include "media_files.h"
 
 #include <QDir>
@@ -121,6 +122,34 @@ TEST(MediaPack, ContactSheetLeavesThePackAloneAndMatchesTheCommittedSheet)
     EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("^21\\.mid +23\\.00 +24$"), QRegularExpression::MultilineOption)));
 }
 
+// The icons are pictures, compared by pixel so that another zlib cannot fail the test. The
+// window icon (packaging/brontix2.png) is the 48 pixel one.
+TEST(MediaPack, GeneratorRedrawsTheCommittedIconsAndLeavesThePackAlone)
+{
+    QTemporaryDir out, icons;
+    ASSERT_TRUE(out.isValid() && icons.isValid());
+    const GeneratorRun run = runGenerator({out.path(), QStringLiteral("--icons"), icons.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    expectSameAsCommitted(out.path());
+
+    const QString committedDir = QStringLiteral(BRONTIX_SOURCE_DIR "/packaging/icons");
+    const QStringList made = filesBelow(icons.path());
+    EXPECT_EQ(made, filesBelow(committedDir));
+    EXPECT_TRUE(made.contains(QStringLiteral("512x512.png")));
+    for (const QString &file : made) {
+        SCOPED_TRACE(file.toStdString());
+        const QImage fresh(icons.filePath(file), "PNG");
+        const QImage committed(QDir(committedDir).filePath(file), "PNG");
+        ASSERT_FALSE(fresh.isNull());
+        EXPECT_TRUE(fresh.convertToFormat(QImage::Format_ARGB32) == committed.convertToFormat(QImage::Format_ARGB32))
+            << "remake the icons: mediagen media --icons packaging/icons";
+    }
+    const QImage window(QStringLiteral(BRONTIX_SOURCE_DIR "/packaging/brontix2.png"), "PNG");
+    const QImage icon48(QDir(committedDir).filePath(QStringLiteral("48x48.png")), "PNG");
+    EXPECT_TRUE(window.convertToFormat(QImage::Format_ARGB32) == icon48.convertToFormat(QImage::Format_ARGB32))
+        << "copy packaging/icons/48x48.png to packaging/brontix2.png";
+}
+
 TEST(MediaPack, GeneratorWithWrongArgumentsFailsWithItsUsage)
 {
     QTemporaryDir out;
@@ -132,6 +161,8 @@ TEST(MediaPack, GeneratorWithWrongArgumentsFailsWithItsUsage)
         {QStringLiteral("--sheet"), out.filePath(QStringLiteral("s.png"))},
         {out.path(), QStringLiteral("--loud")},
         {out.path(), out.path()},
+        {out.path(), QStringLiteral("--icons")},
+        {QStringLiteral("--icons"), out.filePath(QStringLiteral("icons"))},
     };
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

@@ -8,6 +8,7 @@ set(MEDIA_TEST_SOURCES
     tests/media/media_smf.cpp
     tests/media/media_test.cpp
     tests/media/pictures_test.cpp
+    tests/media/icons_test.cpp
     tests/media/sounds_test.cpp
     tests/media/midi_test.cpp
     tests/media/projectile_art_test.cpp

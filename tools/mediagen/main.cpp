@@ -1,8 +1,10 @@
 // mediagen: writes the game's media pack into a folder (the repository's media/ or any
-// other), laid out as the game reads it beside the program.
-// Usage: mediagen OUTDIR [--sheet FILE.png]
+// other), laid out as the game reads it beside the program, and on request the application
+// icons into a folder of their own (the repository's packaging/icons/).
+// Usage: mediagen OUTDIR [--sheet FILE.png] [--icons ICONDIR]
 #include "composer.h"
 #include "credits.h"
+#include "icons.h"
 #include "pictures.h"
 #include "pixelart.h"
 #include "sheet.h"
@@ -18,11 +20,12 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: mediagen OUTDIR [--sheet FILE.png]\n";
+constexpr char kUsage[] = "usage: mediagen OUTDIR [--sheet FILE.png] [--icons ICONDIR]\n";
 
 struct Arguments {
     QString outDir;
     QString sheet; // empty: no contact sheet
+    QString icons; // empty: no icons
 };
 
 std::optional<Arguments> parseArguments(int argc, char *argv[])
@@ -32,6 +35,8 @@ std::optional<Arguments> parseArguments(int argc, char *argv[])
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--sheet") && i + 1 < argc && args.sheet.isEmpty())
             args.sheet = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == QLatin1String("--icons") && i + 1 < argc && args.icons.isEmpty())
+            args.icons = QString::fromLocal8Bit(argv[++i]);
         else if (!arg.startsWith(QLatin1Char('-')) && args.outDir.isEmpty())
             args.outDir = arg;
         else
@@ -92,6 +97,13 @@ int main(int argc, char *argv[])
         std::printf("mediagen: wrote %lld files to %s\n", static_cast<long long>(pack.size()), qPrintable(args->outDir));
         if (!args->sheet.isEmpty() && !writeSheet(args->sheet, pack))
             return 1;
+        if (!args->icons.isEmpty()) {
+            QList<mediagen::MediaFile> icons;
+            mediagen::makeIcons(icons);
+            if (!writeAll(args->icons, icons))
+                return 1;
+            std::printf("mediagen: wrote %lld icons to %s\n", static_cast<long long>(icons.size()), qPrintable(args->icons));
+        }
     } catch (const std::runtime_error &e) { // a broken art file or voice source
         std::fprintf(stderr, "mediagen: %s\n", e.what());
         return 1;
