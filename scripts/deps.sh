@@ -3,10 +3,12 @@
 # present). Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
+# scdoc writes the manual page; the test set adds the package's tools (dpkg-shlibdeps, which
+# CPack runs through file) and the reviewers' checkers.
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
-          timgm6mb-soundfont fonts-wine)
+          timgm6mb-soundfont fonts-wine scdoc)
 case "${1:-run}" in
-    test) packages+=(libgtest-dev libbenchmark-dev) ;;
+    test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox) ;;
 esac

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs a built tree into a throwaway prefix and builds its Debian package, then checks that
-# both hold the program, its media, the desktop entry and the icon, and that the installed and the
-# unpacked program start and find their media beside them (through the link in bin).
+# both hold the program, its media, the manual page, the desktop entry, the AppStream metadata and
+# the icons, and that the installed and the unpacked program start and find their media beside
+# them (through the link in games). Then the reviewers' own checkers: lintian on the package (no
+# error, no warning), appstreamcli on the metadata and desktop-file-validate on the desktop entry
+# (no finding above pedantic; no network, so the screenshot addresses are not fetched).
 # Usage: scripts/package-check.sh <build dir>
 set -euo pipefail
 build=$(realpath "$1")
@@ -9,28 +12,37 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
+id=io.github.brontix2.Brontix2
+
 expect_layout() {
     local root=$1
-    for f in usr/bin/brontix2 usr/lib/brontix2/brontix2 usr/lib/brontix2/Credits.txt \
+    for f in usr/games/brontix2 usr/lib/brontix2/brontix2 usr/lib/brontix2/Credits.txt \
              usr/lib/brontix2/pIndication.bmp usr/lib/brontix2/Explosion-2.au \
              "usr/lib/brontix2/characters/Classic Brontix.bmp" usr/lib/brontix2/sounds/throw.wav \
-             usr/lib/brontix2/midi/22.mid usr/share/applications/brontix2.desktop \
-             usr/share/icons/hicolor/48x48/apps/brontix2.png; do
+             usr/lib/brontix2/midi/22.mid usr/share/applications/$id.desktop \
+             usr/share/metainfo/$id.metainfo.xml usr/share/man/man6/brontix2.6.gz \
+             usr/share/doc/brontix2/copyright usr/share/doc/brontix2/changelog.Debian.gz; do
         [ -e "$root/$f" ] || { echo "missing from $root: $f"; exit 1; }
     done
-    [ -L "$root/usr/bin/brontix2" ] || { echo "usr/bin/brontix2 is not a link"; exit 1; }
+    for size in 16 22 24 32 48 64 128 256 512; do
+        local icon=usr/share/icons/hicolor/${size}x$size/apps/$id.png
+        file -b "$root/$icon" 2>/dev/null | grep -q "^PNG image data, $size x $size," ||
+            { echo "missing from $root or of the wrong size: $icon"; exit 1; }
+    done
+    [ -L "$root/usr/games/brontix2" ] || { echo "usr/games/brontix2 is not a link"; exit 1; }
+    [ ! -e "$root/usr/bin" ] || { echo "a command in usr/bin as well"; exit 1; }
 }
 
 expect_starts() {
     local root=$1
     local out
-    out=$(BRONTIX_PROBE_FIRST_FRAME=1 timeout 60 "$root/usr/bin/brontix2")
+    out=$(BRONTIX_PROBE_FIRST_FRAME=1 timeout 60 "$root/usr/games/brontix2")
     local dir=${out#* }
     [ "$(realpath "$dir")" = "$(realpath "$root/usr/lib/brontix2")" ] ||
         { echo "the program looked for its media in '$dir'"; exit 1; }
 }
 
-DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr --strip >/dev/null
 expect_layout "$work/stage"
 expect_starts "$work/stage"
 
@@ -40,4 +52,20 @@ dpkg-deb --field "$deb" Depends | grep -q libsdl2-mixer || { echo "package depen
 dpkg-deb -x "$deb" "$work/unpacked"
 expect_layout "$work/unpacked"
 expect_starts "$work/unpacked"
+
+# A sanitizer build is never packaged for others: its program carries the sanitizer runtime
+# and none of the hardening, so the reviewers' checkers are for the plain build only.
+if grep -q '^BRONTIX_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+    echo "1 passed, 0 failed"
+    exit 0
+fi
+dpkg-deb --field "$deb" Depends | grep -q 'libc6 (>=' || { echo "the linked libraries were not looked up"; exit 1; }
+# An info tag fails too: each one the package accepts is overridden there, with the reason.
+findings=$(lintian --fail-on error,warning,info --display-info "$deb" 2>&1) ||
+    { echo "lintian found faults in the package:"; echo "$findings"; exit 1; }
+grep -v '^running with root privileges' <<<"$findings" || true
+appstreamcli validate --strict --no-net --explain "$work/unpacked/usr/share/metainfo/$id.metainfo.xml"
+appstreamcli validate-tree --strict --no-net "$work/unpacked" >/dev/null
+findings=$(desktop-file-validate "$work/unpacked/usr/share/applications/$id.desktop") &&
+    [ -z "$findings" ] || { echo "desktop-file-validate: $findings"; exit 1; }
 echo "1 passed, 0 failed"
