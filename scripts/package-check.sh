@@ -66,6 +66,18 @@ findings=$(lintian --fail-on error,warning,info --display-info "$deb" 2>&1) ||
 grep -v '^running with root privileges' <<<"$findings" || true
 appstreamcli validate --strict --no-net --explain "$work/unpacked/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate-tree --strict --no-net "$work/unpacked" >/dev/null
+# Each screenshot address points at a picture of the repository as tagged for this version, of
+# the size the metadata states.
+repo=$(realpath "$(dirname "$0")/..")
+version=$(dpkg-deb --field "$deb" Version)
+shots=$(grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' \
+        "$work/unpacked/usr/share/metainfo/$id.metainfo.xml") || { echo "no screenshots"; exit 1; }
+while read -r width height url; do
+    file=${url#*/v${version%-*}/}
+    [ "$file" != "$url" ] || { echo "screenshot not of tag v${version%-*}: $url"; exit 1; }
+    file -b "$repo/$file" 2>/dev/null | grep -q "^PNG image data, $width x $height," ||
+        { echo "screenshot missing or not $width x $height: $file"; exit 1; }
+done < <(sed -E 's/.*width="([0-9]+)" height="([0-9]+)">(.*)/\1 \2 \3/' <<<"$shots")
 findings=$(desktop-file-validate "$work/unpacked/usr/share/applications/$id.desktop") &&
     [ -z "$findings" ] || { echo "desktop-file-validate: $findings"; exit 1; }
 echo "1 passed, 0 failed"
