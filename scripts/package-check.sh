@@ -59,7 +59,17 @@ if grep -q '^BRONTIX_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "1 passed, 0 failed"
     exit 0
 fi
-dpkg-deb --field "$deb" Depends | grep -q 'libc6 (>=' || { echo "the linked libraries were not looked up"; exit 1; }
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libc6 (>=' <<<"$depends" || { echo "the linked libraries were not looked up"; exit 1; }
+# The libraries the program opens by name are no linker's business: the package must list the
+# package of each one itself.
+repo=$(realpath "$(dirname "$0")/..")
+for soname in $(grep -rhoE 'lib[A-Za-z0-9_+.-]*[.]so[.][0-9]+' "$repo/src/platform" | sort -u); do
+    owner=$(dpkg -S "*/$soname" 2>/dev/null | head -1 | cut -d: -f1)
+    [ -n "$owner" ] || { echo "no installed package holds $soname"; exit 1; }
+    grep -qE "(^|, )$owner( |,|$)" <<<"$depends" ||
+        { echo "the package does not depend on $owner, which holds $soname"; exit 1; }
+done
 # An info tag fails too: each one the package accepts is overridden there, with the reason.
 findings=$(lintian --fail-on error,warning,info --display-info "$deb" 2>&1) ||
     { echo "lintian found faults in the package:"; echo "$findings"; exit 1; }
@@ -68,7 +78,6 @@ appstreamcli validate --strict --no-net --explain "$work/unpacked/usr/share/meta
 appstreamcli validate-tree --strict --no-net "$work/unpacked" >/dev/null
 # Each screenshot address points at a picture of the repository as tagged for this version, of
 # the size the metadata states.
-repo=$(realpath "$(dirname "$0")/..")
 version=$(dpkg-deb --field "$deb" Version)
 shots=$(grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' \
         "$work/unpacked/usr/share/metainfo/$id.metainfo.xml") || { echo "no screenshots"; exit 1; }
