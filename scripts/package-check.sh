@@ -76,9 +76,14 @@ findings=$(lintian --fail-on error,warning,info --display-info "$deb" 2>&1) ||
 grep -v '^running with root privileges' <<<"$findings" || true
 appstreamcli validate --strict --no-net --explain "$work/unpacked/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate-tree --strict --no-net "$work/unpacked" >/dev/null
+# The newest release in the changelog and in the metadata is the one packaged.
+version=$(dpkg-deb --field "$deb" Version)
+[ "$(zcat "$work/unpacked/usr/share/doc/brontix2/changelog.Debian.gz" | head -1)" = \
+  "brontix2 ($version) unstable; urgency=medium" ] || { echo "the changelog does not start at $version"; exit 1; }
+grep -o '<release version="[^"]*"' "$work/unpacked/usr/share/metainfo/$id.metainfo.xml" | head -1 |
+    grep -qx "<release version=\"${version%-*}\"" || { echo "the metadata's newest release is not ${version%-*}"; exit 1; }
 # Each screenshot address points at a picture of the repository as tagged for this version, of
 # the size the metadata states.
-version=$(dpkg-deb --field "$deb" Version)
 shots=$(grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' \
         "$work/unpacked/usr/share/metainfo/$id.metainfo.xml") || { echo "no screenshots"; exit 1; }
 while read -r width height url; do
