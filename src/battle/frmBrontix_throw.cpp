@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kMaxDigits = 3;          // angles and velocities range over 0 .. 999 as typed
 constexpr int kFirstPrintable = 32;    // codes below are control characters (Backspace, Enter, paste)
+constexpr char16_t kDeleteText = 0x7F; // the text X11 attaches to the Delete key
 
 // Digits only, however the text arrives: the key filter covers typing, the validator pasting.
 void makeDigitBox(QLineEdit* box)
@@ -33,6 +34,14 @@ void filterKey(int& KeyAscii)
     if (KeyAscii >= kFirstPrintable && !(KeyAscii >= '0' && KeyAscii <= '9'))
         KeyAscii = 0;
 }
+
+// Keys that edit or move in a box without typing a character; their text, if any, is not typed.
+bool isEditingKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Delete || key->text() == QChar(kDeleteText);
+}
+
+bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 QString characterSound(const QString& character)
 {
@@ -65,8 +74,13 @@ bool frmBrontix::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && (watched == txtAngle || watched == txtVel)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Shortcuts (Ctrl+V, Ctrl+A ...) type nothing: the box's validator guards what they insert.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || isEditingKey(key))
             return false;
+        // Enter in either box throws while the button could be clicked.
+        if (isEnterKey(key) && cmdThrow->isEnabled()) {
+            cmdThrow->click();
+            return true;
+        }
         const QString text = key->text();
         for (const QChar c : text) {
             int KeyAscii = c.unicode();

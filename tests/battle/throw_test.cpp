@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,45 @@ TEST_F(BattleTest, TheKeyHandlerSwallowsPrintableNonDigitsOnly)
         int vel = c.code;
         b->txtVel_KeyPress(vel);
         EXPECT_EQ(vel, c.expected);
+    }
+}
+
+TEST_F(BattleTest, DeleteRemovesTheCharacterAfterTheCursor)
+{
+    frmBrontix* b = startBattle();
+    ASSERT_NE(b, nullptr);
+    // The texts the platforms attach to Delete: X11 gives it DEL (U+007F), others nothing.
+    const QString texts[] = {QString(QChar(0x7F)), QString()};
+    for (QLineEdit* box : {b->txtAngle, b->txtVel}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(testing::Message() << (box == b->txtAngle ? "angle" : "velocity") << ", text "
+                                            << text.size());
+            box->setText(QStringLiteral("450"));
+            box->setCursorPosition(1);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
+            QApplication::sendEvent(box, &press);
+            EXPECT_EQ(box->text(), QStringLiteral("40"));
+        }
+    }
+}
+
+TEST_F(BattleTest, EnterInEitherBoxThrowsOnlyWhileThrowIsEnabled)
+{
+    for (bool inAngle : {true, false}) {
+        SCOPED_TRACE(inAngle ? "Enter in the angle box" : "Enter in the velocity box");
+        frmBrontix* b = restartBattle();
+        ASSERT_NE(b, nullptr);
+        QLineEdit* box = inAngle ? b->txtAngle : b->txtVel;
+        QTest::keyClicks(b->txtAngle, QStringLiteral("70"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(b->tmrMain.isEnabled()) << "no velocity yet: Enter throws nothing";
+        EXPECT_TRUE(b->txtAngle->isEnabled());
+        QTest::keyClicks(b->txtVel, QStringLiteral("50"));
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(b->tmrMain.isEnabled());
+        EXPECT_FALSE(b->txtAngle->isEnabled());
+        EXPECT_FALSE(b->cmdThrow->isEnabled());
+        EXPECT_EQ(b->intAngle, b->intPlayer == 0 ? 70 : 110);
     }
 }
 
