@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -97,6 +98,24 @@ TEST_F(BattleTest, EnterInEitherBoxThrowsOnlyWhileThrowIsEnabled)
         EXPECT_FALSE(b->txtAngle->isEnabled());
         EXPECT_FALSE(b->cmdThrow->isEnabled());
         EXPECT_EQ(b->intAngle, b->intPlayer == 0 ? 70 : 110);
+    }
+}
+
+TEST_F(BattleTest, EachTypeIconNamesItsProjectile)
+{
+    frmBrontix* b = startBattle();
+    ASSERT_NE(b, nullptr);
+    const char* const names[] = {"Banana", "Nuke", "War", "Magnetic"};
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(names[j]);
+        platform::PictureBox* icon = b->picSelect[j];
+        icon->show();
+        const QPoint inside(5, 5);
+        QHelpEvent rest(QEvent::ToolTip, inside, icon->mapToGlobal(inside));
+        QApplication::sendEvent(icon, &rest);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QLatin1String(names[j]));
+        QToolTip::hideText();
     }
 }
 
