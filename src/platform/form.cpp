@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QPushButton>
 
 namespace platform {
 
@@ -66,6 +68,19 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !m_unloaded)
         Form_Activate();
     return QWidget::event(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // A key the focused control ignored arrives here; the window's own controls only.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && !event->isAutoRepeat() && button && button->window() == this && button->isEnabled()
+        && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool anyWindowVisible()

@@ -42,6 +42,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // Enter presses the focused push button, as Space does (Qt's buttons take Enter only in dialogs).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> m_onUnloaded;

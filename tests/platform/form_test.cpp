@@ -7,7 +7,11 @@
 #include "platform/system.h"
 #include "shared/modMain.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +147,43 @@ TEST_F(FormTest, EndingTheProgramCountsAsUnloaded)
     EXPECT_TRUE(form->isUnloaded());
     platform::runFor(1);
     EXPECT_EQ(slot, nullptr); // destroyed, its slot cleared
+}
+
+TEST_F(FormTest, EnterPressesTheFocusedPushButtonOnly)
+{
+    TestForm* form = platform::loadForm(slot);
+    auto* button = new QPushButton(QStringLiteral("Go"), form);
+    auto* check = new QCheckBox(QStringLiteral("Tick"), form);
+    auto* box = new QLineEdit(form);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, form, [&clicks] { ++clicks; });
+    form->show();
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool enabled;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Return on the button", button, Qt::Key_Return, Qt::NoModifier, true, 1},
+        {"keypad Enter on the button", button, Qt::Key_Enter, Qt::KeypadModifier, true, 1},
+        {"Space on the button", button, Qt::Key_Space, Qt::NoModifier, true, 1},
+        {"Return on a disabled button", button, Qt::Key_Return, Qt::NoModifier, false, 0},
+        {"Return in a text box", box, Qt::Key_Return, Qt::NoModifier, true, 0},
+        {"Return on a check box", check, Qt::Key_Return, Qt::NoModifier, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        button->setEnabled(c.enabled);
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    EXPECT_FALSE(check->isChecked()) << "Enter does not tick a check box";
+    form->unload();
 }
 
 } // namespace
