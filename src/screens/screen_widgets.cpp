@@ -47,6 +47,8 @@ SpinnerBar::SpinnerBar(QWidget* parent)
 {
     // With the negated range the keys and the wheel must be inverted too, so that up raises.
     setInvertedControls(true);
+    // Reached with Tab and turned with the arrow keys; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int v) { Q_EMIT spinValueChanged(-v); });
 }
 

@@ -38,7 +38,7 @@ W* place(W* widget, int left, int top, int width, int height)
 
 // A small vertical scroll bar used as a spinner. Its top arrow, the up key and the wheel turned
 // up raise the value, as players expect (a plain vertical scroll bar lowers it): inside, the bar
-// runs over the negated range.
+// runs over the negated range. Tab reaches it; a mouse click does not take the focus.
 class SpinnerBar : public QScrollBar {
     Q_OBJECT
 public:

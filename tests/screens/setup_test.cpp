@@ -182,3 +182,83 @@ TEST_F(SetupTest, TheOptionTextsCoverEveryValue)
     EXPECT_EQ(setup::gravityText(199), QStringLiteral("19.9"));
     EXPECT_EQ(setup::gravityText(10), QStringLiteral("1"));
 }
+
+TEST_F(SetupTest, TabReachesEveryControlInTheOrderOfTheScreen)
+{
+    frmSetup* s = openSetup();
+    s->FlatScroll->setFocus();
+    const QWidget* expected[] = {s->FlatScroll1, s->FlatScroll2, s->FlatScroll3, s->Slider1, s->Slider2,
+                                 s->chkWind,     s->chkMusic,    s->cmdStart,    s->FlatScroll};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(s->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(s->focusWidget(), next) << next->metaObject()->className();
+    }
+    QTest::keyClick(s->focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(s->focusWidget(), s->cmdStart);
+}
+
+// A control of the options screen, named in a table before the screen exists.
+template <auto Member>
+QWidget* pick(const frmSetup& s)
+{
+    return s.*Member;
+}
+
+TEST_F(SetupTest, TheKeysChangeEveryOptionLikeItsArrowsOrSlider)
+{
+    struct Case {
+        const char* what;
+        QWidget* (*control)(const frmSetup&);
+        Qt::Key key;
+        QWidget* (*box)(const frmSetup&);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"gravity up", &pick<&frmSetup::FlatScroll>, Qt::Key_Up, &pick<&frmSetup::txtGrav>, "9.9"},
+        {"gravity down", &pick<&frmSetup::FlatScroll>, Qt::Key_Down, &pick<&frmSetup::txtGrav>, "9.7"},
+        {"gravity page up", &pick<&frmSetup::FlatScroll>, Qt::Key_PageUp, &pick<&frmSetup::txtGrav>, "10.2"},
+        {"gravity page down", &pick<&frmSetup::FlatScroll>, Qt::Key_PageDown, &pick<&frmSetup::txtGrav>, "9.4"},
+        {"game type up", &pick<&frmSetup::FlatScroll1>, Qt::Key_Up, &pick<&frmSetup::txtGametype>, "2 vs 2"},
+        {"time of day up", &pick<&frmSetup::FlatScroll2>, Qt::Key_Up, &pick<&frmSetup::txtTime>, "Day"},
+        {"frag limit up", &pick<&frmSetup::FlatScroll3>, Qt::Key_Up, &pick<&frmSetup::txtNmatch>, "4"},
+        {"frag limit down", &pick<&frmSetup::FlatScroll3>, Qt::Key_Down, &pick<&frmSetup::txtNmatch>, "2"},
+        {"wind down", &pick<&frmSetup::Slider1>, Qt::Key_Down, &pick<&frmSetup::txtWind>, "19"},
+        {"wind page up", &pick<&frmSetup::Slider1>, Qt::Key_PageUp, &pick<&frmSetup::txtWind>, "25"},
+        {"building height up", &pick<&frmSetup::Slider2>, Qt::Key_Up, &pick<&frmSetup::txtBuilding>, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmSetup* s = openSetup();
+        QWidget* control = c.control(*s);
+        control->setFocus();
+        QTest::keyClick(control, c.key);
+        EXPECT_EQ(static_cast<QLineEdit*>(c.box(*s))->text(), QLatin1String(c.shown));
+        testsupport::resetProgram();
+    }
+    frmSetup* s = openSetup();
+    s->chkWind->setFocus();
+    QTest::keyClick(s->chkWind, Qt::Key_Space);
+    EXPECT_FALSE(s->chkWind->isChecked()) << "Space toggles a check box";
+}
+
+TEST_F(SetupTest, EnterOrSpaceOnNextOpensThePlayerScreen)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        frmSetup* s = openSetup();
+        s->cmdStart->setFocus();
+        QTest::keyClick(s->cmdStart, key);
+        EXPECT_EQ(frmSetup::current(), nullptr);
+        EXPECT_TRUE(screentest::shown(frmPlayer::current()));
+        testsupport::resetProgram();
+    }
+}
+
+TEST_F(SetupTest, AClickOnASpinnerLeavesTheFocusWhereItWas)
+{
+    frmSetup* s = openSetup();
+    s->Slider1->setFocus();
+    QTest::mouseClick(s->FlatScroll, Qt::LeftButton, {}, QPoint(8, 2));
+    EXPECT_EQ(s->txtGrav->text(), QStringLiteral("9.9"));
+    EXPECT_EQ(s->focusWidget(), s->Slider1);
+}
