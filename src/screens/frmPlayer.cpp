@@ -240,6 +240,7 @@ void frmPlayer::cmdOk_Click()
         return; // no character to take
     if (txtPname->text().isEmpty()) {
         platform::messageBox(this, QStringLiteral("Enter a player name"), kAppTitle);
+        txtPname->setFocus(); // the name is what is missing
         return;
     }
     const QString caption = windowTitle();

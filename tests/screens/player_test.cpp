@@ -186,6 +186,19 @@ TEST_F(PlayerTest, EnterActsAsNextAndAnEmptyNameIsRefused)
     EXPECT_EQ(testsupport::messageBoxes().size(), 1);
 }
 
+TEST_F(PlayerTest, AfterTheEmptyNameMessageTheFocusIsBackInTheNameBox)
+{
+    frmPlayer* p = openPlayer();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        p->cmdOk->setFocus();
+        QTest::keyClick(p->cmdOk, key);
+        EXPECT_EQ(testsupport::messageBoxes().last(), QStringLiteral("Brontix 2: Enter a player name"));
+        EXPECT_EQ(p->focusWidget(), p->txtPname);
+    }
+    EXPECT_EQ(testsupport::messageBoxes().size(), 2);
+}
+
 TEST_F(PlayerTest, TabReachesTheChooserAndLeftAndRightMoveIt)
 {
     MediaFolder media;
