@@ -284,8 +284,10 @@ void centerOnScreen(QWidget* window)
 
 void makeToolWindow(QWidget* window)
 {
+    // A normal window, not Qt::Tool: window managers keep tool windows out of the taskbar and
+    // Alt+Tab, which would leave the game invisible there until the battle.
     if (window)
-        window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                | Qt::CustomizeWindowHint);
 }
 

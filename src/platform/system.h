@@ -59,7 +59,8 @@ void setMessageBoxHandler(std::function<void(const QString& text, const QString&
 // ---- Windows.
 void setFixedClientSize(QWidget* window, int width, int height);
 void centerOnScreen(QWidget* window);
-// A tool window: small title bar with a close box, no minimize or maximize box.
+// A tool window: a title bar with only a close box (no minimize or maximize box), and an entry in
+// the taskbar like any window of the program.
 void makeToolWindow(QWidget* window);
 // No border, no title bar.
 void makeBorderless(QWidget* window);

@@ -182,7 +182,8 @@ TEST_F(SystemTest, WindowHelpers)
     auto* owner = new QWidget;
     auto* tool = new QWidget;
     platform::makeToolWindow(tool);
-    EXPECT_TRUE(tool->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(tool->windowType(), Qt::Window) << "a tool window would have no taskbar entry";
+    EXPECT_TRUE(tool->windowFlags().testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(tool->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(tool->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(tool->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
