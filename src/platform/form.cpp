@@ -7,15 +7,28 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPushButton>
 
 namespace platform {
 
+namespace {
+
+const char* const kGameIcon = ":/icons/brontix2.png";
+
+} // namespace
+
 Form::Form(QWidget* parent)
     : QWidget(parent)
 {
+    // The application's icon, so that the game's message boxes carry it as well as its windows.
+    static const bool iconSet = [] {
+        QApplication::setWindowIcon(QIcon(QLatin1String(kGameIcon)));
+        return true;
+    }();
+    (void)iconSet;
 }
 
 Form::~Form()

@@ -12,6 +12,7 @@ namespace platform {
 
 class Timer;
 
+// Every window of the game shows the game's icon: the first Form makes it the application's icon.
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 #include "shared/modMain.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -183,6 +185,21 @@ TEST_F(FormTest, EnterPressesTheFocusedPushButtonOnly)
         EXPECT_EQ(clicks, c.clicks);
     }
     EXPECT_FALSE(check->isChecked()) << "Enter does not tick a check box";
+    form->unload();
+}
+
+TEST_F(FormTest, EveryWindowShowsTheGameIcon)
+{
+    const QImage packaged(QStringLiteral(BRONTIX_SOURCE_DIR "/packaging/brontix2.png"));
+    ASSERT_FALSE(packaged.isNull());
+    TestForm* form = platform::loadForm(slot);
+    QWidget other; // a window that is no Form (a message box) takes the program's icon too
+    for (const QWidget* window : {static_cast<const QWidget*>(form), static_cast<const QWidget*>(&other)}) {
+        const QIcon icon = window->windowIcon();
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixmap(packaged.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  packaged.convertToFormat(QImage::Format_ARGB32));
+    }
     form->unload();
 }
 
