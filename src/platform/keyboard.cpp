@@ -4,10 +4,13 @@
 
 #include "platform/clock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <array>
 
 namespace platform {
@@ -37,6 +40,30 @@ int& keysDown()
 
 bool validKey(int virtualKey) { return virtualKey >= 0 && virtualKey < kKeyCount; }
 
+// Marks a key down; a key that was up counts as pressed when asked to.
+void setDown(int virtualKey, bool pressed)
+{
+    if (!validKey(virtualKey))
+        return;
+    KeyState& k = table()[virtualKey];
+    if (k.down)
+        return;
+    k.pressed = k.pressed || pressed;
+    k.down = true;
+    if (++keysDown() == 1)
+        wakeDormantTimers(); // a poll that sleeps while no key is down
+}
+
+void holdKey(int virtualKey) { setDown(virtualKey, false); }
+
+// Every key counts as up until its next event; presses not yet read stay latched.
+void forgetHeldKeys()
+{
+    for (KeyState& k : table())
+        k.down = false;
+    keysDown() = 0;
+}
+
 class KeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -47,11 +74,21 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            // Only events for our widgets (the window's own QWindow passes them on to one). A key the
-            // focus widget ignores travels on to its parent and passes here again: a second press of
-            // a key already down, or a second release, changes nothing.
-            if (watched->isWidgetType())
+            // Only events for our widgets (the window's own QWindow passes them on to one).
+            if (watched->isWidgetType()
+                && !isPropagation(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
                 onKey(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::Hide:
+            // The window with the focus hides: until the next window takes the focus, the focus is
+            // nowhere, and a key released meanwhile is never seen going up. (When the focus moves
+            // straight to another window, ours or not, that window gets the release or the program
+            // is told it lost the focus.) Qt may have taken the focus from the window already.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+                const QWidget* active = QApplication::activeWindow();
+                if (!active || active == watched)
+                    forgetHeldKeys();
+            }
             break;
         case QEvent::ApplicationStateChange:
             if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
@@ -64,18 +101,51 @@ protected:
     }
 
 private:
+    // A key the focus widget ignores travels on to its parents and passes here again, possibly
+    // after its handler hid the window and the table forgot the key, and after other key events
+    // ran in the handler's pumps: it counts only at its first receiver. An event still on its way
+    // is alive, so no other event shares its address meanwhile.
+    bool isPropagation(QWidget* receiver, const QKeyEvent* event)
+    {
+        for (Sighting& seen : m_seen) {
+            const bool same = seen.event == event && seen.type == event->type() && seen.key == event->key()
+                && seen.timestamp == event->timestamp();
+            if (same && seen.receiver && receiver->isAncestorOf(seen.receiver)) {
+                seen.receiver = receiver;
+                return true;
+            }
+        }
+        m_seen[m_next] = Sighting{event, event->type(), event->key(), event->timestamp(), receiver};
+        m_next = (m_next + 1) % m_seen.size();
+        return false;
+    }
+
     static void onKey(const QKeyEvent* e)
     {
-        if (e->isAutoRepeat())
-            return;
         const int code = virtualKeyFromQt(e->key(), e->modifiers());
         if (code == 0)
             return;
+        if (e->isAutoRepeat()) {
+            // The key is still held: known to be down again if the table forgot it, but no new press.
+            if (e->type() == QEvent::KeyPress)
+                holdKey(code);
+            return;
+        }
         if (e->type() == QEvent::KeyPress)
             keyDown(code);
         else
             keyUp(code);
     }
+
+    struct Sighting {
+        const QKeyEvent* event = nullptr; // compared by address only
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 timestamp = 0;
+        QPointer<QWidget> receiver; // the last widget it reached
+    };
+    std::array<Sighting, 8> m_seen{}; // the key events seen last (nested pumps deliver a few)
+    std::size_t m_next = 0;
 };
 
 } // namespace
@@ -141,18 +211,7 @@ void releaseAllKeys()
 
 bool anyKeyDown() { return keysDown() > 0; }
 
-void keyDown(int virtualKey)
-{
-    if (!validKey(virtualKey))
-        return;
-    KeyState& k = table()[virtualKey];
-    if (k.down)
-        return; // auto-repeat
-    k.pressed = true;
-    k.down = true;
-    if (++keysDown() == 1)
-        wakeDormantTimers(); // a poll that sleeps while no key is down
-}
+void keyDown(int virtualKey) { setDown(virtualKey, true); } // a key already down: auto-repeat
 
 void keyUp(int virtualKey)
 {

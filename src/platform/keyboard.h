@@ -42,6 +42,10 @@ int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 // Whether any key of the table is down now.
 bool anyKeyDown();
 
+// The table stays true to the keyboard: when one of our windows hides or loses the focus, every key
+// counts as up until its next event (its release may reach no window of ours); an auto-repeat
+// event of a key then marks it down again, without a new press.
+
 // Forgets every key (all up, no press pending); done automatically when the program loses focus.
 void releaseAllKeys();
 

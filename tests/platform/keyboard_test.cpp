@@ -114,6 +114,88 @@ TEST_F(KeyboardTest, AnyKeyDownHoldsUntilTheLastKeyIsUp)
     EXPECT_TRUE(platform::anyKeyDown());
 }
 
+TEST_F(KeyboardTest, TheWindowWithTheFocusHidingLetsTheHeldKeysGo)
+{
+    struct Case {
+        const char* what;
+        Qt::WindowType windowType;
+        bool active;
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {"the active window hides", Qt::Window, true, true},
+        {"the active dialog hides", Qt::Dialog, true, true},
+        {"a window without the focus hides", Qt::Window, false, false},
+        {"a tooltip hides", Qt::ToolTip, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget other;
+        QWidget window(nullptr, c.windowType);
+        other.show();
+        window.show();
+        (c.active ? window : other).activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(window.isActiveWindow(), c.active);
+        platform::keyDown(vk::Return);
+        platform::keyDown(vk::Left);
+        EXPECT_EQ(getAsyncKeyState(vk::Left), kDownAndPressed);
+        window.hide();
+        EXPECT_EQ(platform::anyKeyDown(), !c.forgotten);
+        // A press not read yet stays latched either way.
+        EXPECT_EQ(getAsyncKeyState(vk::Return), c.forgotten ? kPressedOnly : kDownAndPressed);
+        EXPECT_EQ(getAsyncKeyState(vk::Left), c.forgotten ? 0 : kDownOnly);
+        platform::releaseAllKeys();
+    }
+}
+
+TEST_F(KeyboardTest, AKeyStillHeldIsDownAgainAtItsNextRepeat)
+{
+    auto* window = new QWidget;
+    auto* other = new QWidget;
+    other->show();
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    QTest::keyPress(window, Qt::Key_Up);
+    EXPECT_EQ(getAsyncKeyState(vk::Up), kDownAndPressed);
+    window->hide();
+    EXPECT_FALSE(platform::anyKeyDown());
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(other, &repeat);
+    EXPECT_TRUE(platform::anyKeyDown());
+    EXPECT_EQ(getAsyncKeyState(vk::Up), kDownOnly) << "held, but not pressed again";
+    QTest::keyRelease(other, Qt::Key_Up);
+    EXPECT_FALSE(platform::anyKeyDown());
+}
+
+TEST_F(KeyboardTest, AKeyTheFocusWidgetIgnoresCountsOnceOnItsWayUp)
+{
+    auto* window = new QWidget;
+    auto* label = new QLabel(QStringLiteral("x"), window);
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    // The label ignores the key, which travels on to the window. In between, the label's handler
+    // makes the table forget the key (as a window hiding would) and pumps the key's own release:
+    // the window's sight of the same press must not count it down again.
+    struct Handler : QObject {
+        QWidget* window = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress) {
+                platform::releaseAllKeys();
+                QTest::keyRelease(window, Qt::Key_Return);
+            }
+            return false;
+        }
+    } handler;
+    handler.window = window;
+    label->installEventFilter(&handler);
+    QTest::keyPress(label, Qt::Key_Return);
+    EXPECT_FALSE(platform::anyKeyDown());
+}
+
 TEST(VirtualKeys, FromQtKeys)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "battle/frmBrontix.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
@@ -270,6 +271,20 @@ TEST_F(PlayerTest, OneVersusOneClosesAfterPlayerTwoAndStartsTheBattle)
     EXPECT_TRUE(modMain::blnInGame);
     platform::runFor(1);
     EXPECT_FALSE(platform::programEnded());
+}
+
+TEST_F(PlayerTest, TheEnterThatClosesTheLastPlayerScreenIsNotHeldInTheBattle)
+{
+    frmPlayer* p = openPlayer(1);
+    platform::runFor(1); // the screen takes the focus
+    ASSERT_TRUE(p->isActiveWindow());
+    enterPlayer(p, QStringLiteral("Ann"));
+    QTest::keyClicks(p->txtPname, QStringLiteral("Bob"));
+    // Its release comes once the battle has appeared, to a window that does not have the focus yet.
+    QTest::keyPress(p->txtPname, Qt::Key_Return);
+    ASSERT_TRUE(screentest::shown(frmBrontix::current()));
+    EXPECT_FALSE(platform::anyKeyDown()) << "the battle's keyboard poll would never sleep";
+    EXPECT_NE(platform::getAsyncKeyState(platform::vk::Return), -32767);
 }
 
 TEST_F(PlayerTest, TwoVersusTwoCollectsFourPlayers)
