@@ -33,6 +33,7 @@ startup=$(printf '%s\n' "${startups[@]}" | sort -n | sed -n 4p)
 probe() { "$build/bench/brontix2_probe" "$@"; }
 read -r title_cpu title_rss < <(probe title 10)
 read -r battle_cpu battle_rss < <(probe battle 10)
+read -r screens_cpu < <(bench/screens_probe.sh "$build/brontix2" 10)
 read -r _ music_rss < <(probe battle-music 3)
 read -r wait_cpu _ < <(probe waitms 5)
 read -r spin_cpu _ < <(probe spin 5)
@@ -43,9 +44,9 @@ installed=$(du -sk "$staging/usr/lib/brontix2" | cut -f1)
 rm -rf "$staging"
 
 python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$music_rss" \
-    "$wait_cpu" "$spin_cpu" "$installed" <<'PY'
+    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" <<'PY'
 import json, sys
-startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst = sys.argv[1:]
+startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu = sys.argv[1:]
 micro = {b["run_name"].split("/")[0]: b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
          if b.get("aggregate_name", "median") == "median"}
 def t(name, unit):
@@ -70,6 +71,7 @@ rows = [
     ("Peak memory in a battle, music on", int(mrss) / 1024, "MiB", 64),
     ("CPU while the title dances (10 s)", float(tcpu), "%", 0.5),
     ("CPU while the battle waits for input (10 s)", float(bcpu), "%", 0.5),
+    ("The same, the battle reached through the screens", float(sccpu), "%", 0.5),
     ("CPU during WaitMs 5000", float(wcpu), "%", 1),
     ("CPU during a spinning wait of 5 s (reference)", float(scpu), "%", None),
     ("Installed size of program and media", int(inst) / 1024, "MiB", 8),
