@@ -73,12 +73,10 @@ void frmPlayer::buildLayout()
     imgPlayer->setAutoSize(true);
     imgPlayer->setBackColor(screens::colourValue(m_background));
 
-    FlatScroll = place(new QScrollBar(Qt::Horizontal, this), 50, 175, 145, 20);
+    FlatScroll = place(new screens::ChooserBar(this), 50, 175, 145, 20);
     FlatScroll->setRange(0, 0);
     FlatScroll->setSingleStep(1);
     FlatScroll->setPageStep(1);
-    FlatScroll->setFocusPolicy(Qt::TabFocus); // Tab reaches it, Left and Right move it
-    FlatScroll->installEventFilter(this);
     // The name box lies over the middle of the chooser, between its two arrows.
     txtName = place(new QLineEdit(QStringLiteral("Classic Brontix"), this), 62, 176, 121, 19);
     screens::makeValueBox(txtName);
@@ -172,16 +170,6 @@ void frmPlayer::txtName_Change()
 
 bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FlatScroll && event->type() == QEvent::KeyPress) {
-        // A horizontal scroll bar's keys run the other way (Right lowers it); the chooser's keys
-        // follow its arrows. The mouse and the wheel are left as they are.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right) {
-            FlatScroll->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
-                                                           : QAbstractSlider::SliderSingleStepSub);
-            return true;
-        }
-    }
     if (watched == txtPname && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int ascii = key->text().isEmpty() ? 0 : key->text().at(0).unicode();

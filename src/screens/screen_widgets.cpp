@@ -3,7 +3,11 @@
 
 #include "shared/numeric.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 namespace screens {
@@ -42,6 +46,17 @@ void makeValueBox(QWidget* box)
     box->setPalette(palette);
 }
 
+void paintKeyboardFocus(QScrollBar* bar)
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(bar);
+    if (!bar->hasFocus() || !(option.state & QStyle::State_KeyboardFocusChange))
+        return;
+    option.backgroundColor = bar->palette().color(QPalette::Window);
+    QPainter painter(bar);
+    bar->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, bar);
+}
+
 SpinnerBar::SpinnerBar(QWidget* parent)
     : QScrollBar(Qt::Vertical, parent)
 {
@@ -58,6 +73,34 @@ void SpinnerBar::setSpinSteps(int small, int large)
 {
     setSingleStep(small);
     setPageStep(large);
+}
+
+void SpinnerBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    paintKeyboardFocus(this);
+}
+
+ChooserBar::ChooserBar(QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ChooserBar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+void ChooserBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    paintKeyboardFocus(this);
 }
 
 } // namespace screens

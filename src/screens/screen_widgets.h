@@ -36,6 +36,11 @@ W* place(W* widget, int left, int top, int width, int height)
     return widget;
 }
 
+// Draws the style's focus frame over a scroll bar that has the focus, which the style itself does
+// not: only once the keyboard has moved the focus in its window, as for buttons, so that a player
+// who uses the mouse never sees one.
+void paintKeyboardFocus(QScrollBar* bar);
+
 // A small vertical scroll bar used as a spinner. Its top arrow, the up key and the wheel turned
 // up raise the value, as players expect (a plain vertical scroll bar lowers it): inside, the bar
 // runs over the negated range. Tab reaches it; a mouse click does not take the focus.
@@ -50,6 +55,22 @@ public:
 
 Q_SIGNALS:
     void spinValueChanged(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A horizontal scroll bar used as a chooser: Tab reaches it (a click leaves the focus where it
+// was), and Right moves it towards its right arrow, Left towards its left one (a plain scroll
+// bar's keys run the other way). The mouse and the wheel work as on any scroll bar.
+class ChooserBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ChooserBar(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace screens

@@ -206,6 +206,11 @@ TEST_F(PlayerTest, TabReachesTheChooserAndLeftAndRightMoveIt)
     for (const char* name : {"Alpha", "Beta", "Gamma"})
         media.addCharacter(QLatin1String(name));
     frmPlayer* p = openPlayer();
+    platform::runFor(1); // the window takes the focus
+    p->txtPname->setFocus();
+    const QImage unfocused = p->FlatScroll->grab().toImage();
+    QTest::keyClick(p->txtPname, Qt::Key_Tab);
+    EXPECT_NE(p->FlatScroll->grab().toImage(), unfocused) << "the chooser shows the focus Tab gave it";
     p->txtPname->setFocus();
     const QWidget* order[] = {p->FlatScroll, p->cmdBack, p->cmdOk, p->txtPname};
     for (const QWidget* next : order) {

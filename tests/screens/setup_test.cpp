@@ -262,3 +262,17 @@ TEST_F(SetupTest, AClickOnASpinnerLeavesTheFocusWhereItWas)
     EXPECT_EQ(s->txtGrav->text(), QStringLiteral("9.9"));
     EXPECT_EQ(s->focusWidget(), s->Slider1);
 }
+
+TEST_F(SetupTest, ASpinnerShowsItsFocusOnlyOnceTheKeyboardMovedIt)
+{
+    frmSetup* s = openSetup();
+    platform::runFor(1); // the window takes the focus
+    ASSERT_TRUE(s->isActiveWindow());
+    const QImage unfocused = s->FlatScroll1->grab().toImage();
+    s->FlatScroll1->setFocus(); // as the window gives it when it opens: nothing to see for the mouse
+    EXPECT_EQ(s->FlatScroll1->grab().toImage(), unfocused);
+    s->FlatScroll->setFocus();
+    QTest::keyClick(s->FlatScroll, Qt::Key_Tab);
+    ASSERT_EQ(s->focusWidget(), s->FlatScroll1);
+    EXPECT_NE(s->FlatScroll1->grab().toImage(), unfocused) << "Tab shows where the focus went";
+}
