@@ -38,8 +38,8 @@ void filterKey(int& KeyAscii)
         KeyAscii = 0;
 }
 
-// Keys that edit or move in a box without typing a character; their text, if any, is not typed.
-bool isEditingKey(const QKeyEvent* key)
+// Delete edits the box like Backspace; the text some platforms attach to it types nothing.
+bool isDeleteKey(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Delete || key->text() == QChar(kDeleteText);
 }
@@ -79,7 +79,7 @@ bool frmBrontix::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && (watched == txtAngle || watched == txtVel)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Shortcuts (Ctrl+V, Ctrl+A ...) type nothing: the box's validator guards what they insert.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || isEditingKey(key))
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || isDeleteKey(key))
             return false;
         // Enter in either box throws while the button could be clicked.
         if (isEnterKey(key) && cmdThrow->isEnabled()) {
