@@ -2,11 +2,15 @@
 // turn the chooser, Enter and Space press the focused button, and a whole match starts that way.
 #include "screens/screen_helpers.h"
 
+#include "battle/frmBrontix.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
+#include "screens/frmSplash.h"
 #include "shared/modMain.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -78,4 +82,53 @@ TEST_F(KeyboardPathTest, EnterOrSpaceOnAFocusedButtonPressesIt)
         EXPECT_TRUE(screentest::shown(frmSetup::current()));
         testsupport::resetProgram();
     }
+}
+
+namespace {
+
+// A key typed into whatever has the focus, once the windows that opened have taken it.
+void typeKey(Qt::Key key)
+{
+    platform::runFor(1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+}
+
+} // namespace
+
+TEST_F(KeyboardPathTest, AMatchStartsFromTheTitleWithTheKeyboardOnly)
+{
+    MediaFolder media;
+    for (const char* name : {"Alpha", "Beta"})
+        media.addCharacter(QLatin1String(name));
+    frmSplash::get()->show();
+    typeKey(Qt::Key_Tab); // from Exit to Start
+    typeKey(Qt::Key_Return);
+    ASSERT_TRUE(screentest::shown(frmSetup::current()));
+    typeKey(Qt::Key_Tab); // from gravity to game type
+    typeKey(Qt::Key_Up);
+    EXPECT_EQ(modMain::intGameType, 2);
+    for (int i = 0; i < 7; ++i)
+        typeKey(Qt::Key_Tab);
+    typeKey(Qt::Key_Space); // Next
+    frmPlayer* p = frmPlayer::current();
+    ASSERT_TRUE(screentest::shown(p));
+    const char* const names[] = {"Ann", "Bob", "Cid", "Dee"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        platform::runFor(1);
+        ASSERT_EQ(QApplication::focusWidget(), p->txtPname);
+        QTest::keyClicks(p->txtPname, QLatin1String(name));
+        typeKey(Qt::Key_Tab);
+        typeKey(Qt::Key_Right); // each player one character further, as far as the chooser goes
+        typeKey(Qt::Key_Tab);
+        typeKey(Qt::Key_Tab);
+        typeKey(Qt::Key_Return); // Next
+    }
+    EXPECT_TRUE(screentest::shown(frmBrontix::current()));
+    EXPECT_EQ(modMain::strPlayerName[3], QStringLiteral("Dee"));
+    EXPECT_EQ(modMain::strPlayerCharacter[0], QStringLiteral("Beta"));
+    EXPECT_EQ(modMain::strPlayerCharacter[3], QStringLiteral("Beta"));
+    EXPECT_FALSE(platform::anyKeyDown());
 }
