@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "platform/random_stream.h"
 
 #include <QString>
 #include <array>
@@ -132,6 +133,9 @@ public:
     bool blnAllBananas = false;
     std::int16_t intMidiTrack = 0;
     std::int16_t intMidiSeconds = 0;
+    // The track draws. When a track ends depends on the wall clock, so its draws must not come from
+    // the match's stream, where they would shift every later skyline, wind and award.
+    platform::RandomStream musicStream;
     std::int16_t intPindTicks = 0;
     // A collision tick is being handled: a nested tick, run by an impact's event pumps, must not
     // start a second impact of the same flight.

@@ -5,7 +5,6 @@
 #include "battle/music_rules.h"
 
 #include "platform/audio.h"
-#include "platform/system.h"
 
 void frmBrontix::tmrMIDI_Timer()
 {
@@ -19,7 +18,7 @@ void frmBrontix::CloseAndLoadMIDI()
 {
     // Results are ignored: a missing track fails silently and the clock still changes it on time.
     platform::mediaCommand(music::closeCommand(intMidiTrack));
-    intMidiTrack = music::trackForDraw(platform::rnd()); // may draw the track that just ended
+    intMidiTrack = music::trackForDraw(musicStream.next()); // may draw the track that just ended
     platform::mediaCommand(music::playCommand(intMidiTrack));
     intMidiSeconds = 0;
 }

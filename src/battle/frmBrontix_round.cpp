@@ -6,6 +6,7 @@
 #include "battle/battle_pictures.h"
 #include "battle/frmLoading.h"
 #include "battle/frmSynchronization.h"
+#include "battle/music_rules.h"
 #include "battle/turn_rules.h"
 #include "platform/audio.h"
 #include "platform/system.h"
@@ -19,15 +20,11 @@
 
 namespace {
 
-constexpr int kMidiTracks = 22;
+// Keeps the music stream apart from a match stream seeded at the same moment.
+constexpr std::uint64_t kMusicStreamSalt = 0x6D75736963ull;
 constexpr std::int32_t kCalibrationReadMs = 1000; // the calibration's result stays readable this long
 constexpr std::int16_t kTimeRandom = 1;
 constexpr std::int16_t kTimeDay = 2;
-
-QString midiPath(std::int16_t track)
-{
-    return modMain::MediaPath(QStringLiteral("midi/") + num::Str(track) + QStringLiteral(".mid"));
-}
 
 void closeLoading()
 {
@@ -60,9 +57,9 @@ void frmBrontix::showLoading()
 void frmBrontix::Form_Load()
 {
     if (modMain::blnMusic) {
-        platform::randomize();
-        intMidiTrack = static_cast<std::int16_t>(num::Int(kMidiTracks * platform::rnd()) + 1);
-        platform::mediaCommand(QStringLiteral("play ") + midiPath(intMidiTrack));
+        musicStream.seed(platform::clockSeed() ^ kMusicStreamSalt);
+        intMidiTrack = music::trackForDraw(musicStream.next());
+        platform::mediaCommand(music::playCommand(intMidiTrack));
         tmrMIDI.setEnabled(true);
     }
     modMain::blnInGame = true;
@@ -196,7 +193,7 @@ void frmBrontix::Form_Unload(bool& cancel)
 {
     (void)cancel;
     // Sent whether music is on or not; with music off it names track 0 and fails silently.
-    platform::mediaCommand(QStringLiteral("close ") + midiPath(intMidiTrack));
+    platform::mediaCommand(music::closeCommand(intMidiTrack));
     tmrMIDI.setEnabled(false);
     if (modMain::blnInGame)
         platform::endProgram();

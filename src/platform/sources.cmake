@@ -18,6 +18,7 @@ set(PLATFORM_SOURCES
     src/platform/picturebox.cpp
     src/platform/probe.cpp
     src/platform/probe.h
+    src/platform/random_stream.h
     src/platform/picturebox.h
     src/platform/system.cpp
     src/platform/system.h

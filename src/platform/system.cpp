@@ -2,6 +2,7 @@
 #include "platform/system.h"
 
 #include "platform/clock.h"
+#include "platform/random_stream.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <future>
-#include <random>
 
 namespace platform {
 
@@ -24,13 +24,11 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 5489u;           // std::mt19937_64's own default
 constexpr std::uint64_t kBaseMix = 0x9E3779B97F4A7C15ull; // odd: spreads small bases over all bits
-constexpr double kTwoPowMinus53 = 1.0 / 9007199254740992.0;
 
-std::mt19937_64& generator()
+RandomStream& generator()
 {
-    static std::mt19937_64 gen(kDefaultSeed);
+    static RandomStream gen;
     return gen;
 }
 
@@ -42,13 +40,10 @@ std::uint64_t& randomBase()
 
 } // namespace
 
-double rnd()
-{
-    // The top 53 bits fill a double's mantissa exactly: uniform in [0, 1), never 1.
-    return static_cast<double>(generator()() >> 11) * kTwoPowMinus53;
-}
+double rnd() { return generator().next(); }
 
-void randomize() { seedRandom(static_cast<std::uint64_t>(tickCount()) ^ (randomBase() * kBaseMix)); }
+std::uint64_t clockSeed() { return static_cast<std::uint64_t>(tickCount()) ^ (randomBase() * kBaseMix); }
+void randomize() { seedRandom(clockSeed()); }
 void seedRandom(std::uint64_t seed) { generator().seed(seed); }
 void setRandomBase(std::uint64_t base) { randomBase() = base; }
 

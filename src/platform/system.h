@@ -13,11 +13,13 @@ class QWidget;
 
 namespace platform {
 
-// ---- Random numbers: one generator for the whole game.
+// ---- Random numbers: the match's stream (see random_stream.h for streams of their own).
 // Uniform in [0, 1).
 double rnd();
-// Reseeds from the clock (on the virtual clock the seed is therefore the same on every run), mixed
-// with the base set by setRandomBase.
+// A seed from the clock (on the virtual clock therefore the same on every run), mixed with the base
+// set by setRandomBase.
+std::uint64_t clockSeed();
+// Reseeds the match's stream with clockSeed().
 void randomize();
 // Seeds explicitly (tests).
 void seedRandom(std::uint64_t seed);

@@ -151,3 +151,38 @@ TEST_F(MusicTest, APlayedTrackReallySounds)
     EXPECT_GT(loudest.load(), 1000) << "the track's samples are not silent";
     EXPECT_FALSE(platform::musicPlaying());
 }
+
+// A track ends when the wall clock says so: its draw must leave the match's own draws alone, so the
+// same match seed builds the same skylines and winds with music on or off, track changes or not.
+TEST_F(MusicTest, TrackChangesLeaveTheMatchDrawsAlone)
+{
+    struct Round {
+        QImage skyline;
+        double wind;
+        std::int16_t windDir;
+    };
+    auto secondRound = [](bool music) {
+        testsupport::resetProgram();
+        platform::setClockMode(platform::ClockMode::Virtual);
+        screentest::setUpMatch(1, music);
+        modMain::intWindExtremity = 20;
+        frmBrontix* b = frmBrontix::get();
+        b->show();
+        if (music) {
+            b->intMidiTrack = 21; // 24 seconds long: it changes within the minute below
+            b->intMidiSeconds = 0;
+        }
+        platform::clearAudioLog();
+        platform::runFor(60 * 1000);
+        if (music) {
+            EXPECT_GE(testsupport::mediaCommands().size(), 2) << "no track change: a close and a play";
+        }
+        b->GameLoad();
+        return Round{b->picBld->image().copy(), modMain::dblWind, modMain::intWindDir};
+    };
+    const Round silent = secondRound(false);
+    const Round withMusic = secondRound(true);
+    EXPECT_TRUE(silent.skyline == withMusic.skyline);
+    EXPECT_EQ(silent.wind, withMusic.wind);
+    EXPECT_EQ(silent.windDir, withMusic.windDir);
+}
