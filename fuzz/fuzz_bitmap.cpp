@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The box shows the picture's pixels, and nothing outside it.
         const int w = std::min(picture.width(), kPainterLimit), h = std::min(picture.height(), kPainterLimit);
         for (const QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-            FUZZ_CHECK(box.point(p.x(), p.y()) == platform::PictureBox::fromQRgb(picture.pixel(p)));
+            FUZZ_CHECK(box.point(p.x(), p.y()) == platform::Surface::fromQRgb(picture.pixel(p)));
         FUZZ_CHECK(box.point(picture.width(), picture.height()) == platform::kNoColour);
     }
 

@@ -160,7 +160,7 @@ void frmBrontix::buildLayout()
 
     // ---- The control strip, in the system's colours.
     picUI = makeBox(this, QRect(0, kFieldHeight, kClientWidth, kClientHeight - kFieldHeight));
-    picUI->setBackColor(platform::PictureBox::fromQRgb(QApplication::palette().color(QPalette::Window).rgb()));
+    picUI->setBackColor(platform::Surface::fromQRgb(QApplication::palette().color(QPalette::Window).rgb()));
     constexpr int kIconLefts[] = {9, 28, 47, 67};
     for (int j = 0; j < 4; ++j) {
         picSelect[j] = makeBox(picUI, QRect(kIconLefts[j], 14, 14, 14));

@@ -50,7 +50,7 @@ TEST_F(DamageTest, CraterIsAFreeDiscAndNothingOutsideItsSquareChanges)
         int wrongInside = 0;
         for (int y = 0; y < frmBrontix::kFieldHeight; ++y) {
             for (int x = 0; x < frmBrontix::kFieldWidth; ++x) {
-                const std::int32_t was = platform::PictureBox::fromQRgb(before.pixel(x, y));
+                const std::int32_t was = platform::Surface::fromQRgb(before.pixel(x, y));
                 const std::int32_t now = f->picBld->point(x, y);
                 const bool inSquare = x >= c.left - 5 && x <= c.left + 15 && y >= c.top - 5 && y <= c.top + 15;
                 const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
@@ -116,7 +116,7 @@ TEST_F(DamageTest, NukeClearsTheWholeBuildingUpToTheFieldEdges)
             for (int px = 0; px < frmBrontix::kFieldWidth; ++px) {
                 const bool struck = px >= c.left && px < c.right && y >= 199;
                 const std::int32_t expected = struck ? f->picBg->point(px, y)
-                                                     : platform::PictureBox::fromQRgb(before.pixel(px, y));
+                                                     : platform::Surface::fromQRgb(before.pixel(px, y));
                 wrong += f->picBld->point(px, y) != expected;
             }
         EXPECT_EQ(wrong, 0);
@@ -231,7 +231,7 @@ TEST_F(DamageTest, VaporizedSpriteCrumblesIntoTheSkyBehindIt)
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x) {
             const std::int32_t now = p.point(x, y);
-            const std::int32_t was = platform::PictureBox::fromQRgb(before.pixel(x, y));
+            const std::int32_t was = platform::Surface::fromQRgb(before.pixel(x, y));
             if (now == skyAt(300 + y))
                 skyBody += was == kBody;
             else if (now != was)

@@ -61,7 +61,7 @@ TEST_F(SummaryTest, OddRowsTakeTheDimmedColourOfTheirLeftmostPixel)
     for (int y = 0; y < frmBrontix::kFieldHeight; ++y)
         for (int x = 0; x < frmBrontix::kFieldWidth; ++x) {
             const std::int32_t expected = y % 2 == 1 ? f->picBld->point(0, y)
-                                                     : platform::PictureBox::fromQRgb(before.pixel(x, y));
+                                                     : platform::Surface::fromQRgb(before.pixel(x, y));
             wrong += f->picBld->point(x, y) != expected;
         }
     EXPECT_EQ(wrong, 0); // whole odd rows in one colour, even rows untouched

@@ -21,7 +21,7 @@ QImage spritePicture(std::int32_t body, int width, int height)
     img.fill(Qt::white);
     for (int y = 0; y < height; ++y)
         for (int x = kBodyLeft; x <= kBodyRight && x < width; ++x)
-            img.setPixel(x, y, platform::PictureBox::toQRgb(body));
+            img.setPixel(x, y, platform::Surface::toQRgb(body));
     return img;
 }
 
@@ -112,7 +112,7 @@ void ImpactTest::SetUp()
     QImage sky(frmBrontix::kFieldWidth, frmBrontix::kFieldHeight, QImage::Format_RGB32);
     for (int y = 0; y < sky.height(); ++y)
         for (int x = 0; x < sky.width(); ++x)
-            sky.setPixel(x, y, platform::PictureBox::toQRgb(skyAt(y)));
+            sky.setPixel(x, y, platform::Surface::toQRgb(skyAt(y)));
     f->picBg->setPicture(sky);
     f->picBld->setPicture(f->picBg->image());
     f->lblLeft->setText(QStringLiteral("0"));

@@ -73,7 +73,7 @@ TEST_F(ImpactTest, VaporizedSpriteTakesEachPixelsColumnThenItsRow)
     for (int y = 0; y < kSpriteHeight; ++y)
         for (int x = 0; x < kSpriteWidth; ++x) {
             const bool t = touched[static_cast<std::size_t>(y * kSpriteWidth + x)];
-            const std::int32_t was = platform::PictureBox::fromQRgb(before.pixel(x, y));
+            const std::int32_t was = platform::Surface::fromQRgb(before.pixel(x, y));
             const std::int32_t expected = t ? skyAt(300 + y) : was;
             wrong += p.point(x, y) != expected;
             crumbled += t && was != expected;

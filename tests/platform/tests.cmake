@@ -6,6 +6,7 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/keyboard_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/picturebox_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/probe_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/surface_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/system_test.cpp
 )
 # audio_api_test compares the loaded table with libsndfile's functions as linked.
