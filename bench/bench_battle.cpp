@@ -83,7 +83,7 @@ void prepareFlight(frmBrontix* w)
     w->txtVel->setText(QStringLiteral("1"));
     w->intAngle = 90;
     w->intTick = 0;
-    w->intWeapon = 0;
+    w->intWeapon = model::Weapon::Banana;
     w->intLaunchX = 300;
     w->intLaunchY = 100;
     modMain::dblGravity = 0;
@@ -123,7 +123,7 @@ void BM_Crater(benchmark::State& state)
     Battle b;
     QTemporaryDir silent; // no sound files: the crater's drawing alone is measured
     platform::setProgramDirectory(silent.path());
-    b.w->intWeapon = 2; // the war projectile's crater has no glow animation
+    b.w->intWeapon = model::Weapon::War; // the war projectile's crater has no glow animation
     int x = 20;
     for (auto _ : state) {
         b.w->imgProjectile->move(x, 420);

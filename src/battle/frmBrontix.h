@@ -18,6 +18,7 @@
 //   frmBrontix_music.cpp      tmrMIDI_Timer, CloseAndLoadMIDI
 #pragma once
 
+#include "battle/model/projectiles.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
@@ -106,7 +107,7 @@ public:
 
     // ---- Fields (all zero, false or empty when the window is created).
     std::int16_t intPlayer = 0;      // whose turn it is
-    std::int16_t intWeapon = 0;      // 0 banana, 1 nuke, 2 war, 3 magnetic
+    model::Weapon intWeapon = model::Weapon::Banana; // the type in hand (16-bit: its index in the choice bar)
     std::int16_t intAngle = 0;       // throw angle after mirroring, degrees
     std::int16_t intLaunchX = 0;     // launch point: the projectile in the thrower's hand
     std::int16_t intLaunchY = 0;
@@ -176,6 +177,8 @@ public:
     void tmrMIDI_Timer();
     void CloseAndLoadMIDI();
 
+    // The hidden frame store of a projectile type.
+    const std::array<platform::PictureBox*, 4>& framesOf(model::Weapon weapon) const;
     // The field's pixel surface that a sprite's transparent pixels sample: picBld for the players,
     // picBg for every other box.
     bool isPlayerSprite(const platform::PictureBox& pic) const;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kWarPointsTop = 450; // a war projectile this low in a building pays near-miss points
-
 // The flight is over once Afterthrow has stopped the collision timer (or the window closed). The
 // rest of a tick's scan belongs to that flight and must not end it a second time.
 bool flightEnded(const frmBrontix& f) { return !f.tmrCollision.isEnabled() || f.isUnloaded(); }
@@ -89,12 +87,12 @@ void frmBrontix::tmrCollision_Timer()
 
 void frmBrontix::BuildingCollision(std::int16_t& intNuke)
 {
+    const model::ProjectileKind& kind = model::kindOf(intWeapon);
     // A nuke counts its miss below, once it is known that it killed nobody; a war projectile digs on.
-    if (intWeapon < 1 || intWeapon > 2)
+    if (kind.miss == model::MissCount::AtTheBuilding)
         ++intMisses[intPlayer];
-    switch (intWeapon) {
-    case 0:
-    case 3:
+    switch (kind.building) {
+    case model::OnBuilding::Crater:
         tmrMain.setEnabled(false);
         imgProjectile->hide();
         HitBuilding();
@@ -108,7 +106,7 @@ void frmBrontix::BuildingCollision(std::int16_t& intNuke)
             return;
         Afterthrow();
         break;
-    case 1:
+    case model::OnBuilding::Vaporize:
         tmrMain.setEnabled(false);
         imgProjectile->hide();
         VaporizeBuilding(intNuke);
@@ -117,20 +115,19 @@ void frmBrontix::BuildingCollision(std::int16_t& intNuke)
         platform::pump();
         if (isUnloaded())
             return;
-        ++intMisses[intPlayer];
+        if (kind.miss == model::MissCount::AfterTheFall)
+            ++intMisses[intPlayer];
         Points();
         if (isUnloaded())
             return;
         Afterthrow();
         break;
-    case 2:
+    case model::OnBuilding::DigThrough:
         HitBuilding();
         if (isUnloaded())
             return;
-        if (imgProjectile->top() >= kWarPointsTop)
+        if (kind.pointsFromRow > 0 && imgProjectile->top() >= kind.pointsFromRow)
             Points();
-        break;
-    default:
         break;
     }
 }

@@ -18,7 +18,6 @@ constexpr int kVaporizePixels = 4000;  // random pixels of a vaporized sprite
 constexpr int kVaporizeBatch = 40;     // pixels between two waits: about one second in all
 constexpr int kVaporizeBatchWaitMs = 10;
 constexpr int kExplosionRingWaitMs = 3;
-constexpr std::int16_t kWar = 2;
 
 // Solid where the building surface differs from the sky; outside the field both read -1 (free).
 bool solidAt(const frmBrontix& f, int x, int y) { return f.picBg->point(x, y) != f.picBld->point(x, y); }
@@ -29,7 +28,7 @@ void frmBrontix::HitBuilding()
 {
     modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/bc.wav")));
     picBld->setFillColor(kGlowColour);
-    if (intWeapon != kWar) { // the war projectile digs on without the glow and its delay
+    if (model::kindOf(intWeapon).building != model::OnBuilding::DigThrough) { // no glow, no delay
         for (int r = 1; r <= impact::kCraterRadius; ++r) {
             modMain::WaitMs(kGlowRingWaitMs);
             if (isUnloaded())

@@ -20,16 +20,7 @@ void frmBrontix::tmrMain_Timer()
     }
     ++intTick;
     intFrame = flight::nextFrame(intFrame);
-    const std::array<platform::PictureBox*, 4>* frames = nullptr;
-    switch (intWeapon) {
-    case 0: frames = &Projectile; break;
-    case 1: frames = &nuke; break;
-    case 2: frames = &war; break;
-    case 3: frames = &mag; break;
-    default: break;
-    }
-    if (frames)
-        imgProjectile->setPicture((*frames)[static_cast<std::size_t>(intFrame)]->picture());
+    imgProjectile->setPicture(framesOf(intWeapon)[static_cast<std::size_t>(intFrame)]->picture());
 
     modMain::dblWindDrift = flight::driftStep(modMain::dblWindDrift, modMain::dblWind, modMain::intWindDir);
     // The velocity box is read at every step; it holds digits only (the box's validator).
@@ -47,8 +38,19 @@ void frmBrontix::tmrMain_Timer()
         if (isUnloaded())
             return;
     }
-    if (intWeapon == 3)
+    if (model::kindOf(intWeapon).magnetic)
         Magnetic();
+}
+
+const std::array<platform::PictureBox*, 4>& frmBrontix::framesOf(model::Weapon weapon) const
+{
+    switch (weapon) {
+    case model::Weapon::Nuke: return nuke;
+    case model::Weapon::War: return war;
+    case model::Weapon::Magnetic: return mag;
+    case model::Weapon::Banana: break;
+    }
+    return Projectile;
 }
 
 void frmBrontix::Magnetic()

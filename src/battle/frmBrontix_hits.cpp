@@ -18,8 +18,7 @@ namespace {
 constexpr int kDanceFrames = 12;       // poses 1, 2, 1, 2, ... ending on pose 2
 constexpr int kDanceFrameMs = 40;
 constexpr int kEndDialogDelayMs = 5000; // the summary stands alone this long before the dialog
-constexpr std::int16_t kNuke = 1;
-constexpr int kSpecialTypes = 3;       // 1 nuke, 2 war, 3 magnetic
+constexpr int kSpecialTypes = model::kWeaponTypes - 1; // every type but the banana can be awarded
 constexpr int kMissDraws = 9;          // the award's second draw: 1 .. 9
 
 QString characterFile(const QString& character, const QString& suffix)
@@ -72,16 +71,19 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
     lblPoint->move(num::toInt16(victim.left() + victim.width() / 2.0 - lblPoint->width() / 2.0),
                    victim.top() - 10);
 
-    if (intWeapon == kNuke) {
+    switch (model::kindOf(intWeapon).player) {
+    case model::OnPlayer::Vaporize:
         Vaporize(victim);
         if (isUnloaded())
             return;
         modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/vg.wav")));
-    } else if (intWeapon == 0 || intWeapon == 2 || intWeapon == 3) {
+        break;
+    case model::OnPlayer::Explode:
         Explode(victim);
         if (isUnloaded())
             return;
         modMain::PlaySoundFile(modMain::MediaPath(cryFor(modMain::strPlayerCharacter[intHit])));
+        break;
     }
 
     const std::int16_t thrower = intPlayer;

@@ -103,7 +103,7 @@ void frmBrontix::Form_Load()
     }
 
     platform::randomize();
-    intWeapon = 0;
+    intWeapon = model::Weapon::Banana;
     intTimeDivisor = 10;
     intPlayer = 0;
     GameLoad();

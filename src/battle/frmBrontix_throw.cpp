@@ -118,10 +118,10 @@ void frmBrontix::txtVel_Change() { txtAngle_Change(); }
 // Also during a flight: the projectile in the air takes the new type from the next tick on.
 void frmBrontix::picSelect_Click(int Index)
 {
-    if (Index < 0 || Index > 3)
+    if (!model::isWeaponIndex(Index))
         return;
     boxSelect->move(picSelect[Index]->left() - 1, boxSelect->y());
-    intWeapon = static_cast<std::int16_t>(Index);
+    intWeapon = model::weaponAt(Index);
 }
 
 void frmBrontix::cmdThrow_Click()

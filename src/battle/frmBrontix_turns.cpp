@@ -17,8 +17,6 @@ namespace {
 constexpr int kBananaBoxLeft = 8;
 constexpr int kIconGap = 5;
 
-const QString kAnnouncements[] = {QString(), QStringLiteral("sounds/nBan.wav"), QStringLiteral("sounds/wBan.wav"),
-                                  QStringLiteral("sounds/mBan.wav")};
 
 } // namespace
 
@@ -43,12 +41,13 @@ void frmBrontix::Afterthrow()
         battlepics::kSpriteSize));
     MakeTransparent(p, 0, 0, p.width(), p.height());
 
-    if (intWeapon >= 1 && intWeapon <= 3)
-        intHasWeapon[thrower][static_cast<std::size_t>(intWeapon)] = 0;
-    for (int j = 1; j <= 3; ++j)
-        picSelect[j]->hide();
+    if (model::isSpecial(intWeapon))
+        intHasWeapon[thrower][static_cast<std::size_t>(model::indexOf(intWeapon))] = 0;
+    for (const model::ProjectileKind& kind : model::kProjectiles)
+        if (model::isSpecial(kind.weapon))
+            picSelect[static_cast<std::size_t>(model::indexOf(kind.weapon))]->hide();
     boxSelect->move(kBananaBoxLeft, boxSelect->y());
-    intWeapon = 0;
+    intWeapon = model::Weapon::Banana;
     platform::pump();
     if (isUnloaded())
         return;
@@ -61,11 +60,14 @@ void frmBrontix::Afterthrow()
     setWindowTitle(turns::titleText(modMain::strPlayerName[next], lngPoints[next]));
 
     int x = picSelect[0]->left();
-    for (int j = 1; j <= 3; ++j) {
-        if (!blnAllBananas && intHasWeapon[next][static_cast<std::size_t>(j)] != 1)
+    for (const model::ProjectileKind& kind : model::kProjectiles) {
+        if (!model::isSpecial(kind.weapon))
+            continue;
+        const auto j = static_cast<std::size_t>(model::indexOf(kind.weapon));
+        if (!blnAllBananas && intHasWeapon[next][j] != 1)
             continue;
         if (!blnAllBananas)
-            modMain::PlaySoundFile(modMain::MediaPath(kAnnouncements[j]));
+            modMain::PlaySoundFile(modMain::MediaPath(QLatin1String(kind.announcement)));
         picSelect[j]->show();
         picSelect[j]->setLeft(x + picSelect[j]->width() + kIconGap);
         x = picSelect[j]->left();

@@ -25,6 +25,7 @@ set(BATTLE_SOURCES
     src/battle/frmSynchronization.cpp
     src/battle/frmSynchronization.h
     src/battle/impact_rules.h
+    src/battle/model/projectiles.h
     src/battle/projectile_art.cpp
     src/battle/projectile_art.h
     src/battle/scoring_rules.h

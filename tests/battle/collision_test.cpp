@@ -109,8 +109,8 @@ TEST_F(ImpactTest, BuildingsAreTestedFromTop168Down)
 
 TEST_F(ImpactTest, BananaAndMagEndTheFlightWithOneMissAndACrater)
 {
-    for (const std::int16_t weapon : {std::int16_t{0}, std::int16_t{3}}) {
-        SCOPED_TRACE(weapon);
+    for (const model::Weapon weapon : {model::Weapon::Banana, model::Weapon::Magnetic}) {
+        SCOPED_TRACE(model::kindOf(weapon).name);
         drawBuilding(300, 400, 200);
         f->intMisses = {};
         f->intPlayer = 0;
@@ -128,7 +128,7 @@ TEST_F(ImpactTest, BananaAndMagEndTheFlightWithOneMissAndACrater)
 TEST_F(ImpactTest, WarProjectileDigsAChainOfCratersWithoutGlowOrMiss)
 {
     drawBuilding(300, 400, 180);
-    f->intWeapon = 2;
+    f->intWeapon = model::Weapon::War;
     f->tmrMain.setEnabled(true);
     startFlight();
     const int path[][2] = {{320, 200}, {326, 216}, {332, 232}, {338, 248}};
@@ -156,7 +156,7 @@ TEST_F(ImpactTest, WarProjectileLowInABuildingPaysNearMissPoints)
 {
     placePlayer(1, 500, 300); // centre 517.5, to even 518
     drawBuilding(300, 450, 400);
-    f->intWeapon = 2;
+    f->intWeapon = model::Weapon::War;
     startFlight();
     placeProjectile(413, 449); // top 449: a crater, no points
     f->tmrCollision_Timer();

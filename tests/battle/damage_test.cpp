@@ -30,9 +30,11 @@ TEST_F(DamageTest, CraterIsAFreeDiscAndNothingOutsideItsSquareChanges)
 {
     const struct {
         const char* name;
-        std::int16_t weapon;
+        model::Weapon weapon;
         int left, top;
-    } cases[] = {{"banana", 0, 300, 250}, {"war", 2, 330, 300}, {"magnetic at the roof", 3, 250, 196}};
+    } cases[] = {{"banana", model::Weapon::Banana, 300, 250},
+                 {"war", model::Weapon::War, 330, 300},
+                 {"magnetic at the roof", model::Weapon::Magnetic, 250, 196}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         drawBuilding(200, 450, 200);
@@ -72,17 +74,17 @@ TEST_F(DamageTest, CraterIsAFreeDiscAndNothingOutsideItsSquareChanges)
 TEST_F(DamageTest, BananaCraterGlowsBeforeTheHoleIsCutAndWarDoesNot)
 {
     drawBuilding(200, 450, 200);
-    for (const std::int16_t weapon : {std::int16_t{0}, std::int16_t{2}}) {
-        SCOPED_TRACE(weapon);
+    for (const model::Weapon weapon : {model::Weapon::Banana, model::Weapon::War}) {
+        SCOPED_TRACE(model::kindOf(weapon).name);
         f->intWeapon = weapon;
-        placeProjectile(weapon == 0 ? 300 : 360, 250);
+        placeProjectile(weapon == model::Weapon::Banana ? 300 : 360, 250);
         int glowSeen = 0;
         platform::Timer sampler([&] { glowSeen += f->picBld->point(f->imgProjectile->left() + 5, 255) == kGlow; }, 1);
         sampler.setEnabled(true);
         const std::int64_t start = platform::tickCount();
         f->HitBuilding();
         const std::int64_t took = platform::tickCount() - start;
-        if (weapon == 0) {
+        if (weapon == model::Weapon::Banana) {
             EXPECT_GT(glowSeen, 0);
             EXPECT_GE(took, 8 * 5); // eight rings, each after a wait of more than 4 ms
         } else {
@@ -145,7 +147,7 @@ TEST_P(NukeKillTest, KillsALivePlayerOnTheBuildingOnly)
     drawBuilding(300, 400, 300);
     if (c.victim >= 0)
         placePlayer(c.victim, c.left, c.top);
-    f->intWeapon = 1;
+    f->intWeapon = model::Weapon::Nuke;
     startFlight();
     std::int16_t x = 350;
     f->BuildingCollision(x);
@@ -179,7 +181,7 @@ TEST_F(DamageTest, NukeThatKillsEndsTheThrowOnce)
     placePlayer(1, 320, 255);
     placePlayer(3, 340, frmBrontix::kOutTop);
     f->strDead = QStringLiteral("3");
-    f->intWeapon = 1;
+    f->intWeapon = model::Weapon::Nuke;
     startFlight();
     std::int16_t x = 350;
     f->BuildingCollision(x);

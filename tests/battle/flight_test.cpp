@@ -90,10 +90,10 @@ TEST_F(FlightTest, WindDriftAtStepTen)
 
 TEST_F(FlightTest, TheMagneticProjectileIsPulledTheBananaIsNot)
 {
-    struct Case { std::int16_t weapon; double pullX; };
-    const Case cases[] = {{3, 0.7}, {0, 0.0}};
+    struct Case { model::Weapon weapon; double pullX; };
+    const Case cases[] = {{model::Weapon::Magnetic, 0.7}, {model::Weapon::Banana, 0.0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.weapon);
+        SCOPED_TRACE(model::kindOf(c.weapon).name);
         modMain::dblMagX = 0;
         modMain::dblMagY = 0;
         b->intWeapon = c.weapon;
@@ -108,7 +108,7 @@ TEST_F(FlightTest, TheMagneticProjectileIsPulledTheBananaIsNot)
         ASSERT_EQ(b->imgProjectile->top(), 290);
         EXPECT_NEAR(modMain::dblMagX, c.pullX, 1e-12);
         // 270 < 290 < 300: lifted too, for the magnetic projectile only.
-        EXPECT_NEAR(modMain::dblMagY, c.weapon == 3 ? 0.2 : 0.0, 1e-12);
+        EXPECT_NEAR(modMain::dblMagY, c.weapon == model::Weapon::Magnetic ? 0.2 : 0.0, 1e-12);
     }
 }
 

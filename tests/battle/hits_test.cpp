@@ -83,19 +83,19 @@ TEST(KillRule, OwnSideCostsAndEnemiesPay)
 TEST_F(ImpactTest, DeathSoundDependsOnTheProjectileAndTheCharacter)
 {
     const struct {
-        std::int16_t weapon;
+        model::Weapon weapon;
         const char* character;
         QStringList sounds;
     } cases[] = {
-        {0, "Vexor", {"Explosion-2.au", "sounds/vHit.wav"}},
-        {2, "Tobrunk", {"Explosion-2.au", "sounds/tGrr.wav"}},
-        {3, "vexor", {"Explosion-2.au", "sounds/ge.wav"}},
-        {0, "Testy", {"Explosion-2.au", "sounds/ge.wav"}},
-        {1, "Vexor", {"sounds/vg.wav"}},
+        {model::Weapon::Banana, "Vexor", {"Explosion-2.au", "sounds/vHit.wav"}},
+        {model::Weapon::War, "Tobrunk", {"Explosion-2.au", "sounds/tGrr.wav"}},
+        {model::Weapon::Magnetic, "vexor", {"Explosion-2.au", "sounds/ge.wav"}},
+        {model::Weapon::Banana, "Testy", {"Explosion-2.au", "sounds/ge.wav"}},
+        {model::Weapon::Nuke, "Vexor", {"sounds/vg.wav"}},
     };
     setGame(2);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.weapon << " " << c.character);
+        SCOPED_TRACE(testing::Message() << model::kindOf(c.weapon).name << " " << c.character);
         platform::clearAudioLog();
         f->intPlayer = 0;
         f->strDead.clear();
@@ -148,7 +148,7 @@ protected:
         for (int seed = 1; seed <= seeds; ++seed) {
             f->intPlayer = 0;
             f->strDead.clear();
-            f->intWeapon = 0;
+            f->intWeapon = model::Weapon::Banana;
             f->intHasWeapon[0] = {};
             f->intMisses[0] = static_cast<std::int16_t>(d);
             f->intMissMark[0] = 0;

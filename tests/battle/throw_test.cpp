@@ -225,11 +225,11 @@ TEST_F(BattleTest, TypeButtonsMoveTheFrameAndSetTheWeaponAlsoInFlight)
         SCOPED_TRACE(c.index);
         QTest::mouseClick(b->picSelect[c.index], Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(b->boxSelect->x(), c.frameLeft);
-        EXPECT_EQ(b->intWeapon, c.index);
+        EXPECT_EQ(b->intWeapon, model::weaponAt(c.index));
     }
     ASSERT_TRUE(throwAt(45, 50));
     QTest::mouseClick(b->picSelect[1], Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(b->intWeapon, 1);
+    EXPECT_EQ(b->intWeapon, model::Weapon::Nuke);
     const QImage nukeFrame = b->nuke[(b->intFrame + 1) % 4]->picture();
     b->tmrMain_Timer();
     EXPECT_EQ(b->imgProjectile->picture(), nukeFrame) << "the projectile in the air takes the new type";

@@ -149,7 +149,7 @@ TEST_F(TurnTest, AThrowUsesUpItsSpecialProjectileEvenOnAMiss)
         b->picSelect_Click(c.weapon);
         ASSERT_TRUE(throwAndWait(90, 999));
         EXPECT_EQ(b->intHasWeapon[0], c.after);
-        EXPECT_EQ(b->intWeapon, 0);
+        EXPECT_EQ(b->intWeapon, model::Weapon::Banana);
         EXPECT_EQ(b->boxSelect->x(), 8);
         for (int j = 1; j <= 3; ++j)
             EXPECT_FALSE(b->picSelect[j]->isVisibleTo(b)) << "Ben holds nothing";

@@ -144,7 +144,7 @@ TEST_F(FlowTest, TwoVsTwoPartnerKillThenNukeEndsTheMatch)
 
     // Cid (right) picks the nuke and throws it at Ann, the last of the left side.
     QTest::mouseClick(b->picSelect[1], Qt::LeftButton);
-    EXPECT_EQ(b->intWeapon, 1);
+    EXPECT_EQ(b->intWeapon, model::Weapon::Nuke);
     const auto atAnn = aimAt(*b, 0);
     ASSERT_TRUE(atAnn.has_value());
     ASSERT_TRUE(throwAt(*atAnn));

@@ -181,7 +181,7 @@ void chooseType(frmBrontix& b, std::mt19937& g)
     ASSERT_FALSE(offered.empty());
     const int j = offered[g() % offered.size()];
     QTest::mouseClick(b.picSelect[j], Qt::LeftButton);
-    EXPECT_EQ(b.intWeapon, j);
+    EXPECT_EQ(b.intWeapon, model::weaponAt(j));
 }
 
 // Pauses the flight with Escape and resumes it from the dialog.
@@ -247,14 +247,14 @@ void SoakTest::throwOnce(const Settings& s, std::mt19937& g, int fruitless)
     typeInto(b.txtVel, QString::number(thrown.velocity));
     QTest::mouseClick(b.cmdThrow, Qt::LeftButton);
     ASSERT_TRUE(b.tmrMain.isEnabled()) << "angle " << thrown.angle << ", velocity " << thrown.velocity;
-    ++m_thrown[static_cast<std::size_t>(b.intWeapon)];
+    ++m_thrown[static_cast<std::size_t>(model::indexOf(b.intWeapon))];
     if (chance(3)) {
         platform::runFor(kIntoFlightMs);
         if (b.tmrMain.isEnabled())
             pauseAndResume();
     }
     ASSERT_TRUE(platform::runUntil([] { return battleReady() || matchOver(); }, kThrowLimitMs))
-        << "angle " << thrown.angle << ", velocity " << thrown.velocity << ", type " << b.intWeapon;
+        << "angle " << thrown.angle << ", velocity " << thrown.velocity << ", type " << model::kindOf(b.intWeapon).name;
 }
 
 void SoakTest::playMatch(int match, const Settings& s, std::mt19937& g)
