@@ -21,9 +21,6 @@ constexpr int kMaxDigits = 3;          // angles and velocities range over 0 .. 
 constexpr int kFirstPrintable = 32;    // codes below are control characters (Backspace, Enter, paste)
 constexpr char16_t kDeleteText = 0x7F; // the text X11 attaches to the Delete key
 
-// The names the type icons show when the pointer rests on them, in the order of intWeapon.
-const char* const kWeaponNames[] = {"Banana", "Nuke", "War", "Magnetic"};
-
 // Digits only, however the text arrives: the key filter covers typing, the validator pasting.
 void makeDigitBox(QLineEdit* box)
 {
@@ -69,7 +66,8 @@ void frmBrontix::connectControls()
     connect(txtVel, &QLineEdit::textChanged, this, [this] { txtVel_Change(); });
     for (std::size_t j = 0; j < picSelect.size(); ++j) {
         picSelect[j]->installEventFilter(this);
-        picSelect[j]->setToolTip(QString::fromLatin1(kWeaponNames[j]));
+        // Resting the pointer on an icon names its type.
+        picSelect[j]->setToolTip(QString::fromLatin1(model::kProjectiles[j].name));
     }
     connect(cmdThrow, &QPushButton::clicked, this, [this] { cmdThrow_Click(); });
 }
