@@ -9,15 +9,10 @@ namespace benchsupport {
 void setDefaultMatch(int players, bool music)
 {
     using namespace modMain;
-    dblGravity = 9.8;
-    intGameType = static_cast<std::int16_t>(players / 2);
-    intPlayers = static_cast<std::int16_t>(players);
-    intTimeOfDay = 1;
-    intFragLimit = 3;
-    intWindExtremity = 20;
-    intBuildingHeight = 8;
-    blnWindGusts = true;
-    blnMusic = music;
+    MatchSettings settings; // the options screen's defaults
+    settings.intGameType = static_cast<std::int16_t>(players / 2);
+    settings.blnMusic = music;
+    ApplySettings(settings);
     const char* characters[] = {"Classic Brontix", "Robo Brontix", "Space Brontix", "Suit Brontix"};
     const char* names[] = {"Anna", "Ben", "Cleo", "Dev"};
     for (int i = 0; i < 4; ++i) {

@@ -23,8 +23,6 @@ namespace {
 // Keeps the music stream apart from a match stream seeded at the same moment.
 constexpr std::uint64_t kMusicStreamSalt = 0x6D75736963ull;
 constexpr std::int32_t kCalibrationReadMs = 1000; // the calibration's result stays readable this long
-constexpr std::int16_t kTimeRandom = 1;
-constexpr std::int16_t kTimeDay = 2;
 
 void closeLoading()
 {
@@ -129,8 +127,8 @@ void frmBrontix::GameLoad()
     platform::pump();
     if (isUnloaded())
         return;
-    blnDay = modMain::intTimeOfDay == kTimeDay
-             || (modMain::intTimeOfDay == kTimeRandom && num::Int(2 * platform::rnd()) == 0);
+    blnDay = modMain::intTimeOfDay == modMain::kDay
+             || (modMain::intTimeOfDay == modMain::kRandomTime && num::Int(2 * platform::rnd()) == 0);
     const float w = static_cast<float>(picBg->scaleWidth());
     const float h = static_cast<float>(picBg->scaleHeight());
     if (blnDay)

@@ -14,11 +14,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <cmath>
 
 using screens::place;
 using screens::SpinnerBar;
 
 namespace {
+
+// The gravity spinner counts tenths.
+int gravityTenths(double gravity) { return static_cast<int>(std::lround(gravity * 10)); }
 
 QLineEdit* readOnlyBox(QWidget* parent, const QString& text)
 {
@@ -65,28 +69,32 @@ frmSetup::frmSetup()
 
 void frmSetup::buildLayout()
 {
+    using namespace modMain;
+    const MatchSettings defaults;
+    const int gravity = gravityTenths(defaults.dblGravity);
     Label2 = place(new QLabel(QStringLiteral("Gravity Level (0.5 - 20)"), this), 9, 5, 132, 16);
-    txtGrav = place(readOnlyBox(this, setup::gravityText(98)), 8, 21, 33, 19);
-    FlatScroll = place(spinner(this, 5, 200, 98, 1, 4), 42, 21, 17, 19);
+    txtGrav = place(readOnlyBox(this, setup::gravityText(gravity)), 8, 21, 33, 19);
+    FlatScroll = place(spinner(this, kGravityTenthsMin, kGravityTenthsMax, gravity, 1, 4), 42, 21, 17, 19);
     Label3 = place(new QLabel(QStringLiteral("Game Type"), this), 8, 50, 85, 16);
-    txtGametype = place(readOnlyBox(this, setup::gameTypeText(1)), 8, 65, 64, 19);
-    FlatScroll1 = place(spinner(this, 1, 2, 1, 1, 1), 73, 65, 17, 19);
+    txtGametype = place(readOnlyBox(this, setup::gameTypeText(defaults.intGameType)), 8, 65, 64, 19);
+    FlatScroll1 = place(spinner(this, 1, 2, defaults.intGameType, 1, 1), 73, 65, 17, 19);
     Label1 = place(new QLabel(QStringLiteral("Time of Day"), this), 7, 91, 73, 15);
-    txtTime = place(readOnlyBox(this, setup::timeOfDayText(1)), 8, 106, 64, 19);
-    FlatScroll2 = place(spinner(this, 1, 3, 1, 1, 1), 73, 106, 17, 19);
+    txtTime = place(readOnlyBox(this, setup::timeOfDayText(defaults.intTimeOfDay)), 8, 106, 64, 19);
+    FlatScroll2 = place(spinner(this, kRandomTime, kNight, defaults.intTimeOfDay, 1, 1), 73, 106, 17, 19);
     Label5 = place(new QLabel(QStringLiteral("Frag Limit"), this), 8, 137, 103, 16);
-    txtNmatch = place(readOnlyBox(this, QStringLiteral("3")), 8, 153, 33, 19);
-    FlatScroll3 = place(spinner(this, 1, 50, 3, 1, 1), 42, 153, 17, 19);
+    txtNmatch = place(readOnlyBox(this, QString::number(defaults.intFragLimit)), 8, 153, 33, 19);
+    FlatScroll3 = place(spinner(this, 1, kFragLimitMax, defaults.intFragLimit, 1, 1), 42, 153, 17, 19);
     Label4 = place(new QLabel(QStringLiteral("Wind Extremity"), this), 136, 6, 83, 17);
-    Slider1 = place(slider(this, 0, 35, 20, 1, 5), 170, 22, 15, 85);
-    txtWind = place(readOnlyBox(this, QStringLiteral("20")), 194, 52, 19, 19);
+    Slider1 = place(slider(this, 0, kWindExtremityMax, defaults.intWindExtremity, 1, 5), 170, 22, 15, 85);
+    txtWind = place(readOnlyBox(this, QString::number(defaults.intWindExtremity)), 194, 52, 19, 19);
     Label6 = place(new QLabel(QStringLiteral("Building Height"), this), 220, 6, 79, 17);
-    Slider2 = place(slider(this, 4, 12, 8, 1, 1), 248, 22, 15, 85);
-    txtBuilding = place(readOnlyBox(this, QStringLiteral("8")), 274, 52, 19, 19);
+    Slider2 = place(slider(this, kBuildingHeightMin, kBuildingHeightMax, defaults.intBuildingHeight, 1, 1), 248, 22,
+                    15, 85);
+    txtBuilding = place(readOnlyBox(this, QString::number(defaults.intBuildingHeight)), 274, 52, 19, 19);
     chkWind = place(new QCheckBox(QStringLiteral("  Wind Gusts"), this), 148, 126, 99, 17);
-    chkWind->setChecked(true);
+    chkWind->setChecked(defaults.blnWindGusts);
     chkMusic = place(new QCheckBox(QStringLiteral("  Music"), this), 260, 126, 59, 17);
-    chkMusic->setChecked(true);
+    chkMusic->setChecked(defaults.blnMusic);
     cmdStart = place(new QPushButton(QStringLiteral("Next"), this), 258, 152, 57, 21);
 }
 
@@ -105,10 +113,12 @@ void frmSetup::connectControls()
 
 void frmSetup::Form_Load()
 {
-    modMain::dblGravity = 9.8;
-    modMain::intPlayers = 2;
-    modMain::intTimeOfDay = 1;
-    modMain::intGameType = 1;
+    // The values the screen's handlers set as they change; the rest are read from the controls at Next.
+    const modMain::MatchSettings defaults;
+    modMain::dblGravity = defaults.dblGravity;
+    modMain::intGameType = defaults.intGameType;
+    modMain::intPlayers = static_cast<std::int16_t>(2 * defaults.intGameType);
+    modMain::intTimeOfDay = defaults.intTimeOfDay;
     blnNextClicked = false;
 }
 

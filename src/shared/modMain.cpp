@@ -33,6 +33,19 @@ void ResetState()
     blnBackFromPlayer = false;
 }
 
+void ApplySettings(const MatchSettings& settings)
+{
+    dblGravity = settings.dblGravity;
+    intGameType = settings.intGameType;
+    intPlayers = static_cast<std::int16_t>(2 * settings.intGameType);
+    intTimeOfDay = settings.intTimeOfDay;
+    intFragLimit = settings.intFragLimit;
+    intWindExtremity = settings.intWindExtremity;
+    intBuildingHeight = settings.intBuildingHeight;
+    blnWindGusts = settings.blnWindGusts;
+    blnMusic = settings.blnMusic;
+}
+
 QString AppPath() { return platform::programDirectory(); }
 
 QString MediaPath(const QString& relative) { return AppPath() + QLatin1Char('/') + relative; }

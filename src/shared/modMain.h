@@ -17,7 +17,8 @@ inline double dblWind = 0;          // pixels added to the drift per flight step
 inline double dblWindDrift = 0;     // horizontal offset gathered in the current flight, in pixels
 inline std::int16_t intWindDir = 0; // 1 toward the left, 2 toward the right; 0 before the first round
 
-// ---- Match settings (the options screen).
+// ---- Match settings (the options screen). Their defaults and ranges are MatchSettings'; ApplySettings
+// puts a whole set in place.
 inline std::int16_t intWindExtremity = 0;  // 0 .. 35, default 20
 inline std::int16_t intBuildingHeight = 0; // 4 .. 12, default 8: buildings of 5 .. value + 4 storeys
 inline double dblGravity = 0;              // 0.5 .. 20; 9.8 when the options screen loads
@@ -45,6 +46,31 @@ inline bool blnBackFromPlayer = false; // the player screen was left with Back a
 
 // Program start: every value 0, empty or false. (Tests start each case from here.)
 void ResetState();
+
+// A match's settings with the defaults the options screen offers first.
+struct MatchSettings {
+    double dblGravity = 9.8;             // 0.5 .. 20 in tenths
+    std::int16_t intGameType = 1;        // 1 "1 vs 1", 2 "2 vs 2"
+    std::int16_t intTimeOfDay = 1;       // 1 Random, 2 Day, 3 Night
+    std::int16_t intFragLimit = 3;       // 1 .. 50
+    std::int16_t intWindExtremity = 20;  // 0 .. 35
+    std::int16_t intBuildingHeight = 8;  // 4 .. 12
+    bool blnWindGusts = true;
+    bool blnMusic = true;
+};
+// The ranges of the options screen's controls (gravity in tenths).
+constexpr int kGravityTenthsMin = 5;
+constexpr int kGravityTenthsMax = 200;
+constexpr int kFragLimitMax = 50;
+constexpr int kWindExtremityMax = 35;
+constexpr int kBuildingHeightMin = 4;
+constexpr int kBuildingHeightMax = 12;
+constexpr std::int16_t kRandomTime = 1;
+constexpr std::int16_t kDay = 2;
+constexpr std::int16_t kNight = 3;
+
+// Makes settings the match's shared values (intPlayers follows the game type).
+void ApplySettings(const MatchSettings& settings);
 
 // ---- Media layout. A media path is the program directory + "/" + the relative path, for example
 // MediaPath("sounds/throw.wav") or MediaPath("characters/" + name + ".bmp").

@@ -74,15 +74,16 @@ frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
 {
     if (setup.mediaPack)
         platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
-    modMain::intPlayers = setup.players;
-    modMain::intGameType = static_cast<std::int16_t>(setup.players / 2);
-    modMain::dblGravity = setup.gravity;
-    modMain::intFragLimit = setup.fragLimit;
-    modMain::intWindExtremity = setup.windExtremity;
-    modMain::intBuildingHeight = setup.buildingHeight;
-    modMain::intTimeOfDay = setup.timeOfDay;
-    modMain::blnWindGusts = setup.windGusts;
-    modMain::blnMusic = false;
+    modMain::MatchSettings settings;
+    settings.intGameType = static_cast<std::int16_t>(setup.players / 2);
+    settings.dblGravity = setup.gravity;
+    settings.intFragLimit = setup.fragLimit;
+    settings.intWindExtremity = setup.windExtremity;
+    settings.intBuildingHeight = setup.buildingHeight;
+    settings.intTimeOfDay = setup.timeOfDay;
+    settings.blnWindGusts = setup.windGusts;
+    settings.blnMusic = false;
+    modMain::ApplySettings(settings);
     for (int i = 0; i < 4; ++i) {
         modMain::strPlayerName[i] = setup.names[i];
         modMain::strPlayerCharacter[i] = setup.characters[i];

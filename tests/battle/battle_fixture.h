@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/frmBrontix.h"
+#include "shared/modMain.h"
 #include "support/fixture.h"
 
 #include <QImage>
@@ -36,14 +37,16 @@ constexpr int kMarkerHeight = 15;
 // records every request whether the file exists or not.
 void writeFixtureMedia(const QString& folder);
 
+// The game's own settings but for a still day (and never music), so flights and skies are the same
+// whatever the draws.
 struct BattleSetup {
     std::int16_t players = 2;        // 2 ("1 vs 1") or 4 ("2 vs 2"); intGameType follows
-    std::int16_t timeOfDay = 2;      // 1 random, 2 day, 3 night
+    std::int16_t timeOfDay = modMain::kDay;
     std::int16_t windExtremity = 0;
     bool windGusts = false;
-    std::int16_t buildingHeight = 8;
-    std::int16_t fragLimit = 3;
-    double gravity = 9.8;
+    std::int16_t buildingHeight = modMain::MatchSettings{}.intBuildingHeight;
+    std::int16_t fragLimit = modMain::MatchSettings{}.intFragLimit;
+    double gravity = modMain::MatchSettings{}.dblGravity;
     std::uint64_t seed = 12345;      // mixed into the battle's clock seed (platform::setRandomBase)
     std::array<QString, 4> names{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cleo"),
                                  QStringLiteral("Dan")};

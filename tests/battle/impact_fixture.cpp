@@ -93,11 +93,12 @@ void ImpactTest::SetUp()
     QFile::copy(QStringLiteral(BRONTIX_MEDIA_DIR) + "/pIndication.bmp", root + "/pIndication.bmp");
     platform::setProgramDirectory(root);
 
-    modMain::dblGravity = 9.8;
-    modMain::intFragLimit = 3;
-    modMain::intTimeOfDay = 2;
-    modMain::intBuildingHeight = 8;
-    modMain::intWindExtremity = 0;
+    modMain::MatchSettings settings; // a still day
+    settings.intTimeOfDay = modMain::kDay;
+    settings.intWindExtremity = 0;
+    settings.blnWindGusts = false;
+    settings.blnMusic = false;
+    modMain::ApplySettings(settings);
     for (int i = 0; i < 4; ++i) {
         modMain::strPlayerName[i] = QStringLiteral("P%1").arg(i);
         modMain::strPlayerCharacter[i] = QString::fromLatin1(kCharacter);

@@ -64,15 +64,13 @@ bool shown(const QWidget* window) { return window && window->isVisible(); }
 
 void setUpMatch(int gameType, bool music)
 {
-    modMain::intGameType = static_cast<std::int16_t>(gameType);
-    modMain::intPlayers = static_cast<std::int16_t>(2 * gameType);
-    modMain::dblGravity = 9.8;
-    modMain::intTimeOfDay = 2;
-    modMain::intFragLimit = 3;
-    modMain::intWindExtremity = 0; // still air: flights are the same whatever the roll
-    modMain::intBuildingHeight = 8;
-    modMain::blnWindGusts = false;
-    modMain::blnMusic = music;
+    modMain::MatchSettings settings;
+    settings.intGameType = static_cast<std::int16_t>(gameType);
+    settings.intTimeOfDay = modMain::kDay;
+    settings.intWindExtremity = 0; // still air: flights are the same whatever the roll
+    settings.blnWindGusts = false;
+    settings.blnMusic = music;
+    modMain::ApplySettings(settings);
     const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
     for (int i = 0; i < 2 * gameType; ++i) {
         modMain::strPlayerName[static_cast<std::size_t>(i)] = QLatin1String(names[i]);
