@@ -13,14 +13,14 @@ namespace platform::audio_detail {
 // as the function itself: audioApi().Mix_OpenAudio(...).
 #define BRONTIX_AUDIO_MIXER_FUNCTIONS(X)                                                            \
     X(Mix_ChannelFinished) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_HaltChannel)   \
-    X(Mix_HaltMusic) X(Mix_HookMusicFinished) X(Mix_Init) X(Mix_LoadMUS) X(Mix_LoadWAV)             \
+    X(Mix_HaltMusic) X(Mix_HookMusicFinished) X(Mix_Init) X(Mix_LoadMUS_RW) X(Mix_LoadWAV_RW)       \
     X(Mix_OpenAudio) X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_Playing) X(Mix_PlayingMusic)         \
     X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_Quit) X(Mix_SetPostMix) X(Mix_SetSoundFonts)
 #define BRONTIX_AUDIO_SDL_FUNCTIONS(X)                                                              \
     X(SDL_BuildAudioCVT) X(SDL_ConvertAudio) X(SDL_GetAudioDeviceStatus) X(SDL_GetCurrentAudioDriver) \
     X(SDL_InitSubSystem) X(SDL_PauseAudioDevice) X(SDL_QuitSubSystem) X(SDL_ResetHint)              \
-    X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_free) X(SDL_malloc)
-#define BRONTIX_AUDIO_SNDFILE_FUNCTIONS(X) X(sf_close) X(sf_open) X(sf_readf_short)
+    X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_free) X(SDL_malloc)
+#define BRONTIX_AUDIO_SNDFILE_FUNCTIONS(X) X(sf_close) X(sf_open_virtual) X(sf_readf_short)
 
 struct AudioApi {
 #define BRONTIX_AUDIO_ENTRY(name) decltype(&::name) name = nullptr;

@@ -1,13 +1,14 @@
 // Music through a worker thread that carries out the textual media commands in order (tracks load
 // off the user-interface thread), and closes the mixer's device once it has been idle a while.
 #include "platform/audio_state.h"
+#include "platform/media_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <optional>
 
 namespace platform {
 
@@ -29,6 +30,7 @@ void closeTrack(Audio& a)
     audioApi().Mix_HaltMusic();
     audioApi().Mix_FreeMusic(a.track);
     a.track = nullptr;
+    a.trackBytes.clear(); // after Mix_FreeMusic: the stream reads from it
     std::lock_guard<std::mutex> guard(a.lock);
     a.trackPath.clear();
 }
@@ -51,6 +53,10 @@ void carryOut(Audio& a, const MusicCommand& c)
     }
     // Each loaded MIDI track builds its own synthesizer: free the old one before loading the next.
     closeTrack(a);
+    // Through the media reader: a FIFO, a folder or a huge file is a missing track, refused at once.
+    std::optional<QByteArray> bytes = readMediaFile(c.path, kMaxTrackFileBytes);
+    if (!bytes)
+        return;
     {
         // Only this thread closes the device: once open here it stays open while the track loads.
         std::lock_guard<std::mutex> guard(a.deviceLock);
@@ -64,15 +70,17 @@ void carryOut(Audio& a, const MusicCommand& c)
         audioApi().Mix_Init(MIX_INIT_MID);
         a.midiLoaded = true;
     }
-    Mix_Music* music = audioApi().Mix_LoadMUS(QFile::encodeName(c.path).constData());
+    SDL_RWops* rw = audioApi().SDL_RWFromConstMem(bytes->constData(), static_cast<int>(bytes->size()));
+    Mix_Music* music = rw ? audioApi().Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music)
-        return; // a missing or unplayable file stays silent
+        return; // an unplayable file stays silent
     resumeDevice();
     if (audioApi().Mix_PlayMusic(music, 1) < 0) {
         audioApi().Mix_FreeMusic(music);
         return;
     }
     a.track = music;
+    a.trackBytes = std::move(*bytes);
     std::lock_guard<std::mutex> guard(a.lock);
     a.trackPath = c.path;
 }

@@ -2,6 +2,7 @@
 #include "platform/audio_sounds.h"
 
 #include "platform/audio_api.h"
+#include "platform/media_file.h"
 
 #include <QFile>
 #include <SDL.h>
@@ -25,26 +26,86 @@ bool conversionFits(sf_count_t bytes, int lenMult)
     return bytes > 0 && lenMult > 0 && bytes * lenMult <= std::numeric_limits<int>::max();
 }
 
+// libsndfile reading a file's bytes from memory.
+struct MemoryFile {
+    const QByteArray* bytes = nullptr;
+    sf_count_t at = 0;
+};
+
+sf_count_t memoryLength(void* user) { return static_cast<MemoryFile*>(user)->bytes->size(); }
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void* user)
+{
+    auto* f = static_cast<MemoryFile*>(user);
+    const sf_count_t size = f->bytes->size();
+    const sf_count_t base = whence == SEEK_CUR ? f->at : whence == SEEK_END ? size : 0;
+    f->at = std::clamp<sf_count_t>(base + offset, 0, size);
+    return f->at;
+}
+
+sf_count_t memoryRead(void* out, sf_count_t count, void* user)
+{
+    auto* f = static_cast<MemoryFile*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(f->bytes->size() - f->at, 0, std::max<sf_count_t>(count, 0));
+    std::memcpy(out, f->bytes->constData() + f->at, static_cast<std::size_t>(n));
+    f->at += n;
+    return n;
+}
+
+sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->at; }
+
+SNDFILE* openWithSndfile(MemoryFile& memory, SF_INFO& info)
+{
+    static SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    info = SF_INFO{};
+    return audioApi().sf_open_virtual(&io, SFM_READ, &info, &memory);
+}
+
+// The bytes a sound of these properties takes in the device's format.
+double convertedBytes(const SF_INFO& info, const DeviceFormat& device)
+{
+    const double frames = double(info.frames) * device.freq / std::max(info.samplerate, 1);
+    return frames * device.channels * (SDL_AUDIO_BITSIZE(device.format) / 8);
+}
+
+// Whether libsndfile, reading the header, finds a sound too long to keep once converted (a
+// plausible length at an absurd sample rate included). A file it cannot read is left to SDL2_mixer.
+bool tooLongOnceConverted(const QByteArray& bytes, const DeviceFormat& device)
+{
+    MemoryFile memory{&bytes};
+    SF_INFO info;
+    SNDFILE* file = openWithSndfile(memory, info);
+    if (!file)
+        return false;
+    audioApi().sf_close(file);
+    return convertedBytes(info, device) > SoundCache::kMaxDecodedBytes;
+}
+
 // Decodes what SDL2_mixer cannot read (Sun .au) with libsndfile and converts it to the device format.
 // On success chunk is a quick-loaded chunk over buffer, which the caller frees after it.
-bool loadWithSndfile(const QString& path, const DeviceFormat& device, Mix_Chunk*& chunk, Uint8*& buffer)
+bool loadWithSndfile(const QByteArray& bytes, const DeviceFormat& device, Mix_Chunk*& chunk, Uint8*& buffer)
 {
     const audio_detail::AudioApi& api = audioApi();
-    SF_INFO info{};
-    SNDFILE* file = api.sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    MemoryFile memory{&bytes};
+    SF_INFO info;
+    SNDFILE* file = openWithSndfile(memory, info);
     if (!file)
         return false;
     bool ok = false;
-    if (info.frames > 0 && info.channels > 0 && info.channels <= 8 && info.samplerate > 0) {
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
-        const sf_count_t frames = api.sf_readf_short(file, samples.data(), info.frames);
-        const sf_count_t bytes = frames * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
+    if (info.frames > 0 && info.channels > 0 && info.channels <= 8 && info.samplerate > 0
+        && convertedBytes(info, device) <= SoundCache::kMaxDecodedBytes) {
+        // A header may claim more frames than the file holds: no more than its bytes can carry.
+        const sf_count_t frames = std::min<sf_count_t>(info.frames, bytes.size());
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * info.channels);
+        const sf_count_t got = api.sf_readf_short(file, samples.data(), frames);
+        const sf_count_t byteCount = got * info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
         SDL_AudioCVT cvt;
-        if (frames > 0
+        if (got > 0
             && api.SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
                                      device.format, static_cast<Uint8>(device.channels), device.freq) >= 0
-            && conversionFits(bytes, cvt.len_mult)) {
-            cvt.len = static_cast<int>(bytes);
+            && conversionFits(byteCount, cvt.len_mult)) {
+            cvt.len = static_cast<int>(byteCount);
             cvt.buf = static_cast<Uint8*>(api.SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
             if (cvt.buf) {
                 std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));
@@ -60,6 +121,21 @@ bool loadWithSndfile(const QString& path, const DeviceFormat& device, Mix_Chunk*
     }
     api.sf_close(file);
     return ok;
+}
+
+// SDL2_mixer's own decoding (WAV and the other formats it reads), from memory.
+Mix_Chunk* loadWithMixer(const QByteArray& bytes)
+{
+    const audio_detail::AudioApi& api = audioApi();
+    SDL_RWops* rw = api.SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    if (!rw)
+        return nullptr;
+    Mix_Chunk* chunk = api.Mix_LoadWAV_RW(rw, 1);
+    if (chunk && chunk->alen > SoundCache::kMaxDecodedBytes) {
+        api.Mix_FreeChunk(chunk);
+        return nullptr;
+    }
+    return chunk;
 }
 
 } // namespace
@@ -109,9 +185,14 @@ Mix_Chunk* SoundCache::decoded(const QString& path, const FileStamp& stamp, cons
     Entry entry;
     entry.path = path;
     entry.stamp = stamp;
+    // Read afresh through the media reader: a FIFO, a folder or a file of gigabytes put there since
+    // the stamp was taken is refused at once.
+    const std::optional<QByteArray> bytes = readMediaFile(path, kMaxSoundFileBytes);
+    if (!bytes || tooLongOnceConverted(*bytes, device))
+        return nullptr;
     if (!path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive))
-        entry.chunk = audioApi().Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!entry.chunk && !loadWithSndfile(path, device, entry.chunk, entry.buffer))
+        entry.chunk = loadWithMixer(*bytes);
+    if (!entry.chunk && !loadWithSndfile(*bytes, device, entry.chunk, entry.buffer))
         return nullptr; // unreadable: silent, no message
     entry.bytes = entry.chunk->alen;
     m_bytes += entry.bytes;

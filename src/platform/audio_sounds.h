@@ -36,9 +36,14 @@ class SoundCache {
 public:
     // Decoded effects up to this many bytes of samples are kept; the least recently played go first.
     static constexpr std::size_t kCapacityBytes = 1024 * 1024; // the pack at 22050 Hz stereo is 1.9 MB
+    // A sound longer than this once converted to the device's format is unreadable: at 22050 Hz
+    // stereo it is over three minutes, and a header claiming a sample rate of a few hertz would
+    // otherwise ask for hundreds of megabytes.
+    static constexpr std::int64_t kMaxDecodedBytes = 16 * 1024 * 1024;
 
     // The decoded sound of the file at path as stamped now: kept from before while the stamp is
-    // unchanged, else decoded afresh; null when it cannot be read (silent, no message). Entries
+    // unchanged, else decoded afresh; null when it cannot be read, is not a regular file, is larger
+    // than kMaxSoundFileBytes or longer than kMaxDecodedBytes once converted (silent, no message). Entries
     // may be freed: the effect channel must be halted.
     Mix_Chunk* decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device);
     // Frees every entry (the effect channel must be halted).

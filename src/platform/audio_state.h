@@ -6,6 +6,7 @@
 #include "platform/audio_api.h"
 #include "platform/audio_sounds.h"
 
+#include <QByteArray>
 #include <QString>
 #include <SDL_mixer.h>
 
@@ -63,7 +64,14 @@ struct Audio {
     bool busy = false;
     bool stopping = false;
     Mix_Music* track = nullptr;
+    QByteArray trackBytes; // the open track's file, which the mixer streams from
     QString trackPath;
+
+    // audioShutdown's closing thread, and its end (under closerLock).
+    std::thread closer;
+    std::mutex closerLock;
+    std::condition_variable closerDone;
+    bool closed = false;
 
     std::function<void()> openingHook; // tests: runs on the worker before audioStart's opening
 

@@ -2,6 +2,9 @@
 // sprites with pure white transparent.
 #include "platform/picturebox.h"
 
+#include "platform/media_file.h"
+
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
@@ -11,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace platform {
 
@@ -31,25 +35,60 @@ bool withinAllocationLimit(QSize size, QImage::Format format)
 
 } // namespace
 
-QImage loadPicture(const QString& path)
+namespace {
+
+// A header's size, made positive for a top-down BMP, which reports its height negative.
+QSize declaredSize(QImageReader& reader)
 {
+    QSize size = reader.size();
+    if (size.height() < 0 && size.height() > std::numeric_limits<int>::min())
+        size.setHeight(-size.height());
+    return size;
+}
+
+bool fitsWithin(QSize size, QSize maxSize)
+{
+    return !maxSize.isValid() || (size.width() <= maxSize.width() && size.height() <= maxSize.height());
+}
+
+} // namespace
+
+QImage loadPicture(const QString& path, QSize maxSize)
+{
+    std::optional<QByteArray> bytes = readMediaFile(path, kMaxPictureFileBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
     // Qt's readers leave the rows a truncated file lacks unwritten, so they would show whatever the
     // heap held before. Reading into an image of the header's size and format, cleared first, makes
     // those rows black every time (the reader fills a matching image in place).
-    QImageReader reader(path);
+    QImageReader reader(&buffer);
     QImage image;
-    QSize size = reader.size();
-    if (size.height() < 0 && size.height() > std::numeric_limits<int>::min())
-        size.setHeight(-size.height()); // a top-down BMP reports its height negative
+    const QSize size = declaredSize(reader);
+    if (size.isValid() && !fitsWithin(size, maxSize))
+        return {};
     const QImage::Format format = reader.imageFormat();
     if (size.isValid() && format != QImage::Format_Invalid && withinAllocationLimit(size, format)) {
         image = QImage(size, format);
         if (!image.isNull())
             std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
     }
-    if (!reader.read(&image) || image.isNull())
+    if (!reader.read(&image) || image.isNull() || !fitsWithin(image.size(), maxSize))
         return {};
     return image.convertToFormat(kSurfaceFormat);
+}
+
+QSize pictureFileSize(const QString& path)
+{
+    constexpr std::int64_t kHeaderBytes = 4096; // every header Qt's readers parse for the size
+    std::optional<QByteArray> head = readMediaHead(path, kHeaderBytes, kMaxPictureFileBytes);
+    if (!head)
+        return {};
+    QBuffer buffer(&*head);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return declaredSize(reader);
 }
 
 // ---- PictureBox
@@ -84,9 +123,9 @@ void PictureBox::fitToPicture()
         resize(picture.width() + 2 * m_border, picture.height() + 2 * m_border);
 }
 
-bool PictureBox::loadPictureFile(const QString& path)
+bool PictureBox::loadPictureFile(const QString& path, QSize maxSize)
 {
-    const QImage image = loadPicture(path);
+    const QImage image = loadPicture(path, maxSize);
     setPicture(image);
     return !image.isNull();
 }

@@ -13,8 +13,12 @@
 namespace platform {
 
 // Loads a BMP or GIF (or any format Qt reads) as a 32-bit RGB image; a null image when the file is
-// missing or unreadable.
-QImage loadPicture(const QString& path);
+// missing or unreadable, is not a regular file, is larger than kMaxPictureFileBytes, or (with a
+// valid maxSize) is wider or taller than maxSize.
+QImage loadPicture(const QString& path, QSize maxSize = QSize());
+// The size a picture file declares in its header, read without decoding the picture (top-down
+// bitmaps included); an invalid size for the files loadPicture refuses before decoding.
+QSize pictureFileSize(const QString& path);
 
 enum class FillStyle { Solid, Transparent };
 
@@ -32,7 +36,8 @@ public:
     // Picture. An auto-sized surface takes the picture's size (plus its border). A null image means
     // no picture. setPicture resets the drawn image to the picture.
     void setPicture(const QImage& picture);
-    bool loadPictureFile(const QString& path); // false (and no picture) when the file cannot be read
+    // False (and no picture) when the file cannot be read; maxSize as for loadPicture.
+    bool loadPictureFile(const QString& path, QSize maxSize = QSize());
     const QImage& picture() const { return m_surface.picture(); }
     // The persistent image: the picture with everything drawn over it (what the surface shows).
     // A copy taken from it is a snapshot: later drawing does not change it.

@@ -13,6 +13,8 @@ set(PLATFORM_SOURCES
     src/platform/form.h
     src/platform/keyboard.cpp
     src/platform/keyboard.h
+    src/platform/media_file.cpp
+    src/platform/media_file.h
     src/platform/paint_throttle.cpp
     src/platform/paint_throttle.h
     src/platform/picturebox.cpp

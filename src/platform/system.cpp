@@ -2,11 +2,11 @@
 #include "platform/system.h"
 
 #include "platform/clock.h"
+#include "platform/media_file.h"
 #include "platform/random_stream.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -118,12 +118,11 @@ QStringList splitLines(const QString& text)
 
 std::optional<QStringList> readTextLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readMediaFile(path, kMaxTextFileBytes);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
     QStringDecoder decoder("windows-1252");
-    const QString text = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    const QString text = decoder.isValid() ? decoder.decode(*bytes) : QString::fromLatin1(*bytes);
     return splitLines(text);
 }
 

@@ -35,7 +35,8 @@ void setProgramDirectory(const QString& folder);
 // sorted ascending ignoring letter case. Empty when the folder cannot be read.
 QStringList listFiles(const QString& folder, const QString& pattern);
 // The lines of a text file in the 8-bit Windows Latin code page, without their line ends (CR LF,
-// LF or CR). nullopt when the file cannot be opened.
+// LF or CR). nullopt when the file is missing, is not a regular file, cannot be read or is larger
+// than kMaxTextFileBytes.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // ---- Fonts.

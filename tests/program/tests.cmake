@@ -5,6 +5,7 @@ brontix2_add_tests(brontix2_program_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/program/aiming.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/program/flow_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/program/bad_media_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/hostile_media_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/program/bad_input_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/program/bad_play_test.cpp
 )
