@@ -18,12 +18,12 @@ CreditsText parseCredits(const QStringList& fileLines)
     return text;
 }
 
-int surfaceHeight(double count, int linesPresent, int lineHeight)
+int surfaceHeight(double count, int lineHeight)
 {
-    // A count line that lies (negative, huge, or more than the file holds) must not ask for a
-    // giant surface; the count only sizes the surface, so the lines present bound it.
-    double lines = std::isfinite(count) ? count : 0.0;
-    lines = std::clamp(lines, 0.0, static_cast<double>(std::max(linesPresent, 0)));
+    // A count above the lines present leaves blank space below them; a negative or huge one must
+    // not ask for a surface of negative or giant size. In floating point: count x lineHeight may
+    // be far beyond any integer.
+    const double lines = std::isfinite(count) ? std::max(count, 0.0) : 0.0;
     const double height = lines * std::max(lineHeight, 0) + kSurfaceMargin;
     return static_cast<int>(std::min<double>(num::roundEven(height), kMaxSurfaceHeight));
 }

@@ -18,10 +18,10 @@ struct CreditsText {
 // and no lines.
 CreditsText parseCredits(const QStringList& fileLines);
 
-// The surface height for the count line: count x lineHeight + 150 pixels. A count that is
-// negative, or larger than the lines actually present, is taken as 0 or as that number of lines,
-// and the height never exceeds kMaxSurfaceHeight.
-int surfaceHeight(double count, int linesPresent, int lineHeight);
+// The surface height for the count line: count x lineHeight + 150 pixels, whatever lines the file
+// holds. A negative count (or one that is not a finite number) is taken as 0, and the height never
+// exceeds kMaxSurfaceHeight.
+int surfaceHeight(double count, int lineHeight);
 
 // The left of a centred line: half the surface's inner width less half the text's (exact halves).
 double lineLeft(int innerWidth, int textWidth);

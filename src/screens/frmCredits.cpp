@@ -72,8 +72,7 @@ void frmCredits::Form_Load()
         return;
     }
     const credits::CreditsText text = credits::parseCredits(*fileLines);
-    picCredits->resize(kSurfaceWidth,
-                       credits::surfaceHeight(text.count, static_cast<int>(text.lines.size()), intLineHeight));
+    picCredits->resize(kSurfaceWidth, credits::surfaceHeight(text.count, intLineHeight));
     picCredits->cls();
     for (const QString& line : text.lines) {
         // A line that starts below the surface lands nowhere: a long file stops being drawn here

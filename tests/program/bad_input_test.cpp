@@ -51,7 +51,9 @@ QByteArray manyLines(int n)
 const CreditsCase kCreditsCases[] = {
     {"CountLineNotANumberGivesTheBareMargin", "many\r\nAlpha\r\nBeta\r\n", 0, {{0, "Alpha"}, {1, "Beta"}}},
     {"NegativeCountGivesTheBareMargin", "-7\r\nAlpha\r\nBeta\r\n", 0, {{0, "Alpha"}, {1, "Beta"}}},
-    {"HugeCountIsBoundByTheLinesPresent", "99999999999999999999\r\nAlpha\r\nBeta\r\n", 2, {{0, "Alpha"}, {1, "Beta"}}},
+    {"HugeCountGivesTheTallestSurface", "99999999999999999999\r\nAlpha\r\nBeta\r\n", -1, {{0, "Alpha"}, {1, "Beta"}},
+     false},
+    {"CountAboveTheLinesLeavesBlankSpaceBelowThem", "4\r\nAlpha\r\nBeta\r\n", 4, {{0, "Alpha"}, {1, "Beta"}}},
     {"EmptyFileScrollsAnEmptySurface", "", 0, {}},
     {"CarriageReturnsAloneEndLines", "2\rAlpha\rBeta\r", 2, {{0, "Alpha"}, {1, "Beta"}}},
     {"EightBitTextIsReadInTheWindowsLatinCodePage",

@@ -10,6 +10,7 @@
 #include "shared/numeric.h"
 
 #include <QTest>
+#include <cmath>
 
 using screentest::MediaFolder;
 class CreditsTest : public screentest::ScreenTest {};
@@ -152,19 +153,20 @@ TEST_F(CreditsTest, ABadCountLineNeverMakesAGiantSurface)
     struct Case {
         const char* name;
         QByteArray file;
-        int lines; // the surface is lines x h + 150 high
+        int lines; // the surface is lines x h + 150 high; -1: the tallest surface, 32767
     };
     const Case cases[] = {{"not a number", "abc\r\nAlpha\r\n", 0},
                           {"negative", "-5\r\nAlpha\r\n", 0},
-                          {"more than the file holds", "99999999\r\nAlpha\r\nBeta\r\n", 2},
-                          {"huge", "1e300\r\nAlpha\r\n", 1},
+                          {"a few more than the file holds", "5\r\nAlpha\r\nBeta\r\n", 5},
+                          {"millions more than the file holds", "99999999\r\nAlpha\r\nBeta\r\n", -1},
+                          {"an exponent is not read", "1e300\r\nAlpha\r\n", 1},
                           {"empty file", "", 0},
-                          {"no line end", "2", 0}};
+                          {"no line end", "2", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MediaFolder media;
         frmCredits* credits = openCredits(media, c.file);
-        EXPECT_EQ(credits->picCredits->height(), c.lines * credits->intLineHeight + 150);
+        EXPECT_EQ(credits->picCredits->height(), c.lines < 0 ? 32767 : c.lines * credits->intLineHeight + 150);
         EXPECT_TRUE(credits->tmrCredits.isEnabled());
         testsupport::resetProgram();
     }
@@ -172,11 +174,18 @@ TEST_F(CreditsTest, ABadCountLineNeverMakesAGiantSurface)
 
 TEST_F(CreditsTest, TheSurfaceHeightRuleClampsToSaneSizes)
 {
-    EXPECT_EQ(credits::surfaceHeight(3, 3, 23), 219);
-    EXPECT_EQ(credits::surfaceHeight(2.5, 3, 20), 200);
-    EXPECT_EQ(credits::surfaceHeight(5000, 5000, 23), 32767);
-    EXPECT_EQ(credits::surfaceHeight(-1e9, 10, 23), 150);
-    EXPECT_EQ(credits::surfaceHeight(std::nan(""), 10, 23), 150);
+    struct Case {
+        double count;
+        int lineHeight;
+        int height;
+    };
+    const Case cases[] = {{3, 23, 219},          {2.5, 20, 200},   {1418, 23, 32764}, {1419, 23, 32767},
+                          {5000, 23, 32767},     {1e300, 23, 32767}, {-1e9, 23, 150},  {std::nan(""), 23, 150},
+                          {INFINITY, 23, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(credits::surfaceHeight(c.count, c.lineHeight), c.height);
+    }
 }
 
 TEST_F(CreditsTest, MissingCreditsSayTheyAreCompletedAtOnce)
