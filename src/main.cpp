@@ -11,7 +11,9 @@
 int main(int argc, char* argv[])
 {
     platform::warmUpFonts(); // while QApplication starts
+    platform::guardDisplayOpening();
     QApplication app(argc, argv);
+    platform::displayOpened();
     QApplication::setApplicationName(QStringLiteral("Brontix 2"));
     // Windows end the program by the game's own rules, not whenever the last one happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -26,6 +28,7 @@ int main(int argc, char* argv[])
 
     frmSplash::get()->show();
     const int result = platform::programEnded() ? 0 : QApplication::exec();
-    platform::audioShutdown();
+    if (!platform::audioShutdown())
+        platform::endProcessNow(result); // a blocked track or device must not keep the game open
     return result;
 }

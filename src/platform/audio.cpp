@@ -5,9 +5,13 @@
 #include "platform/audio_state.h"
 
 #include <QFileInfo>
+#include <QtGlobal>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -19,7 +23,30 @@ using namespace audio_detail;
 namespace {
 
 constexpr std::size_t kLogCapacity = 4096;
+// An exit from elsewhere whose audio cannot be closed in time ends with this status: the one Qt
+// gives when the display connection breaks, the usual way here.
+constexpr int kExitStatusStuckAtExit = 1;
+
+void shutdownAtExit();
 const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
+
+// ALSA prints its configuration errors straight to stderr while SDL looks for a device: a machine
+// with no sound card gets a screenful of them. Its error handler is swapped for a silent one while
+// the device opens (ALSA is loaded by SDL on demand; when it is not on the system nothing prints).
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void setAlsaErrorHandler(AlsaErrorHandler handler)
+{
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using Setter = int (*)(AlsaErrorHandler);
+    static const auto set = reinterpret_cast<Setter>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set)
+        set(handler); // null restores ALSA's own
+}
 
 bool openDevice()
 {
@@ -129,8 +156,15 @@ namespace audio_detail {
 
 Audio& audio()
 {
-    static Audio a;
-    return a;
+    // Never destroyed: an exit from elsewhere (Qt's, when the display connection breaks) must not
+    // destroy the threads, locks and conditions that the music worker and SDL's mixer thread may be
+    // using. Whatever is still open is closed, with a time limit, before exit goes on.
+    static Audio* const a = [] {
+        auto* created = new Audio;
+        std::atexit(shutdownAtExit);
+        return created;
+    }();
+    return *a;
 }
 
 void logRequest(AudioRequest::Kind kind, const QString& text)
@@ -187,12 +221,16 @@ bool openAudio(Audio& a)
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const bool askedDummy = driver && std::strcmp(driver, "dummy") == 0;
     audioApi().SDL_ResetHint(SDL_HINT_AUDIODRIVER); // the environment chooses, as at the first start
+    setAlsaErrorHandler(silentAlsaError);
     bool ok = openDevice();
+    setAlsaErrorHandler(nullptr);
     if (!ok && !askedDummy) {
         // No sound device: run silent on SDL's dummy driver, which mixes and discards. A hint, not
         // setenv: this may run on the worker while the user-interface thread reads the environment.
         audioApi().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ok = openDevice();
+        if (ok)
+            qWarning("Brontix 2 plays without sound: no sound device found");
     }
     if (!ok)
         return false;
@@ -264,18 +302,13 @@ void audioStart()
     startMusicWorker(a, true);
 }
 
-void audioShutdown()
+namespace {
+
+// Everything audioShutdown closes, on the closing thread: the worker (after an opening still under
+// way), then the mixer and SDL's audio.
+void closeEverything(Audio& a)
 {
-    Audio& a = audio();
-    if (!a.open && !a.worker.joinable()) {
-        std::lock_guard<std::mutex> guard(a.deviceLock);
-        a.opening = false; // deferred and never started: what was kept stays silent
-        a.pendingSound.clear();
-        std::lock_guard<std::mutex> queueGuard(a.lock);
-        a.queue.clear();
-        return;
-    }
-    stopMusicWorker(a); // after an opening still under way
+    stopMusicWorker(a);
     if (!a.open)
         return; // the opening failed: nothing was brought up
     if (a.deviceOpen)
@@ -293,6 +326,57 @@ void audioShutdown()
     a.open = false;
     a.silent = true;
 }
+
+// Waits up to limit for the closing thread; true (and joined) once it has finished.
+bool awaitCloser(Audio& a, std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> guard(a.closerLock);
+    if (!a.closerDone.wait_for(guard, limit, [&a] { return a.closed; }))
+        return false;
+    guard.unlock();
+    a.closer.join();
+    return true;
+}
+
+} // namespace
+
+bool audioShutdown(std::chrono::milliseconds limit)
+{
+    Audio& a = audio();
+    if (a.closer.joinable() && !awaitCloser(a, limit))
+        return false; // an earlier shutdown is still stuck
+    if (!a.open && !a.worker.joinable()) {
+        std::lock_guard<std::mutex> guard(a.deviceLock);
+        a.opening = false; // deferred and never started: what was kept stays silent
+        a.pendingSound.clear();
+        std::lock_guard<std::mutex> queueGuard(a.lock);
+        a.queue.clear();
+        return true;
+    }
+    // On a thread of its own: the worker may be blocked in a device that never finishes opening or
+    // a sound server that never answers, and the program must end anyway.
+    a.closed = false;
+    a.closer = std::thread([&a] {
+        closeEverything(a);
+        std::lock_guard<std::mutex> guard(a.closerLock);
+        a.closed = true;
+        a.closerDone.notify_all();
+    });
+    return awaitCloser(a, limit);
+}
+
+namespace {
+
+void shutdownAtExit()
+{
+    if (audioShutdown())
+        return;
+    // Still blocked: end here, before exit destroys what the blocked threads use.
+    std::fflush(nullptr);
+    std::_Exit(kExitStatusStuckAtExit);
+}
+
+} // namespace
 
 bool audioIsSilent() { return audio().silent; }
 

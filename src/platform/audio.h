@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -22,8 +23,15 @@ void audioStart();
 // Makes sounds and media commands wait for audioStart() from now on, as they wait for its opening
 // (a program's first window may ask for its sound before the device is opened after it).
 void audioDefer();
-// Stops the music worker (after an opening still under way) and closes audio.
-void audioShutdown();
+// Stops the music worker (after an opening still under way) and closes audio, on a thread of its
+// own, waiting at most limit for it. True when everything is closed; false when the worker or the
+// device is still blocked (a track that never finishes loading, a device or sound server that never
+// answers): the closing then goes on in the background, and the program should end without
+// running its static destructors (endProcessNow). A later call waits for that closing again.
+// Once the first call to the audio layer has been made, an exit from anywhere else closes audio
+// the same way first, and ends the process at once if it stays blocked.
+constexpr std::chrono::milliseconds kAudioShutdownLimit{750};
+bool audioShutdown(std::chrono::milliseconds limit = kAudioShutdownLimit);
 // Tests: called on the worker just before audioStart's opening (so a test can hold it there).
 void setAudioOpeningHook(std::function<void()> hook);
 // True when no real device is in use (dummy driver or no audio at all).

@@ -336,4 +336,63 @@ void endProgram()
 bool programEnded() { return endedFlag(); }
 void resetProgramEnded() { endedFlag() = false; }
 
+void endProcessNow(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+// ---- Opening the display.
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    // The context's strings are literals of Qt's, alive for the whole program.
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+struct DisplayGuard {
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+};
+
+DisplayGuard& displayGuard()
+{
+    static DisplayGuard guard;
+    return guard;
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        displayGuard().held.push_back({type, context.file, context.line, context.function, context.category, text});
+        return;
+    }
+    // The only fatal message while QApplication starts: no platform to show windows on.
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        std::fprintf(stderr, "Brontix 2: no display to open (DISPLAY is not set)\n");
+    else
+        std::fprintf(stderr, "Brontix 2: no display to open (cannot connect to DISPLAY=%s)\n", display.constData());
+    endProcessNow(1);
+}
+
+} // namespace
+
+void guardDisplayOpening() { displayGuard().previous = qInstallMessageHandler(holdMessage); }
+
+void displayOpened()
+{
+    DisplayGuard& guard = displayGuard();
+    qInstallMessageHandler(guard.previous);
+    for (const HeldMessage& m : guard.held)
+        qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    guard.held.clear();
+}
+
 } // namespace platform

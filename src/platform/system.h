@@ -76,5 +76,15 @@ void endProgram();
 bool programEnded();
 // Tests start each case afresh.
 void resetProgramEnded();
+// Ends the process at once with status, output flushed, without static destructors or exit
+// handlers: for when a thread that cannot be stopped still uses what they would destroy.
+[[noreturn]] void endProcessNow(int status);
+
+// ---- Opening the display. Between guardDisplayOpening() (before QApplication) and displayOpened()
+// (after it) Qt's messages are held back. If Qt cannot open a display it would print its advice
+// and abort with a core dump; instead one line says there is no display to open and the process
+// ends with status 1. Once the display is open the held messages are printed as usual.
+void guardDisplayOpening();
+void displayOpened();
 
 } // namespace platform

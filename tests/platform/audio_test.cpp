@@ -471,6 +471,20 @@ TEST_F(AudioStartTest, RequestsBeforeADeferredStartWaitForItOrGoSilentAtShutdown
     EXPECT_TRUE(platform::soundPlaying());
 }
 
+// A device that never finishes opening must not keep the program from ending: the shutdown gives
+// up at its limit, and closes everything once the opening returns after all.
+TEST_F(AudioStartTest, AShutdownBlockedInTheOpeningGivesUpAtItsLimitAndFinishesLater)
+{
+    startHeld();
+    EXPECT_FALSE(platform::audioShutdown(std::chrono::milliseconds(50)));
+    EXPECT_FALSE(platform::audioShutdown(std::chrono::milliseconds(0))) << "still held";
+    release();
+    EXPECT_TRUE(platform::audioShutdown(std::chrono::seconds(60)));
+    EXPECT_FALSE(platform::audioDeviceOpen());
+    ASSERT_TRUE(platform::audioInit());
+    EXPECT_TRUE(platform::audioDeviceOpen());
+}
+
 TEST_F(AudioStartTest, ShuttingDownDuringTheOpeningWaitsForItAndAudioOpensAgain)
 {
     const QString tone = writeWav(dir.filePath(QStringLiteral("intro.wav")), 22050, 5.0);
