@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace credits {
 
@@ -29,5 +30,28 @@ int surfaceHeight(double count, int lineHeight)
 }
 
 double lineLeft(int innerWidth, int textWidth) { return innerWidth / 2.0 - textWidth / 2.0; }
+
+LinePart visiblePart(const QString& text, int innerWidth, const std::function<double(QChar)>& advance)
+{
+    const qsizetype n = text.size();
+    std::vector<double> widths(static_cast<std::size_t>(n));
+    double total = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        total += widths[static_cast<std::size_t>(i)] = advance(text[i]);
+    const double left = innerWidth / 2.0 - total / 2.0;
+    if (n <= kWholeLineChars)
+        return {0, n, left};
+    LinePart part;
+    double x = left;
+    qsizetype i = 0;
+    for (; i < n && x + widths[static_cast<std::size_t>(i)] <= -kCutMargin; ++i)
+        x += widths[static_cast<std::size_t>(i)];
+    part.from = i;
+    part.left = x;
+    for (; i < n && x < innerWidth + kCutMargin; ++i)
+        x += widths[static_cast<std::size_t>(i)];
+    part.count = i - part.from;
+    return part;
+}
 
 } // namespace credits

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace credits {
 
@@ -25,5 +26,20 @@ int surfaceHeight(double count, int lineHeight);
 
 // The left of a centred line: half the surface's inner width less half the text's (exact halves).
 double lineLeft(int innerWidth, int textWidth);
+
+// A line longer than this many characters is drawn only where it can show: measuring and drawing
+// a line of megabytes whole froze the window for seconds.
+constexpr qsizetype kWholeLineChars = 512;
+constexpr int kCutMargin = 64; // pixels drawn beyond each edge of the surface, for glyphs that overhang
+
+// The part of a centred line that reaches a surface innerWidth wide, given each character's
+// advance in pixels (fractional, as the font lays them out): the characters from `from` on, `count` of them, whose first starts at `left`.
+// Lines up to kWholeLineChars come back whole, at lineLeft.
+struct LinePart {
+    qsizetype from = 0;
+    qsizetype count = 0;
+    double left = 0;
+};
+LinePart visiblePart(const QString& text, int innerWidth, const std::function<double(QChar)>& advance);
 
 } // namespace credits

@@ -10,7 +10,9 @@
 #include "shared/modMain.h"
 #include "shared/numeric.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <array>
 
 namespace {
 
@@ -90,13 +92,33 @@ void frmCredits::Form_Load()
 
 void frmCredits::PrintText(const QString& Text)
 {
-    const double x0 = credits::lineLeft(picCredits->scaleWidth(), picCredits->textWidth(Text));
+    double x0 = 0;
+    QString shown = Text;
+    if (Text.size() <= credits::kWholeLineChars) {
+        x0 = credits::lineLeft(picCredits->scaleWidth(), picCredits->textWidth(Text));
+    } else {
+        // Only what reaches the surface; the text is 8-bit, so each character's advance is measured once.
+        std::array<double, 256> advances;
+        advances.fill(-1);
+        const QFontMetricsF metrics(picCredits->textFont());
+        const auto advance = [&](QChar c) {
+            if (c.unicode() >= advances.size())
+                return metrics.horizontalAdvance(c);
+            double& a = advances[c.unicode()];
+            if (a < 0)
+                a = metrics.horizontalAdvance(c);
+            return a;
+        };
+        const credits::LinePart part = credits::visiblePart(Text, picCredits->scaleWidth(), advance);
+        shown = Text.mid(part.from, part.count);
+        x0 = part.left;
+    }
     const double y0 = picCredits->currentY;
     const int x = static_cast<int>(num::roundEven(x0));
     const int y = static_cast<int>(num::roundEven(y0));
     for (int copy = 0; copy < kShadowCopies; ++copy)
-        picCredits->drawText(x + copy, y + copy, Text, kBlack);
-    picCredits->drawText(x + kShadowCopies, y + kShadowCopies, Text, kLightGrey);
+        picCredits->drawText(x + copy, y + copy, shown, kBlack);
+    picCredits->drawText(x + kShadowCopies, y + kShadowCopies, shown, kLightGrey);
     picCredits->currentX = 0;
     picCredits->currentY = y0 + kShadowCopies + intLineHeight;
 }

@@ -38,6 +38,7 @@ struct CreditsCase {
     int surfaceLines;          // lines the surface is sized for, besides its 150-pixel margin
     QList<QPair<int, QString>> shown; // lines that must show, by position, with their text
     bool scrollToTheEnd = true;
+    int fullWidthLine = -1; // a line too long for the surface: its grey text reaches both edges
 };
 
 QByteArray manyLines(int n)
@@ -59,6 +60,8 @@ const CreditsCase kCreditsCases[] = {
     {"EightBitTextIsReadInTheWindowsLatinCodePage",
      "3\r\nCaf\xe9 \x80 na\xefve\r\n\x81\x8d\x8f\x90\x9d\r\nAfter\r\n", 3,
      {{0, QString::fromUtf8("Café € naïve")}, {2, "After"}}},
+    {"AMegabyteLineIsCutToTheSurfaceAndTheNextLineShows", "2\r\n" + QByteArray("0123456789").repeated(100000)
+         + "\r\nAfter\r\n", 2, {{1, "After"}}, true, 0},
     {"HundredThousandLinesFillTheTallestSurface", manyLines(100000), -1, {{0, "Line 0"}, {1000, "Line 1000"}}, false},
 };
 
@@ -109,6 +112,16 @@ TEST_P(CreditsFileTest, CreditsOpenScrollAndLeadToTheTitleScreen)
         EXPECT_EQ(credits->lngCreditsHeight, credits::kMaxSurfaceHeight - 4);
     for (const auto& [index, text] : c.shown)
         expectLineShows(*credits->picCredits, index, h, text);
+    if (c.fullWidthLine >= 0) {
+        const int band = h + 3;
+        for (int x0 : {0, credits->picCredits->scaleWidth() - 20}) {
+            int grey = 0;
+            for (int y = c.fullWidthLine * band; y < (c.fullWidthLine + 1) * band; ++y)
+                for (int x = x0; x < x0 + 20; ++x)
+                    grey += credits->picCredits->point(x, y) == kGrey ? 1 : 0;
+            EXPECT_GT(grey, 0) << "text at x " << x0;
+        }
+    }
 
     if (c.scrollToTheEnd) {
         ASSERT_TRUE(platform::runUntil([&] { return credits->blnCompleted; }, 25 * (351 + credits->lngCreditsHeight + 2)));

@@ -188,6 +188,25 @@ TEST_F(CreditsTest, TheSurfaceHeightRuleClampsToSaneSizes)
     }
 }
 
+// Every character 10 pixels wide, a surface 500 wide: a line of 1000 characters (10000 pixels) starts
+// at 250 - 5000 = -4750. Character 468 is the first to end beyond -64 (at -60), character 531 the
+// last to start before 564 (at 560).
+TEST_F(CreditsTest, OnlyTheVisiblePartOfALongLineIsDrawn)
+{
+    const auto tenPixels = [](QChar) { return 10.0; };
+    const credits::LinePart cut = credits::visiblePart(QString(1000, QLatin1Char('x')), 500, tenPixels);
+    EXPECT_EQ(cut.from, 468);
+    EXPECT_EQ(cut.count, 64);
+    EXPECT_DOUBLE_EQ(cut.left, -70);
+    const credits::LinePart whole = credits::visiblePart(QString(512, QLatin1Char('x')), 500, tenPixels);
+    EXPECT_EQ(whole.from, 0);
+    EXPECT_EQ(whole.count, 512);
+    EXPECT_DOUBLE_EQ(whole.left, 250 - 2560);
+    const credits::LinePart narrow = credits::visiblePart(QString(600, QLatin1Char('x')), 7000, tenPixels);
+    EXPECT_EQ(narrow.from, 0) << "a long line that fits is drawn whole";
+    EXPECT_EQ(narrow.count, 600);
+}
+
 TEST_F(CreditsTest, MissingCreditsSayTheyAreCompletedAtOnce)
 {
     MediaFolder media; // no Credits.txt
