@@ -8,7 +8,9 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
           timgm6mb-soundfont fonts-wine scdoc)
 case "${1:-run}" in
-    test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils) ;;
+    # xvfb, xdotool: the real-display tests
+    test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils
+                     xvfb xdotool) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox) ;;
 esac

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real program on a private X server of its own: no display at all, the display lost at the
+# title and in a battle, Quit while the sound server never answers, and a whole visit from the
+# title to a throw and Quit (which, run from the sanitizer build, checks the real display path).
+#   real_display_test.sh GAME CASE
+# Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
+# or xdotool.
+set -u
+game=$1
+case=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 77; }
+work=$(mktemp -d)
+xvfb=""
+gamepid=""
+cleanup() {
+    [ -n "$gamepid" ] && kill -9 "$gamepid" 2>/dev/null
+    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
+    [ -n "${listener:-}" ] && kill "$listener" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
+
+# System libraries only: libxkbcommon hands strndup a buffer shorter than the length it names, and
+# libdbus keeps what it allocates until exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:suppressions=$(dirname "$0")/../sanitizers/asan.supp"
+unset QT_QPA_PLATFORM
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+startX() {
+    exec 5>"$work/display"
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$work/display")"
+}
+startGame() { "$game" 2>"$work/err" & gamepid=$!; }
+# The id of the shown window whose title matches, waiting up to 30 s (the sanitizer build is slow).
+window() {
+    local id
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] || fail "no window '$1'"
+    echo "$id"
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+typeInto() { xdotool mousemove --window "$1" 10 10; xdotool type --delay 40 "$2"; xdotool key Return; }
+# Waits up to $1 s for the game to end; sets status (-1 while it runs) and the time taken in ms.
+awaitEnd() {
+    local start=$(date +%s%N) limit=$(( $1 * 10 ))
+    status=-1
+    for _ in $(seq "$limit"); do
+        if ! kill -0 "$gamepid" 2>/dev/null; then break; fi
+        sleep 0.1
+    done
+    if kill -0 "$gamepid" 2>/dev/null; then ms=-1; return; fi
+    wait "$gamepid"; status=$?
+    gamepid=""
+    ms=$(( ($(date +%s%N) - start) / 1000000 ))
+}
+toBattle() {
+    click "$(window '^Brontix 2 - The Return$')" 286 162 # Start
+    click "$(window '^Setup$')" 286 162                   # Next
+    typeInto "$(window '^Player 1$')" Ann
+    typeInto "$(window '^Player 2$')" Bob
+    window '^Ann' >/dev/null
+    sleep 2 # the round is built and the turn marker has bobbed
+}
+
+case "$case" in
+NoDisplay)
+    ( unset DISPLAY WAYLAND_DISPLAY; exec "$game" ) 2>"$work/err" & gamepid=$!
+    awaitEnd 20
+    [ "$status" = 1 ] || fail "status $status, expected 1"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -q "no display to open" "$work/err" || fail "not one clear line"
+    ;;
+LostDisplayAtTitle|LostDisplayInBattle)
+    startX; startGame
+    if [ "$case" = LostDisplayAtTitle ]; then window '^Brontix 2 - The Return$' >/dev/null; sleep 1; else toBattle; fi
+    kill -9 "$xvfb"; xvfb=""
+    awaitEnd 10
+    [ "$ms" -ge 0 ] || fail "still running 10 s after the display went"
+    [ "$status" -ge 1 ] && [ "$status" -lt 128 ] || fail "status $status: expected a plain non-zero exit"
+    ;;
+QuitWhileTheSoundServerNeverAnswers)
+    command -v python3 >/dev/null || { echo "needs python3"; exit 77; }
+    python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8)
+held = []
+while True:
+    c, _ = s.accept(); held.append(c)  # accepted, never answered
+' "$work/pulse" & listener=$!
+    for _ in $(seq 50); do [ -S "$work/pulse" ] && break; sleep 0.1; done
+    startX
+    PULSE_SERVER="unix:$work/pulse" SDL_AUDIODRIVER=pulseaudio startGame
+    click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit, while the device is still opening
+    awaitEnd 10
+    [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
+    [ "$status" = 0 ] || fail "status $status after Exit"
+    ;;
+TitleToAThrowAndQuit)
+    startX; startGame
+    toBattle
+    b=$(window '^Ann')
+    click "$b" 445 489; xdotool type --delay 40 45  # Angle
+    click "$b" 577 488; xdotool type --delay 40 60  # Velocity
+    click "$b" 677 487                             # Throw
+    sleep 4 # the flight and whatever it hits
+    # Escape held past the keyboard trap's poll: the pause dialog, then its Quit.
+    xdotool mousemove --window "$b" 360 200 keydown Escape; sleep 0.3; xdotool keyup Escape
+    click "$(window '^Game Over$')" 211 60
+    awaitEnd 20
+    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
+    [ "$status" = 0 ] || fail "status $status after Quit"
+    if grep -q "ERROR: AddressSanitizer\|runtime error:\|LeakSanitizer" "$work/err"; then fail "sanitizer report"; fi
+    ;;
+*) echo "unknown case $case"; exit 2 ;;
+esac
+echo "$case: status ${status} after ${ms} ms"
+exit 0
