@@ -41,7 +41,7 @@ namespace {
 QSize declaredSize(QImageReader& reader)
 {
     QSize size = reader.size();
-    if (size.height() < 0 && size.height() > std::numeric_limits<int>::min())
+    if (size.width() > 0 && size.height() < 0 && size.height() > std::numeric_limits<int>::min())
         size.setHeight(-size.height());
     return size;
 }

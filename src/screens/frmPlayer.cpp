@@ -122,13 +122,10 @@ void frmPlayer::Form_Load()
 void frmPlayer::scanCharacters()
 {
     const QStringList files = platform::listFiles(m_folder, QStringLiteral("*.bmp"));
-    // Each bitmap is measured in picPreload, with its frame; one that cannot be read rejects its
-    // character rather than being measured by the picture left over from the previous file.
+    // Each bitmap's size comes from its header, without decoding it (fifty large would-be
+    // characters made the screen seconds late); one that cannot be read rejects its character.
     const auto sizeOf = [this](const QString& file) {
-        if (!picPreload->loadPictureFile(m_folder + QLatin1Char('/') + file))
-            return QSize();
-        const int frame = 2 * picPreload->borderWidth();
-        return QSize(picPreload->width() - frame, picPreload->height() - frame);
+        return platform::pictureFileSize(m_folder + QLatin1Char('/') + file);
     };
     const QStringList found = playerscan::scanCharacters(files, sizeOf, modMain::kMaxCharacters);
     modMain::strCharacters.fill(QString());

@@ -1,10 +1,12 @@
 // The media reader: only regular files within their bound are read, anything else is refused at
 // once as if missing.
 #include "platform/media_file.h"
+#include "platform/picturebox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,4 +81,68 @@ TEST(MediaFileTest, AnEmptyPathIsRefused)
 {
     EXPECT_EQ(platform::readMediaFile(QString(), kLimit), std::nullopt);
     EXPECT_EQ(platform::readMediaHead(QString(), 4, kLimit), std::nullopt);
+}
+
+namespace {
+
+// A 24-bit BMP header (54 bytes) declaring width x height, followed by body bytes of pixel data.
+QByteArray bmpHeader(qint32 width, qint32 height, int body)
+{
+    QByteArray b(54, '\0');
+    const auto put32 = [&b](int at, qint32 v) { qToLittleEndian(v, b.data() + at); };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, 54 + body);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    b[26] = 1;
+    b[28] = 24;
+    return b + QByteArray(body, '\x7f');
+}
+
+} // namespace
+
+// The player screen measures bitmaps by their headers: the size declared, whatever the body holds.
+TEST(MediaFileTest, APicturesSizeComesFromItsHeader)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"a whole bitmap", bmpHeader(3, 2, 2 * 12), QSize(3, 2)},
+        {"a header with no pixels", bmpHeader(35, 45, 0), QSize(35, 45)},
+        {"a top-down bitmap", bmpHeader(35, -45, 0), QSize(35, 45)},
+        {"a header claiming 5000 x 5000", bmpHeader(5000, 5000, 0), QSize(5000, 5000)},
+        {"garbage", QByteArray("not a picture at all"), QSize()},
+        {"too big a file", bmpHeader(1, 1, int(platform::kMaxPictureFileBytes)), QSize()},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("p%1.bmp").arg(n++));
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        EXPECT_EQ(platform::pictureFileSize(path), c.size);
+    }
+    const QString fifo = dir.filePath(QStringLiteral("fifo.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(platform::pictureFileSize(fifo).isValid());
+}
+
+// A picture larger than the bound asked for counts as unreadable; within it, it loads.
+TEST(MediaFileTest, APictureBeyondItsBoundIsNotLoaded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("marker.bmp"));
+    ASSERT_TRUE(writeFile(path, bmpHeader(40, 30, 30 * 120)));
+    EXPECT_EQ(platform::loadPicture(path).size(), QSize(40, 30));
+    EXPECT_EQ(platform::loadPicture(path, QSize(40, 30)).size(), QSize(40, 30));
+    EXPECT_TRUE(platform::loadPicture(path, QSize(39, 30)).isNull());
+    EXPECT_TRUE(platform::loadPicture(path, QSize(40, 29)).isNull());
 }
