@@ -15,8 +15,11 @@
 #include <QStringDecoder>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <future>
+#include <vector>
 
 namespace platform {
 
