@@ -3,6 +3,7 @@
 #include "platform/audio.h"
 
 #include "platform/audio_state.h"
+#include "platform/media_file.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
@@ -131,28 +132,47 @@ void hookDevice(Audio& a)
     a.deviceOpen = true;
 }
 
+// A sound file up to this size is decoded where it is asked for, at once (every sound of the pack,
+// the largest 141 KB, decodes in about a millisecond); a larger one is decoded on the music worker
+// and starts when it is ready, so that the battle does not stop for it.
+constexpr std::int64_t kDecodeHereBytes = 512 * 1024;
+
 // Stops the effect channel and starts the sound at path on it (under deviceLock, audio open).
 void startSound(Audio& a, const QString& path)
 {
+    ++a.soundGeneration; // a large sound still being decoded for an earlier request is not played
     if (a.deviceOpen)
         audioApi().Mix_HaltChannel(kEffectChannel); // a new sound stops the one still playing
     // Looked at every time, so a file removed or replaced since is noticed.
     const std::optional<FileStamp> stamp = regularFileStamp(path);
-    if (!stamp)
-        return;
+    if (!stamp || stamp->size > kMaxSoundFileBytes)
+        return; // as the decoder would refuse it, without a trip to the worker
     openMixer(a);
     if (!a.deviceOpen)
         return;
-    Mix_Chunk* chunk = a.sounds.decoded(path, *stamp, {a.deviceFreq, a.deviceFormat, a.deviceChannels});
-    if (!chunk)
+    Mix_Chunk* chunk = a.sounds.find(path, *stamp);
+    if (!chunk && stamp->size > kDecodeHereBytes) {
+        decodeOnWorker(a, path, *stamp);
         return;
-    resumeDevice();
-    audioApi().Mix_PlayChannel(kEffectChannel, chunk, 0);
+    }
+    if (!chunk)
+        chunk = a.sounds.insert(path, *stamp, decodeSoundFile(path, currentFormat(a)));
+    playDecoded(chunk);
 }
 
 } // namespace
 
 namespace audio_detail {
+
+DeviceFormat currentFormat(const Audio& a) { return {a.deviceFreq, a.deviceFormat, a.deviceChannels}; }
+
+void playDecoded(Mix_Chunk* chunk)
+{
+    if (!chunk)
+        return;
+    resumeDevice();
+    audioApi().Mix_PlayChannel(kEffectChannel, chunk, 0);
+}
 
 Audio& audio()
 {

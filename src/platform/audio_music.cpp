@@ -35,10 +35,36 @@ void closeTrack(Audio& a)
     a.trackPath.clear();
 }
 
+// Decodes a large sound here, off the user-interface thread, and plays it if no other sound has
+// been asked for meanwhile. Only this thread closes the device, so it stays open while decoding.
+void decodeAndPlay(Audio& a, const MusicCommand& c)
+{
+    DeviceFormat format;
+    {
+        std::lock_guard<std::mutex> guard(a.deviceLock);
+        if (!a.deviceOpen || c.soundGeneration != a.soundGeneration)
+            return;
+        format = currentFormat(a);
+    }
+    DecodedSound sound = decodeSoundFile(c.path, format);
+    std::lock_guard<std::mutex> guard(a.deviceLock);
+    const DeviceFormat now = currentFormat(a);
+    const bool sameFormat = now.freq == format.freq && now.format == format.format && now.channels == format.channels;
+    if (!a.deviceOpen || c.soundGeneration != a.soundGeneration || !sameFormat) {
+        freeDecodedSound(sound); // another sound was asked for since: this one never plays
+        return;
+    }
+    playDecoded(a.sounds.insert(c.path, c.stamp, sound));
+}
+
 void carryOut(Audio& a, const MusicCommand& c)
 {
     if (c.closeIdleDevice) {
         closeIfIdle(a);
+        return;
+    }
+    if (c.decodeSound) {
+        decodeAndPlay(a, c);
         return;
     }
     if (!c.play) {
@@ -159,6 +185,16 @@ void startMusicWorker(Audio& a, bool openFirst)
     a.worker = std::thread(musicWorker, openFirst);
 }
 
+void decodeOnWorker(Audio& a, const QString& path, const FileStamp& stamp)
+{
+    MusicCommand c;
+    c.decodeSound = true;
+    c.path = path;
+    c.stamp = stamp;
+    c.soundGeneration = a.soundGeneration;
+    enqueue(a, std::move(c));
+}
+
 void stopMusicWorker(Audio& a)
 {
     {
@@ -199,8 +235,12 @@ int mediaCommand(const QString& command)
     QString path;
     if (!parseMediaCommand(command, play, path))
         return kMalformedCommand;
-    if (a.open || a.opening)
-        enqueue(a, {play, path}); // while opening, carried out once the device is open
+    if (a.open || a.opening) {
+        MusicCommand c;
+        c.play = play;
+        c.path = path;
+        enqueue(a, std::move(c)); // while opening, carried out once the device is open
+    }
     return 0;
 }
 

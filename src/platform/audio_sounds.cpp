@@ -155,9 +155,8 @@ std::optional<FileStamp> regularFileStamp(const QString& path)
 
 void SoundCache::release(Entry& entry)
 {
-    if (entry.chunk)
-        audioApi().Mix_FreeChunk(entry.chunk);
-    audioApi().SDL_free(entry.buffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
+    DecodedSound sound{entry.chunk, entry.buffer, entry.bytes};
+    freeDecodedSound(sound);
     m_bytes -= entry.bytes;
     entry = Entry{};
 }
@@ -169,7 +168,31 @@ void SoundCache::clear()
     m_entries.clear();
 }
 
-Mix_Chunk* SoundCache::decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device)
+DecodedSound decodeSoundFile(const QString& path, const DeviceFormat& device)
+{
+    // Read afresh through the media reader: a FIFO, a folder or a file of gigabytes put there since
+    // the stamp was taken is refused at once.
+    DecodedSound sound;
+    const std::optional<QByteArray> bytes = readMediaFile(path, kMaxSoundFileBytes);
+    if (!bytes || tooLongOnceConverted(*bytes, device))
+        return sound;
+    if (!path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive))
+        sound.chunk = loadWithMixer(*bytes);
+    if (!sound.chunk && !loadWithSndfile(*bytes, device, sound.chunk, sound.buffer))
+        return DecodedSound{}; // unreadable: silent, no message
+    sound.bytes = sound.chunk->alen;
+    return sound;
+}
+
+void freeDecodedSound(DecodedSound& sound)
+{
+    if (sound.chunk)
+        audioApi().Mix_FreeChunk(sound.chunk);
+    audioApi().SDL_free(sound.buffer); // after Mix_FreeChunk: a quick-loaded chunk points into it
+    sound = DecodedSound{};
+}
+
+Mix_Chunk* SoundCache::find(const QString& path, const FileStamp& stamp)
 {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->path != path)
@@ -182,19 +205,20 @@ Mix_Chunk* SoundCache::decoded(const QString& path, const FileStamp& stamp, cons
         m_entries.erase(it);
         break;
     }
+    return nullptr;
+}
+
+Mix_Chunk* SoundCache::insert(const QString& path, const FileStamp& stamp, const DecodedSound& sound)
+{
+    if (!sound.chunk)
+        return nullptr;
+    find(path, stamp); // an older decoding of the same path goes
     Entry entry;
     entry.path = path;
     entry.stamp = stamp;
-    // Read afresh through the media reader: a FIFO, a folder or a file of gigabytes put there since
-    // the stamp was taken is refused at once.
-    const std::optional<QByteArray> bytes = readMediaFile(path, kMaxSoundFileBytes);
-    if (!bytes || tooLongOnceConverted(*bytes, device))
-        return nullptr;
-    if (!path.endsWith(QLatin1String(".au"), Qt::CaseInsensitive))
-        entry.chunk = loadWithMixer(*bytes);
-    if (!entry.chunk && !loadWithSndfile(*bytes, device, entry.chunk, entry.buffer))
-        return nullptr; // unreadable: silent, no message
-    entry.bytes = entry.chunk->alen;
+    entry.chunk = sound.chunk;
+    entry.buffer = sound.buffer;
+    entry.bytes = sound.bytes;
     m_bytes += entry.bytes;
     // The oldest go first while the cache is over its size; the new one always stays.
     while (m_bytes > kCapacityBytes && !m_entries.empty()) {
@@ -203,6 +227,13 @@ Mix_Chunk* SoundCache::decoded(const QString& path, const FileStamp& stamp, cons
     }
     m_entries.push_back(std::move(entry));
     return m_entries.back().chunk;
+}
+
+Mix_Chunk* SoundCache::decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device)
+{
+    if (Mix_Chunk* kept = find(path, stamp))
+        return kept;
+    return insert(path, stamp, decodeSoundFile(path, device));
 }
 
 } // namespace platform

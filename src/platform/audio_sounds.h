@@ -32,6 +32,18 @@ struct DeviceFormat {
     int channels = 0;
 };
 
+// A sound decoded in the device's format: chunk is null when the file cannot be read.
+struct DecodedSound {
+    Mix_Chunk* chunk = nullptr;
+    Uint8* buffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free), or null
+    std::size_t bytes = 0;
+};
+// Reads and decodes the sound at path (see SoundCache::decoded for what is unreadable). Any thread
+// may decode while the device stays open.
+DecodedSound decodeSoundFile(const QString& path, const DeviceFormat& device);
+// Frees a decoded sound that no channel plays.
+void freeDecodedSound(DecodedSound& sound);
+
 class SoundCache {
 public:
     // Decoded effects up to this many bytes of samples are kept; the least recently played go first.
@@ -46,6 +58,10 @@ public:
     // than kMaxSoundFileBytes or longer than kMaxDecodedBytes once converted (silent, no message). Entries
     // may be freed: the effect channel must be halted.
     Mix_Chunk* decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device);
+    // The kept sound of the file as stamped, or null (a stale entry for the path is freed then).
+    Mix_Chunk* find(const QString& path, const FileStamp& stamp);
+    // Keeps a sound decoded elsewhere and returns its chunk (null for an unreadable one).
+    Mix_Chunk* insert(const QString& path, const FileStamp& stamp, const DecodedSound& sound);
     // Frees every entry (the effect channel must be halted).
     void clear();
 

@@ -11,6 +11,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -30,6 +31,10 @@ struct MusicCommand {
     bool play = false; // else close
     QString path;
     bool closeIdleDevice = false; // instead: close the device now if nothing plays (tests)
+    // Instead: decode the sound at path and play it, unless another sound has been asked for since.
+    bool decodeSound = false;
+    FileStamp stamp;
+    std::uint64_t soundGeneration = 0;
 };
 
 struct Audio {
@@ -52,6 +57,7 @@ struct Audio {
 
     // Effects decoded before; entries are freed only while the effect channel is halted.
     SoundCache sounds;
+    std::uint64_t soundGeneration = 0; // counts the sounds asked for (under deviceLock)
 
     std::deque<AudioRequest> log;
 
@@ -90,6 +96,10 @@ void openMixer(Audio& a);
 void resumeDevice();
 // Closes the device if nothing plays and no track is loaded (on the worker, which owns the track).
 void closeIfIdle(Audio& a);
+// The format sounds are decoded to now (under deviceLock).
+DeviceFormat currentFormat(const Audio& a);
+// Starts a decoded sound on the effect channel (under deviceLock, device open); nothing for null.
+void playDecoded(Mix_Chunk* chunk);
 // Brings SDL's audio up and opens the mixer's device (falling back to the dummy driver); false when
 // even that fails. Runs on the thread that opens audio, before the worker carries out any command.
 bool openAudio(Audio& a);
@@ -102,5 +112,8 @@ void finishOpening(Audio& a, bool ok);
 void startMusicWorker(Audio& a, bool openFirst);
 // Stops and joins the worker, then stops and frees the open track.
 void stopMusicWorker(Audio& a);
+// Has the worker decode the sound at path and play it, if it is still the last one asked for by
+// then (under deviceLock, device open).
+void decodeOnWorker(Audio& a, const QString& path, const FileStamp& stamp);
 
 } // namespace platform::audio_detail

@@ -141,6 +141,31 @@ TEST_F(AudioTest, PlaySoundLogsTheRequestAndAMissingFileIsSilent)
     EXPECT_TRUE(testsupport::mediaCommands().isEmpty());
 }
 
+// A sound file larger than any of the pack's is decoded on the music worker and starts once ready,
+// unless another sound has been asked for meanwhile; once decoded it is kept and starts at once.
+TEST_F(AudioTest, ALargeSoundStartsWhenDecodedUnlessAnotherIsAskedForMeanwhile)
+{
+    const QString large = writeWav(dir.filePath(QStringLiteral("large.wav")), 22050, 20.0); // 882 KB
+    const QString other = writeWav(dir.filePath(QStringLiteral("other.wav")), 22050, 20.0);
+    const QString small = writeWav(dir.filePath(QStringLiteral("small.wav")), 22050, 5.0);
+    platform::playSound(large);
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::soundPlaying());
+    platform::playSound(large); // kept from before: restarts at once
+    EXPECT_TRUE(platform::soundPlaying());
+
+    platform::playSound(other);
+    platform::playSound(dir.filePath(QStringLiteral("missing.wav")));
+    platform::waitMusicIdle();
+    EXPECT_FALSE(platform::soundPlaying()) << "the missing one was asked for last";
+    platform::playSound(other);
+    platform::playSound(small);
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::soundPlaying());
+    platform::playSound(small); // restarts it; the large one decoded meanwhile never took its place
+    EXPECT_TRUE(platform::soundPlaying());
+}
+
 TEST_F(AudioTest, UnreadableFilesPlayNothing)
 {
     const QString garbage = dir.filePath(QStringLiteral("garbage.wav"));
