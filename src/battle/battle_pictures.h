@@ -19,7 +19,8 @@ QImage projectileFrame(int type, int frame);
 // The 12 x 12 icon of a projectile type, or a placeholder.
 QImage projectileIcon(int type);
 // A bitmap from a file; a plain placeholder of the given size (white background, so it turns
-// transparent like any sprite) when the file is missing or unreadable.
+// transparent like any sprite) when the file is missing, unreadable or bigger than a character's
+// largest bitmap.
 QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize);
 
 } // namespace battlepics

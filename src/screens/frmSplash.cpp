@@ -4,6 +4,7 @@
 
 #include "platform/system.h"
 #include "screens/frmSetup.h"
+#include "screens/player_scan.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
@@ -84,7 +85,8 @@ void frmSplash::Form_Activate()
     for (int k = 0; k < 2 * kCharacters; ++k) {
         const QString frame = (k < kCharacters) ? QStringLiteral("1.bmp") : QStringLiteral("2.bmp");
         imgSplash[static_cast<std::size_t>(k)]->loadPictureFile(modMain::MediaPath(
-            QStringLiteral("characters/") + QLatin1String(kSplashCharacters[k % kCharacters]) + frame));
+            QStringLiteral("characters/") + QLatin1String(kSplashCharacters[k % kCharacters]) + frame),
+            playerscan::kMaxBitmapSize);
     }
     for (platform::PictureBox* box : imgSplash) {
         MakeTransparent(*box, 0, 0, box->width(), box->height());

@@ -17,6 +17,10 @@ constexpr int kMaxPreloadWidth = 80;
 constexpr int kMinPreloadHeight = 35;
 constexpr int kMaxPreloadHeight = 150;
 
+// The largest bitmap a character may have. It bounds the title's frames and the turn marker too: a
+// picture any bigger would cover the caption or the skyline, and counts as unreadable.
+constexpr QSize kMaxBitmapSize{kMaxPreloadWidth - 2 * kPreloadFrame, kMaxPreloadHeight - 2 * kPreloadFrame};
+
 // The measuring box's outer size (bitmap plus frame) passes.
 bool preloadSizeAccepted(int width, int height);
 // A bitmap of this size passes, measured with the frame around it.

@@ -12,7 +12,9 @@
 #include "screens/frmSplash.h"
 #include "shared/modMain.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
@@ -150,7 +152,20 @@ QByteArray withWord(QByteArray bytes, int offset, quint32 value, bool bigEndian)
     return bytes;
 }
 
-enum class Screen { Characters, TurnMarker, TitleSound, Explosion, Music };
+enum class Screen { Characters, TitleFrame, TurnMarker, TitleSound, Explosion, Music };
+
+// A 24-bit bitmap of the size, all pure white but one black pixel.
+QByteArray bitmapOf(QSize size)
+{
+    QImage img(size, QImage::Format_RGB888);
+    img.fill(Qt::white);
+    img.setPixel(0, 0, qRgb(0, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "BMP");
+    return bytes;
+}
 
 struct BrokenCase {
     const char* name;
@@ -176,6 +191,12 @@ const BrokenCase kBrokenCases[] = {
     {"GarbageTurnMarker", "pIndication.bmp", Screen::TurnMarker, [] { return kGarbage; }, false},
     {"TurnMarkerOf30000Squared", "pIndication.bmp", Screen::TurnMarker,
      [] { return withWord(withWord(packBytes("pIndication.bmp"), 18, 30000, false), 22, 30000, false); }, false},
+    {"TurnMarkerOf77x146", "pIndication.bmp", Screen::TurnMarker, [] { return bitmapOf({77, 146}); }, false},
+    {"TurnMarkerOf76x146", "pIndication.bmp", Screen::TurnMarker, [] { return bitmapOf({76, 146}); }, true},
+    {"TitleFrameOf76x147", "characters/Robo Brontix2.bmp", Screen::TitleFrame, [] { return bitmapOf({76, 147}); },
+     false},
+    {"TitleFrameOf76x146", "characters/Robo Brontix2.bmp", Screen::TitleFrame, [] { return bitmapOf({76, 146}); },
+     true},
     {"EmptyIntro", "sounds/brontix2intro.wav", Screen::TitleSound, [] { return QByteArray(); }, false},
     {"GarbageIntro", "sounds/brontix2intro.wav", Screen::TitleSound, [] { return kGarbage; }, false},
     {"IntroAtOneHertz", "sounds/brontix2intro.wav", Screen::TitleSound,
@@ -237,12 +258,22 @@ TEST_P(BrokenFileTest, TheScreenGoesOnAsIfTheFileWereSilentOrMissing)
         EXPECT_EQ(offeredCharacters().size(), c.readable ? 6 : 5);
         break;
     }
+    case Screen::TitleFrame: {
+        // A frame bigger than any character's would cover the title: the box stays empty.
+        frmSplash::get()->show();
+        platform::runFor(1);
+        const QImage frame = frmSplash::current()->imgSplash[2 + frmSplash::kCharacters]->picture();
+        EXPECT_EQ(frame.isNull(), !c.readable);
+        EXPECT_EQ(frame.size(), c.readable ? QSize(76, 146) : QSize(0, 0));
+        break;
+    }
     case Screen::TurnMarker: {
         frmSplash::get()->show();
         MatchSetup setup;
         setup.fragLimit = 1;
         ASSERT_NO_FATAL_FAILURE(startMatch(setup));
-        EXPECT_EQ(frmBrontix::current()->imgPind->picture().size(), QSize(21, 21)) << "the placeholder";
+        EXPECT_EQ(frmBrontix::current()->imgPind->picture().size(), c.readable ? QSize(76, 146) : QSize(21, 21))
+            << "the placeholder unless the marker is readable";
         EXPECT_TRUE(playUntilMatchEnds());
         break;
     }
