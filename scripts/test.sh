@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brontix 2 with its tests and runs the whole suite headless:
-# no X server (Qt's offscreen platform) and no sound device (SDL's dummy driver). Then the same
-# suite from a second build with AddressSanitizer and UndefinedBehaviorSanitizer, where any report
-# fails its test, and every fuzz target for a few seconds on its corpus.
+# no X server (Qt's offscreen platform) and no sound device (SDL's dummy driver); only the
+# RealDisplay cases start the program on a private Xvfb of their own. Then the same suite from a
+# second build with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails its
+# test (the RealDisplay cases check the real display path there: title, options, players, a
+# throw, Quit, about 15 s on two cores), and every fuzz target for a few seconds on its corpus.
 # BRONTIX_BUILD_ROOT: the folder of the build trees (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
