@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <unistd.h>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -164,6 +167,33 @@ TEST_F(AudioTest, ALargeSoundStartsWhenDecodedUnlessAnotherIsAskedForMeanwhile)
     EXPECT_TRUE(platform::soundPlaying());
     platform::playSound(small); // restarts it; the large one decoded meanwhile never took its place
     EXPECT_TRUE(platform::soundPlaying());
+}
+
+// With no sound device the game says so in one line of its own, instead of the sound library's
+// errors. ALSA is asked for, as on a desktop; a machine that has a sound card skips the case.
+TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysTheGamePlaysWithoutSound)
+{
+    platform::audioShutdown();
+    qputenv("SDL_AUDIODRIVER", "alsa");
+    QTemporaryFile captured;
+    ASSERT_TRUE(captured.open());
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(captured.handle(), 2);
+    const bool opened = platform::audioInit();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    const bool silent = platform::audioIsSilent();
+    captured.seek(0);
+    const QByteArray text = captured.readAll();
+    platform::audioShutdown();
+    ASSERT_TRUE(platform::audioInit()); // on the dummy driver again, as every other test
+    ASSERT_TRUE(opened);
+    if (!silent)
+        GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(text, QByteArray("Brontix 2 plays without sound: no sound device found\n"));
 }
 
 TEST_F(AudioTest, UnreadableFilesPlayNothing)
