@@ -83,9 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(box.point(picture.width(), picture.height()) == platform::kNoColour);
     }
 
-    // The battle's sprites: the bitmap itself, or the placeholder of a sprite's size.
+    // The battle's sprites: the bitmap itself when no bigger than a character's largest, else the
+    // placeholder of a sprite's size.
     const QImage sprite = battlepics::pictureOrPlaceholder(picturePath(), battlepics::kSpriteSize);
     FUZZ_CHECK(!sprite.isNull());
-    FUZZ_CHECK(picture.isNull() ? sprite.size() == battlepics::kSpriteSize : sprite.size() == picture.size());
+    const QSize most = playerscan::kMaxBitmapSize;
+    const bool fits = !picture.isNull() && picture.width() <= most.width() && picture.height() <= most.height();
+    FUZZ_CHECK(sprite.size() == (fits ? picture.size() : battlepics::kSpriteSize));
+    // The header's size, read alone, is the size of every bitmap that loads.
+    if (!picture.isNull() && bytes.startsWith("BM"))
+        FUZZ_CHECK(platform::pictureFileSize(picturePath()) == picture.size());
     return 0;
 }

@@ -2,6 +2,7 @@
 // credits window reads them, split into the count line and the text, and sized as its surface.
 #include "fuzz_check.h"
 
+#include "platform/media_file.h"
 #include "platform/system.h"
 #include "screens/credits_reader.h"
 #include "shared/numeric.h"
@@ -44,18 +45,37 @@ Expected expectedLines(const QByteArray& bytes)
     return open ? Expected{e.lines + 1, e.characters} : e;
 }
 
-void checkSurfaceHeight(double count, int linesPresent, int lineHeight)
+void checkSurfaceHeight(double count, int lineHeight)
 {
-    const int h = credits::surfaceHeight(count, linesPresent, lineHeight);
+    const int h = credits::surfaceHeight(count, lineHeight);
     FUZZ_CHECK(h >= credits::kSurfaceMargin && h <= credits::kMaxSurfaceHeight);
-    // The count never asks for more than the lines present.
-    const double most = double(std::max(linesPresent, 0)) * std::max(lineHeight, 0) + credits::kSurfaceMargin;
-    FUZZ_CHECK(h <= most + 0.5);
-    // An honest whole count sizes the surface exactly.
-    if (std::isfinite(count) && count >= 0 && count <= linesPresent && count == std::floor(count) && lineHeight >= 0) {
+    // A count that is not a positive number sizes no lines.
+    if (!(count > 0) || !std::isfinite(count))
+        FUZZ_CHECK(h == credits::kSurfaceMargin);
+    // A whole count sizes the surface exactly, whatever lines the file holds, up to the tallest.
+    if (std::isfinite(count) && count >= 0 && count == std::floor(count) && lineHeight >= 0) {
         const double exact = count * lineHeight + credits::kSurfaceMargin;
         FUZZ_CHECK(h == static_cast<int>(std::min<double>(exact, credits::kMaxSurfaceHeight)));
     }
+    // A larger count never gives a smaller surface.
+    if (std::isfinite(count) && count >= 0)
+        FUZZ_CHECK(credits::surfaceHeight(count + 1, lineHeight) >= h);
+}
+
+// The part of a line drawn is a piece of the line that covers the whole surface wherever the line
+// reaches it; a line that is not long is drawn whole.
+void checkVisiblePart(const QString& line)
+{
+    constexpr int kInner = 503;   // the credits surface inside its frame
+    constexpr double kAdvance = 7; // every character alike
+    const credits::LinePart part = credits::visiblePart(line, kInner, [](QChar) { return kAdvance; });
+    FUZZ_CHECK(part.from >= 0 && part.count >= 0 && part.from + part.count <= line.size());
+    if (line.size() <= credits::kWholeLineChars) {
+        FUZZ_CHECK(part.from == 0 && part.count == line.size());
+        return;
+    }
+    FUZZ_CHECK(part.from == 0 || part.left <= -credits::kCutMargin + kAdvance);
+    FUZZ_CHECK(part.from + part.count == line.size() || part.left + part.count * kAdvance >= kInner);
 }
 
 } // namespace
@@ -65,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = fuzzsupport::bytesOf(data, size);
     fuzzsupport::writeFile(creditsPath(), bytes);
     const auto lines = platform::readTextLines(creditsPath());
-    FUZZ_CHECK(lines.has_value());
+    FUZZ_CHECK(lines.has_value() == (bytes.size() <= platform::kMaxTextFileBytes));
+    if (!lines)
+        return 0;
 
     const Expected expected = expectedLines(bytes);
     FUZZ_CHECK(lines->size() == expected.lines);
@@ -86,17 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(num::Val(QStringLiteral(" \t") + lines->first()) == text.count);
     }
     for (const int lineHeight : kLineHeights)
-        checkSurfaceHeight(text.count, static_cast<int>(text.lines.size()), lineHeight);
+        checkSurfaceHeight(text.count, lineHeight);
+    for (const QString& line : text.lines)
+        checkVisiblePart(line);
 
-    // The same bounds for any count, line total and height at all (the first bytes as raw values).
-    if (size >= sizeof(double) + 2 * sizeof(int)) {
+    // The same bounds for any count and height at all (the first bytes as raw values).
+    if (size >= sizeof(double) + sizeof(int)) {
         double count;
-        int linesPresent;
         int lineHeight;
         std::memcpy(&count, data, sizeof count);
-        std::memcpy(&linesPresent, data + sizeof count, sizeof linesPresent);
-        std::memcpy(&lineHeight, data + sizeof count + sizeof linesPresent, sizeof lineHeight);
-        checkSurfaceHeight(count, linesPresent, lineHeight);
+        std::memcpy(&lineHeight, data + sizeof count, sizeof lineHeight);
+        checkSurfaceHeight(count, lineHeight);
     }
     return 0;
 }
