@@ -8,13 +8,11 @@
 #include <QFileInfo>
 #include <QtGlobal>
 #include <SDL.h>
-#include <dlfcn.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <optional>
 
 namespace platform {
@@ -24,11 +22,6 @@ using namespace audio_detail;
 namespace {
 
 constexpr std::size_t kLogCapacity = 4096;
-// An exit from elsewhere whose audio cannot be closed in time ends with this status: the one Qt
-// gives when the display connection breaks, the usual way here.
-constexpr int kExitStatusStuckAtExit = 1;
-
-void shutdownAtExit();
 const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
 
 // ALSA prints its configuration errors straight to stderr while SDL looks for a device: a machine
@@ -321,82 +314,6 @@ void audioStart()
     a.opening = true;
     startMusicWorker(a, true);
 }
-
-namespace {
-
-// Everything audioShutdown closes, on the closing thread: the worker (after an opening still under
-// way), then the mixer and SDL's audio.
-void closeEverything(Audio& a)
-{
-    stopMusicWorker(a);
-    if (!a.open)
-        return; // the opening failed: nothing was brought up
-    if (a.deviceOpen)
-        audioApi().Mix_HaltChannel(kEffectChannel);
-    a.sounds.clear();
-    audioApi().Mix_ChannelFinished(nullptr);
-    audioApi().Mix_HookMusicFinished(nullptr);
-    a.device = 0;
-    audioApi().Mix_SetPostMix(nullptr, nullptr);
-    if (a.deviceOpen)
-        audioApi().Mix_CloseAudio();
-    a.deviceOpen = false;
-    audioApi().Mix_Quit();
-    audioApi().SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    a.open = false;
-    a.silent = true;
-}
-
-// Waits up to limit for the closing thread; true (and joined) once it has finished.
-bool awaitCloser(Audio& a, std::chrono::milliseconds limit)
-{
-    std::unique_lock<std::mutex> guard(a.closerLock);
-    if (!a.closerDone.wait_for(guard, limit, [&a] { return a.closed; }))
-        return false;
-    guard.unlock();
-    a.closer.join();
-    return true;
-}
-
-} // namespace
-
-bool audioShutdown(std::chrono::milliseconds limit)
-{
-    Audio& a = audio();
-    if (a.closer.joinable() && !awaitCloser(a, limit))
-        return false; // an earlier shutdown is still stuck
-    if (!a.open && !a.worker.joinable()) {
-        std::lock_guard<std::mutex> guard(a.deviceLock);
-        a.opening = false; // deferred and never started: what was kept stays silent
-        a.pendingSound.clear();
-        std::lock_guard<std::mutex> queueGuard(a.lock);
-        a.queue.clear();
-        return true;
-    }
-    // On a thread of its own: the worker may be blocked in a device that never finishes opening or
-    // a sound server that never answers, and the program must end anyway.
-    a.closed = false;
-    a.closer = std::thread([&a] {
-        closeEverything(a);
-        std::lock_guard<std::mutex> guard(a.closerLock);
-        a.closed = true;
-        a.closerDone.notify_all();
-    });
-    return awaitCloser(a, limit);
-}
-
-namespace {
-
-void shutdownAtExit()
-{
-    if (audioShutdown())
-        return;
-    // Still blocked: end here, before exit destroys what the blocked threads use.
-    std::fflush(nullptr);
-    std::_Exit(kExitStatusStuckAtExit);
-}
-
-} // namespace
 
 bool audioIsSilent() { return audio().silent; }
 

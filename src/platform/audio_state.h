@@ -85,7 +85,10 @@ struct Audio {
     std::function<void(const std::int16_t*, int)> observer;
 };
 
+// The audio state, created on first use and never destroyed; it registers shutdownAtExit.
 Audio& audio();
+// At exit: closes audio within its limit, and ends the process at once if it stays blocked.
+void shutdownAtExit();
 // Adds a request to the bounded log (on the user-interface thread).
 void logRequest(AudioRequest::Kind kind, const QString& text);
 

@@ -4,6 +4,7 @@ set(PLATFORM_SOURCES
     src/platform/audio.cpp
     src/platform/audio.h
     src/platform/audio_music.cpp
+    src/platform/audio_shutdown.cpp
     src/platform/audio_sounds.cpp
     src/platform/audio_sounds.h
     src/platform/audio_state.h
