@@ -21,6 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
+noReport() {
+    if grep -q "ERROR: AddressSanitizer\|runtime error:\|ERROR: LeakSanitizer" "$work/err"; then fail "sanitizer report"; fi
+}
 
 # System libraries only: libxkbcommon hands strndup a buffer shorter than the length it names, and
 # libdbus keeps what it allocates until exit.
@@ -81,7 +84,8 @@ LostDisplayAtTitle|LostDisplayInBattle)
     kill -9 "$xvfb"; xvfb=""
     awaitEnd 10
     [ "$ms" -ge 0 ] || fail "still running 10 s after the display went"
-    [ "$status" -ge 1 ] && [ "$status" -lt 128 ] || fail "status $status: expected a plain non-zero exit"
+    [ "$status" = 1 ] || fail "status $status: expected Qt's plain exit status 1"
+    noReport
     ;;
 QuitWhileTheSoundServerNeverAnswers)
     command -v python3 >/dev/null || { echo "needs python3"; exit 77; }
@@ -99,6 +103,7 @@ while True:
     awaitEnd 10
     [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
     [ "$status" = 0 ] || fail "status $status after Exit"
+    noReport
     ;;
 TitleToAThrowAndQuit)
     startX; startGame
@@ -114,7 +119,7 @@ TitleToAThrowAndQuit)
     awaitEnd 20
     [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
     [ "$status" = 0 ] || fail "status $status after Quit"
-    if grep -q "ERROR: AddressSanitizer\|runtime error:\|LeakSanitizer" "$work/err"; then fail "sanitizer report"; fi
+    noReport
     ;;
 *) echo "unknown case $case"; exit 2 ;;
 esac
