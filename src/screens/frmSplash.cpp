@@ -31,6 +31,28 @@ int splashFrameTop(double frameHeight)
     return kBaseline - static_cast<int>(num::roundEven(frameHeight - kBaseHeight));
 }
 
+DanceFrame::DanceFrame(QWidget* parent)
+    : platform::PictureBox(parent)
+{
+}
+
+void DanceFrame::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    // Hidden, it no longer covers what lies behind it: the window and the other frame paint there.
+    setAttribute(Qt::WA_OpaquePaintEvent, shown);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    update();
+}
+
+void DanceFrame::paintEvent(QPaintEvent* event)
+{
+    if (m_shown)
+        platform::PictureBox::paintEvent(event);
+}
+
 frmSplash* frmSplash::s_instance = nullptr;
 frmSplash* frmSplash::get() { return platform::loadForm(s_instance); }
 frmSplash* frmSplash::current() { return s_instance; }
@@ -50,7 +72,7 @@ frmSplash::frmSplash()
     lblTitle->setFont(platform::tahoma(14.25, true));
 
     for (int k = 0; k < 2 * kCharacters; ++k) {
-        auto* box = new platform::PictureBox(this);
+        auto* box = new DanceFrame(this);
         box->setAutoSize(true);
         box->setBackColor(screens::colourValue(m_background));
         box->move(kFirstColumnLeft + kColumnStep * (k % kCharacters), kBaseline);
@@ -100,12 +122,9 @@ void frmSplash::tmrDance_Timer()
     intDanceFrame = static_cast<std::int16_t>(intDanceFrame + 1);
     if (intDanceFrame == 2)
         intDanceFrame = 0;
-    // The two frames of a character lie on each other, equally large and opaque; the one raised on
-    // top is the one seen. Restacking repaints just the same as hiding the other frame would, without
-    // the pointer query the display server answers for every widget shown or hidden under the mouse.
-    const std::size_t first = intDanceFrame == 1 ? 0 : kCharacters;
-    for (std::size_t k = first; k < first + kCharacters; ++k)
-        imgSplash[k]->raise();
+    const bool firstShown = intDanceFrame == 1;
+    for (int k = 0; k < 2 * kCharacters; ++k)
+        imgSplash[static_cast<std::size_t>(k)]->setShown((k < kCharacters) == firstShown);
 }
 
 void frmSplash::cmdStart_Click()

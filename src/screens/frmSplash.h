@@ -15,6 +15,23 @@ class QPushButton;
 // The top of a dance frame of the given height, so that every frame's bottom edge lies at y = 110.
 int splashFrameTop(double frameHeight);
 
+// A frame of the dance, shown or hidden without hiding its widget: showing a widget while the
+// mouse is over its window makes Qt ask the display server where the pointer is, a round trip for
+// each of six frames every 150 ms. A hidden frame paints nothing and lets the mouse through, so the
+// window shows exactly what it would with the widget hidden, whatever the sizes of the two frames.
+class DanceFrame : public platform::PictureBox {
+public:
+    explicit DanceFrame(QWidget* parent);
+    void setShown(bool shown);
+    bool isShown() const { return m_shown; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_shown = true;
+};
+
 class frmSplash : public platform::Form {
     Q_OBJECT
 public:
@@ -38,7 +55,7 @@ public:
     QColor backgroundColour() const { return m_background; }
 
     QLabel* lblTitle = nullptr;
-    std::array<platform::PictureBox*, 2 * kCharacters> imgSplash{};
+    std::array<DanceFrame*, 2 * kCharacters> imgSplash{}; // all shown at first
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdStart = nullptr;
     platform::Timer tmrDance;

@@ -20,6 +20,23 @@ namespace {
 const char* const kNames[] = {"Classic Brontix", "Rapper Brontix", "Robo Brontix",
                               "Sorcerer Brontix", "Space Brontix", "Suit Brontix"};
 
+// The window as it looks with the widgets of the hidden frames really hidden.
+QImage asIfHidden(frmSplash& splash)
+{
+    std::array<bool, 12> shown{};
+    for (std::size_t k = 0; k < 12; ++k) {
+        shown[k] = splash.imgSplash[k]->isShown();
+        splash.imgSplash[k]->setShown(true);
+        splash.imgSplash[k]->setVisible(shown[k]);
+    }
+    const QImage image = splash.grab().toImage();
+    for (std::size_t k = 0; k < 12; ++k) {
+        splash.imgSplash[k]->setVisible(true);
+        splash.imgSplash[k]->setShown(shown[k]);
+    }
+    return image;
+}
+
 } // namespace
 
 TEST_F(SplashTest, TitleWindowLooksAsDesigned)
@@ -77,24 +94,71 @@ TEST_F(SplashTest, TheDanceSwapsBothFramesOfEveryCharacterEvery150Ms)
 {
     frmSplash* splash = frmSplash::get();
     splash->show();
-    // What the title shows at each of the six places: the frame on top there.
+    // The frames of one pose shown, the others hidden, and the mouse meeting the shown one.
     auto framesShown = [&](bool first) {
+        for (std::size_t k = 0; k < 12; ++k)
+            if (splash->imgSplash[k]->isShown() != ((k < 6) == first))
+                return false;
         for (std::size_t k = 0; k < 6; ++k) {
-            const platform::PictureBox* frame = splash->imgSplash[first ? k : k + 6];
+            const DanceFrame* frame = splash->imgSplash[first ? k : k + 6];
             if (frame->isHidden() || splash->childAt(frame->geometry().center()) != frame)
                 return false;
         }
         return true;
     };
-    EXPECT_TRUE(framesShown(false)) << "until the first tick the 2 frames, loaded last, show";
+    for (const DanceFrame* frame : splash->imgSplash)
+        EXPECT_TRUE(frame->isShown()) << "until the first tick both frames show";
     platform::runFor(149);
-    EXPECT_TRUE(framesShown(false));
+    EXPECT_TRUE(splash->imgSplash[0]->isShown());
+    EXPECT_TRUE(splash->imgSplash[6]->isShown());
     platform::runFor(1);
     EXPECT_TRUE(framesShown(true)) << "the first tick shows the six 1 frames";
     platform::runFor(150);
     EXPECT_TRUE(framesShown(false));
     platform::runFor(150);
     EXPECT_TRUE(framesShown(true));
+}
+
+// Frame sizes a player's own art may have (26..76 x 31..146), the two frames of a character
+// differing: the window must look exactly as it would with the other frame's widget hidden.
+TEST_F(SplashTest, TheDanceLooksAsHidingTheOtherFrameWouldForAnyFrameSizes)
+{
+    struct Case {
+        QSize first, second;
+        bool secondCoversMiddle; // frame 2's block covers the middle of frame 1, or frame 2 misses it
+    };
+    const Case cases[] = {{{26, 146}, {76, 31}, false},
+                          {{76, 31}, {26, 146}, false},
+                          {{40, 60}, {50, 40}, true},
+                          {{35, 45}, {35, 45}, true}};
+    const QColor firstBlock(20, 90, 200);
+    const QColor secondBlock(200, 40, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first.width() << "x" << c.first.height() << " then "
+                                        << c.second.width() << "x" << c.second.height());
+        MediaFolder media;
+        for (const char* name : kNames) {
+            const QString base = media.file(QStringLiteral("characters/") + QLatin1String(name));
+            screentest::writeBitmap(base + QStringLiteral("1.bmp"), c.first.width(), c.first.height(), firstBlock);
+            screentest::writeBitmap(base + QStringLiteral("2.bmp"), c.second.width(), c.second.height(), secondBlock);
+        }
+        frmSplash* splash = frmSplash::get();
+        splash->show();
+        // The middle of column 0's frame 1, in the window.
+        const QPoint middle(24 + c.first.width() / 2, 110 - c.first.height() + c.first.height() / 2);
+        const QColor window = splash->backgroundColour();
+        // Both frames first (frame 2 on top), then frame 1, frame 2, frame 1.
+        const QColor expected[] = {c.secondCoversMiddle ? secondBlock : firstBlock, firstBlock,
+                                   c.secondCoversMiddle ? secondBlock : window, firstBlock};
+        for (int tick = 0; tick < 4; ++tick) {
+            SCOPED_TRACE(tick);
+            const QImage danced = splash->grab().toImage();
+            EXPECT_EQ(danced, asIfHidden(*splash));
+            EXPECT_EQ(danced.pixelColor(middle), expected[tick]);
+            platform::runFor(150);
+        }
+        testsupport::resetProgram();
+    }
 }
 
 TEST_F(SplashTest, TheRealCharactersDanceOnOneLine)
