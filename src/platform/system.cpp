@@ -279,6 +279,39 @@ void centerOnScreen(QWidget* window)
                  area.y() + std::max(0, (area.height() - frame.height()) / 2));
 }
 
+void centerOnWindow(QWidget* window, const QWidget* other)
+{
+    if (!window)
+        return;
+    if (!other) {
+        centerOnScreen(window);
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    const QRect target = other->frameGeometry();
+    moveOnScreen(window, QPoint(target.x() + (target.width() - frame.width()) / 2,
+                                target.y() + (target.height() - frame.height()) / 2));
+}
+
+void moveOnScreen(QWidget* window, QPoint topLeft)
+{
+    if (!window)
+        return;
+    const QSize size = window->frameGeometry().size();
+    QScreen* screen = QGuiApplication::screenAt(topLeft + QPoint(size.width() / 2, size.height() / 2));
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window->move(topLeft);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The far edges first, then the near ones: a frame too large keeps its top left corner inside.
+    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()));
+    window->move(x, y);
+}
+
 void makeToolWindow(QWidget* window)
 {
     // A normal window, not Qt::Tool: window managers keep tool windows out of the taskbar and

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -62,6 +63,12 @@ void setMessageBoxHandler(std::function<void(const QString& text, const QString&
 // ---- Windows.
 void setFixedClientSize(QWidget* window, int width, int height);
 void centerOnScreen(QWidget* window);
+// Centres a window on another: the middle of its frame over the middle of the other's frame, then
+// moved as moveOnScreen does. Centred on the screen when the other is null.
+void centerOnWindow(QWidget* window, const QWidget* other);
+// Moves a window's frame to topLeft, shifted as little as keeps it inside the available area of
+// the screen there (its top left corner kept inside when the frame is larger than that area).
+void moveOnScreen(QWidget* window, QPoint topLeft);
 // A tool window: a title bar with only a close box (no minimize or maximize box), and an entry in
 // the taskbar like any window of the program.
 void makeToolWindow(QWidget* window);

@@ -209,6 +209,44 @@ TEST_F(SystemTest, WindowHelpers)
     delete owner; // and the dialog it owns, before the fixture deletes windows one by one
 }
 
+TEST_F(SystemTest, CenteringOnAWindowKeepsTheWindowOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area, QRect(0, 0, 800, 800)) << "the worked positions below assume the offscreen screen";
+    struct Case {
+        const char* name;
+        QRect owner;    // frame of the window to centre on
+        QPoint expected; // top left of a 100 x 50 frameless window
+    };
+    const Case cases[] = {
+        {"in the middle of a moved window", {10, 20, 400, 300}, {160, 145}},
+        {"an odd difference rounds towards the top left", {11, 21, 401, 301}, {161, 146}},
+        {"owner mostly off the left edge", {-350, 20, 400, 300}, {0, 145}},
+        {"owner past the bottom right corner", {700, 700, 400, 300}, {700, 750}},
+    };
+    auto* owner = new QWidget;
+    auto* dialog = new QWidget;
+    platform::makeBorderless(dialog);
+    dialog->setFixedSize(100, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::makeBorderless(owner); // no frame: its frame is its geometry
+        owner->setGeometry(c.owner);
+        owner->show();
+        platform::centerOnWindow(dialog, owner);
+        EXPECT_EQ(dialog->frameGeometry().topLeft(), c.expected);
+        owner->hide();
+    }
+    platform::centerOnWindow(dialog, nullptr);
+    EXPECT_EQ(dialog->frameGeometry().topLeft(), QPoint(350, 375)) << "without a window: the screen";
+    // A frame larger than the screen keeps its top left corner on it.
+    dialog->setFixedSize(900, 900);
+    platform::moveOnScreen(dialog, QPoint(-40, 30));
+    EXPECT_EQ(dialog->frameGeometry().topLeft(), QPoint(0, 0));
+    delete dialog;
+    delete owner;
+}
+
 TEST_F(SystemTest, EndProgramHidesEveryWindowAndDestroysIt)
 {
     auto* window = new QWidget;
