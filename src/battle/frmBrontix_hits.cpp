@@ -130,7 +130,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         dialog->lblCaption->setText(QStringLiteral("Thanks for Playing"));
         dialog->cmdPlay->setText(QStringLiteral("Play Again"));
         dialog->cmdCredits->setText(QStringLiteral("View Credits"));
-        platform::showOwned(dialog, this);
+        dialog->showOver(this);
         return;
     }
 

@@ -53,7 +53,7 @@ void frmBrontix::tmrTrap_Timer()
         dialog->lblCaption->setText(QStringLiteral("Game Paused"));
         dialog->cmdPlay->setText(QStringLiteral("Resume"));
         dialog->cmdCredits->setText(QStringLiteral("Start Over"));
-        platform::showOwned(dialog, this);
+        dialog->showOver(this);
     }
 
     // The arrows are read one after the other and only as far as the first one pressed.

@@ -78,6 +78,12 @@ void frmEndgame::Form_Load()
     enableBattleStrip(false);
 }
 
+void frmEndgame::showOver(frmBrontix* battle)
+{
+    platform::centerOnWindow(this, battle);
+    platform::showOwned(this, battle);
+}
+
 void frmEndgame::cmdPlay_Click()
 {
     enableBattleStrip(true);

@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+class frmBrontix;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,8 @@ public:
     static constexpr int kClientHeight = 1170 / kTwipsPerPixel; // 78
 
     void Form_Load() override;
+    // Shows the dialog modeless, owned by the battle window and centred on it.
+    void showOver(frmBrontix* battle);
     void cmdPlay_Click();
     void cmdCredits_Click();
     void cmdQuit_Click();

@@ -14,4 +14,5 @@ brontix2_add_tests(brontix2_impact_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_state.h
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/recorded_stream.h
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/impact_order_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/placement_test.cpp
 )
