@@ -127,6 +127,7 @@ public:
     std::array<std::array<std::int16_t, 4>, 4> intHasWeapon{}; // [player][type]
     QString strDead;                 // digits of the players hit this round, in hit order
     bool blnRoundOver = false;
+    bool blnMatchOver = false;       // EndGame has shown the summary: the match is over for good
     bool blnDay = false;
     QString strCheat;                // typed-code buffer
     bool blnGodMode = false;

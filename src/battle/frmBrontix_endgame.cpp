@@ -10,6 +10,10 @@
 
 void frmBrontix::EndGame()
 {
+    // The match stays over: the control strip takes no throw from here on, neither during the wait
+    // before the end dialog nor after a pause over the summary.
+    blnMatchOver = true;
+    picUI->setEnabled(false);
     for (int i = 0; i < modMain::intPlayers; ++i)
         Player[i]->setTop(kOutTop);
     picArrow->hide();

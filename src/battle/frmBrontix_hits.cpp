@@ -124,12 +124,9 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own.
         if (isUnloaded())
             return;
-        // A pause dialog opened during the wait becomes the end-of-match dialog: with its pause
-        // captions, Resume would just close it and the match would never offer its ending.
+        // A pause dialog opened during the wait and still open becomes the end-of-match dialog.
         frmEndgame* dialog = frmEndgame::get();
-        dialog->lblCaption->setText(QStringLiteral("Thanks for Playing"));
-        dialog->cmdPlay->setText(QStringLiteral("Play Again"));
-        dialog->cmdCredits->setText(QStringLiteral("View Credits"));
+        dialog->setEndCaptions();
         dialog->showOver(this);
         return;
     }

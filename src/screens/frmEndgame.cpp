@@ -57,10 +57,11 @@ frmEndgame::frmEndgame()
 
 void frmEndgame::buildLayout()
 {
-    lblCaption = placeTwips(new QLabel(QStringLiteral("Thanks for Playing"), this), 1050, 105, 1575, 285);
+    lblCaption = placeTwips(new QLabel(this), 1050, 105, 1575, 285);
     lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cmdPlay = placeTwips(new QPushButton(QStringLiteral("Play Again"), this), 105, 735, 1095, 345);
-    cmdCredits = placeTwips(new QPushButton(QStringLiteral("View Credits"), this), 1350, 735, 1125, 345);
+    cmdPlay = placeTwips(new QPushButton(this), 105, 735, 1095, 345);
+    cmdCredits = placeTwips(new QPushButton(this), 1350, 735, 1125, 345);
+    setEndCaptions();
     cmdQuit = placeTwips(new QPushButton(QStringLiteral("Quit"), this), 2610, 735, 1125, 345);
     // Twips (5, 0)-(3825, 0), (0, 5)-(0, 1155), (0, 1155)-(3840, 1155), (3825, 15)-(3825, 1155).
     Line1 = frameLine(this, QPalette::Light, 0, 0, 255, 1);
@@ -78,6 +79,13 @@ void frmEndgame::Form_Load()
     enableBattleStrip(false);
 }
 
+void frmEndgame::setEndCaptions()
+{
+    lblCaption->setText(QStringLiteral("Thanks for Playing"));
+    cmdPlay->setText(QStringLiteral("Play Again"));
+    cmdCredits->setText(QStringLiteral("View Credits"));
+}
+
 void frmEndgame::showOver(frmBrontix* battle)
 {
     platform::centerOnWindow(this, battle);
@@ -86,9 +94,17 @@ void frmEndgame::showOver(frmBrontix* battle)
 
 void frmEndgame::cmdPlay_Click()
 {
-    enableBattleStrip(true);
     frmBrontix* battle = frmBrontix::current();
-    if (cmdPlay->text() != QLatin1String("Resume")) {
+    const bool resume = cmdPlay->text() == QLatin1String("Resume");
+    if (resume && battle && battle->blnMatchOver) {
+        // A finished match is not resumed: the pause over its summary gives way to its end choices,
+        // and the control strip stays off.
+        setEndCaptions();
+        showOver(battle);
+        return;
+    }
+    enableBattleStrip(true);
+    if (!resume) {
         modMain::blnInGame = false; // so that closing the battle does not end the program
         if (battle)
             battle->unload();

@@ -21,6 +21,8 @@ public:
     static constexpr int kClientHeight = 1170 / kTwipsPerPixel; // 78
 
     void Form_Load() override;
+    // The end-of-match captions (the window's own): "Thanks for Playing", "Play Again", "View Credits".
+    void setEndCaptions();
     // Shows the dialog modeless, owned by the battle window and centred on it.
     void showOver(frmBrontix* battle);
     void cmdPlay_Click();

@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <vector>
 
 using namespace impacttest;
 
@@ -214,4 +217,59 @@ TEST_F(MatchEndCloseTest, PauseDuringTheWaitStillEndsWithTheEndOfMatchDialog)
     EXPECT_EQ(dialog->lblCaption->text(), QStringLiteral("Thanks for Playing"));
     EXPECT_EQ(dialog->cmdPlay->text(), QStringLiteral("Play Again"));
     EXPECT_EQ(dialog->cmdCredits->text(), QStringLiteral("View Credits"));
+}
+
+// Escape over a finished match pauses as usual, during the wait before the end dialog or at the
+// dialog; Resume then leads back to the end choices, never to the control strip or a throw.
+TEST_F(MatchEndCloseTest, ResumeAfterTheEndLeadsBackToTheEndChoices)
+{
+    const auto escape = [] {
+        platform::keyDown(platform::vk::Escape);
+        platform::runFor(20);
+        platform::keyUp(platform::vk::Escape);
+    };
+    for (const bool duringWait : {true, false}) {
+        SCOPED_TRACE(duringWait ? "paused during the wait" : "paused at the end dialog");
+        frmBrontix* b = duringWait ? startBattle() : restartBattle();
+        ASSERT_NE(b, nullptr);
+        b->lblLeft->setText(QStringLiteral("2"));
+        bool stripOnOverSummary = false;
+        platform::Timer watch([&] { stripOnOverSummary |= !b->lbl1->isHidden() && b->picUI->isEnabled(); }, 1);
+        watch.setEnabled(true);
+        std::vector<std::unique_ptr<Later>> steps;
+        if (duringWait) {
+            steps.push_back(std::make_unique<Later>(2000, [] { platform::keyDown(platform::vk::Escape); }));
+            steps.push_back(std::make_unique<Later>(2100, [] { platform::keyUp(platform::vk::Escape); }));
+            steps.push_back(std::make_unique<Later>(3000, [] {
+                ASSERT_NE(frmEndgame::current(), nullptr);
+                EXPECT_EQ(frmEndgame::current()->cmdPlay->text(), QStringLiteral("Resume"));
+                QTest::mouseClick(frmEndgame::current()->cmdPlay, Qt::LeftButton);
+            }));
+        }
+        b->PlayerCollision(1);
+        if (!duringWait) {
+            ASSERT_NE(frmEndgame::current(), nullptr);
+            escape();
+            EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Game Paused"));
+            QTest::mouseClick(frmEndgame::current()->cmdPlay, Qt::LeftButton);
+        }
+        platform::runFor(1000);
+        watch.setEnabled(false);
+
+        frmEndgame* dialog = frmEndgame::current();
+        ASSERT_NE(dialog, nullptr) << "the end dialog stays open";
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->lblCaption->text(), QStringLiteral("Thanks for Playing"));
+        EXPECT_EQ(dialog->cmdPlay->text(), QStringLiteral("Play Again"));
+        EXPECT_EQ(dialog->cmdCredits->text(), QStringLiteral("View Credits"));
+        EXPECT_EQ(dialog->cmdQuit->text(), QStringLiteral("Quit"));
+        EXPECT_FALSE(stripOnOverSummary) << "no throw can be made over the summary";
+        EXPECT_FALSE(b->picUI->isEnabled());
+        const QString title = b->windowTitle();
+        EXPECT_FALSE(throwAt(45, 50));
+        platform::runFor(3000);
+        EXPECT_FALSE(b->tmrMain.isEnabled());
+        EXPECT_EQ(b->windowTitle(), title);
+        EXPECT_FALSE(b->lbl1->isHidden()) << "the summary stays";
+    }
 }

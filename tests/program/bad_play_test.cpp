@@ -368,7 +368,9 @@ TEST_F(ProgramTest, EscapeAtTheEndOfTheMatchStillLeadsToANewMatch)
     EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Game Paused"));
     ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
     platform::runFor(1000);
-    EXPECT_EQ(shownWindow(QStringLiteral("Game Over")), nullptr);
+    ASSERT_NE(shownWindow(QStringLiteral("Game Over")), nullptr) << "the finished match is not resumed";
+    EXPECT_EQ(frmEndgame::current()->cmdPlay->text(), QStringLiteral("Play Again"));
+    EXPECT_FALSE(frmBrontix::current()->picUI->isEnabled());
     EXPECT_TRUE(frmBrontix::current()->lbl1->isVisible()) << "the summary stays";
     holdKey(platform::vk::Escape);
     ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
