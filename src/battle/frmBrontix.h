@@ -24,6 +24,7 @@
 #include "platform/picturebox.h"
 #include "platform/random_stream.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -174,6 +175,9 @@ public:
     void Points();
     void ShowPoints(std::int16_t intPoints);
     void EndGame();
+    // The part of the window that the summary's shown labels take (score line, headers, rows), in
+    // the window's coordinates; empty before EndGame.
+    QRect summaryRect() const;
     void tmrTrap_Timer();
     void tmrMIDI_Timer();
     void CloseAndLoadMIDI();

@@ -7,6 +7,7 @@
 #include "shared/numeric.h"
 
 #include <QLabel>
+#include <vector>
 
 void frmBrontix::EndGame()
 {
@@ -42,4 +43,16 @@ void frmBrontix::EndGame()
         lblPoints[i]->setText(num::Str(lngPoints[i]));
         lblAccuracy[i]->setText(scoring::accuracyText(intFrags[i], intMisses[i]));
     }
+}
+
+QRect frmBrontix::summaryRect() const
+{
+    std::vector<const QLabel*> labels{lbl1, lbl2, lbl3, lbl4, lbl5, lbl6, lbl7, lbl8};
+    for (std::size_t i = 0; i < lblFrags.size(); ++i)
+        labels.insert(labels.end(), {lblFrags[i], lblPoints[i], lblAccuracy[i], lblName[i]});
+    QRect area;
+    for (const QLabel* label : labels)
+        if (!label->isHidden())
+            area |= QRect(label->mapTo(this, QPoint(0, 0)), label->size());
+    return area;
 }

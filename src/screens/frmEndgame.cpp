@@ -89,7 +89,23 @@ void frmEndgame::setEndCaptions()
 void frmEndgame::showOver(frmBrontix* battle)
 {
     platform::centerOnWindow(this, battle);
+    if (battle && battle->blnMatchOver)
+        keepClearOfTable(*battle);
     platform::showOwned(this, battle);
+}
+
+void frmEndgame::keepClearOfTable(const frmBrontix& battle)
+{
+    const QRect summary = battle.summaryRect();
+    const QRect table(battle.mapToGlobal(summary.topLeft()), summary.size());
+    const QRect dialog = frameGeometry();
+    if (table.isEmpty() || !dialog.intersects(table))
+        return;
+    // In the middle of the open field between the table's last row and the bottom of the field.
+    const QRect field(battle.picBld->mapToGlobal(QPoint(0, 0)), battle.picBld->size());
+    const int below = table.bottom() + 1;
+    const int top = below + (field.bottom() + 1 - below - dialog.height()) / 2;
+    platform::moveOnScreen(this, QPoint(dialog.x(), top));
 }
 
 void frmEndgame::cmdPlay_Click()

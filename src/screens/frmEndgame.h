@@ -23,7 +23,9 @@ public:
     void Form_Load() override;
     // The end-of-match captions (the window's own): "Thanks for Playing", "Play Again", "View Credits".
     void setEndCaptions();
-    // Shows the dialog modeless, owned by the battle window and centred on it.
+    // Shows the dialog modeless, owned by the battle window and centred on it. Over the summary of a
+    // finished match it sits lower where the middle would hide a row of the table: centred in the
+    // field below the table.
     void showOver(frmBrontix* battle);
     void cmdPlay_Click();
     void cmdCredits_Click();
@@ -44,6 +46,7 @@ protected:
 
 private:
     void buildLayout();
+    void keepClearOfTable(const frmBrontix& battle);
     void closeDialog();
     static frmEndgame* s_instance;
     bool m_buttonClosing = false; // only the buttons close the dialog
