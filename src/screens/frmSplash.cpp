@@ -83,6 +83,8 @@ frmSplash::frmSplash()
     cmdStart = screens::place(new QPushButton(QStringLiteral("Start"), this), 258, 152, 57, 21);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    // Enter and Space press the focused button: on a fresh title that must be Start, not Exit.
+    cmdStart->setFocus();
     registerTimer(&tmrDance);
     platform::centerOnScreen(this);
 }

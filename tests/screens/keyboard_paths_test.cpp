@@ -103,7 +103,8 @@ TEST_F(KeyboardPathTest, AMatchStartsFromTheTitleWithTheKeyboardOnly)
     for (const char* name : {"Alpha", "Beta"})
         media.addCharacter(QLatin1String(name));
     frmSplash::get()->show();
-    typeKey(Qt::Key_Tab); // from Exit to Start
+    platform::runFor(1);
+    ASSERT_EQ(QApplication::focusWidget(), frmSplash::current()->cmdStart) << "Enter on the title would not start";
     typeKey(Qt::Key_Return);
     ASSERT_TRUE(screentest::shown(frmSetup::current()));
     typeKey(Qt::Key_Tab); // from gravity to game type
