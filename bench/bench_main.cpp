@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "screens/frmEndgame.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     platform::setClockMode(platform::ClockMode::Virtual);
     platform::loadFonts();
     platform::installKeyboard();
+    frmEndgame::serveBattles();
     platform::audioInit();
     platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
     platform::setMessageBoxHandler([](const QString&, const QString&) {});

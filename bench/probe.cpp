@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "screens/frmSplash.h"
 #include "shared/modMain.h"
+#include "screens/frmEndgame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::loadFonts();
     platform::installKeyboard();
+    frmEndgame::serveBattles();
     platform::audioInit();
     if (qEnvironmentVariableIsEmpty("BRONTIX_PROBE_MEDIA"))
         platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));

@@ -4,6 +4,7 @@
 #include "platform/keyboard.h"
 #include "platform/probe.h"
 #include "platform/system.h"
+#include "screens/frmEndgame.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     platform::afterFirstFrame([] { platform::audioStart(); });
     platform::afterFirstFrame([] { platform::loadFonts(); });
     platform::randomize();
+    frmEndgame::serveBattles();
 
     frmSplash::get()->show();
     const int result = platform::programEnded() ? 0 : QApplication::exec();

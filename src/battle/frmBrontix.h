@@ -27,6 +27,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class QFrame;
@@ -43,6 +44,15 @@ public:
     // The loaded battle window, created and loaded when not loaded; current() is null when not loaded.
     static frmBrontix* get();
     static frmBrontix* current();
+
+    // The dialog that pauses a battle and ends its match, which the screens provide. Without it the
+    // pause key and the match end open nothing.
+    struct Dialogs {
+        std::function<void(frmBrontix*)> showPause;    // opens it paused, or turns the open one to that
+        std::function<void(frmBrontix*)> showMatchEnd; // opens it with the match's end choices
+        std::function<bool()> pauseShown;              // it is open, paused
+    };
+    static void setDialogs(Dialogs dialogs);
 
     // ---- Geometry of the field and the window, in pixels.
     static constexpr int kFieldWidth = 722;
@@ -198,5 +208,6 @@ private:
     void buildLayout();        // frmBrontix_layout.cpp
     void connectControls();    // frmBrontix_throw.cpp
     void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
+    static const Dialogs& dialogs();
     static frmBrontix* s_instance;
 };

@@ -6,7 +6,6 @@
 #include "battle/scoring_rules.h"
 #include "platform/clock.h"
 #include "platform/system.h"
-#include "screens/frmEndgame.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
 
@@ -125,9 +124,8 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         if (isUnloaded())
             return;
         // A pause dialog opened during the wait and still open becomes the end-of-match dialog.
-        frmEndgame* dialog = frmEndgame::get();
-        dialog->setEndCaptions();
-        dialog->showOver(this);
+        if (dialogs().showMatchEnd)
+            dialogs().showMatchEnd(this);
         return;
     }
 

@@ -43,6 +43,17 @@ frmBrontix::frmBrontix()
 frmBrontix::~frmBrontix() = default;
 
 frmBrontix* frmBrontix::get() { return platform::loadForm(s_instance); }
+
+namespace {
+frmBrontix::Dialogs& dialogSetting()
+{
+    static frmBrontix::Dialogs dialogs;
+    return dialogs;
+}
+} // namespace
+
+void frmBrontix::setDialogs(Dialogs dialogs) { dialogSetting() = std::move(dialogs); }
+const frmBrontix::Dialogs& frmBrontix::dialogs() { return dialogSetting(); }
 frmBrontix* frmBrontix::current() { return s_instance; }
 
 void frmBrontix::showLoading()

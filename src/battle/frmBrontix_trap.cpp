@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
-#include "screens/frmEndgame.h"
 #include "shared/modMain.h"
 
 #include <QLabel>
@@ -39,9 +38,7 @@ void frmBrontix::tmrTrap_Timer()
         // Only a running flight is frozen; Resume restarts the flight timers only then. A second
         // Escape under an open pause dialog finds the flight already frozen: it keeps the flag, or
         // Resume would leave the projectile hanging in the air for good.
-        frmEndgame* open = frmEndgame::current();
-        const bool alreadyPaused = modMain::blnPaused && open
-            && open->cmdPlay->text() == QLatin1String("Resume");
+        const bool alreadyPaused = modMain::blnPaused && dialogs().pauseShown && dialogs().pauseShown();
         if (tmrMain.isEnabled()) {
             tmrMain.setEnabled(false);
             tmrCollision.setEnabled(false);
@@ -49,11 +46,8 @@ void frmBrontix::tmrTrap_Timer()
         } else if (!alreadyPaused) {
             modMain::blnPaused = false;
         }
-        frmEndgame* dialog = frmEndgame::get();
-        dialog->lblCaption->setText(QStringLiteral("Game Paused"));
-        dialog->cmdPlay->setText(QStringLiteral("Resume"));
-        dialog->cmdCredits->setText(QStringLiteral("Start Over"));
-        dialog->showOver(this);
+        if (dialogs().showPause)
+            dialogs().showPause(this);
     }
 
     // The arrows are read one after the other and only as far as the first one pressed.

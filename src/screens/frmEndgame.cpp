@@ -1,6 +1,5 @@
-// The end-of-match and pause dialog. Its buttons tell the two uses apart by their captions at the
-// moment of the click; every button destroys the dialog, so the next opening starts from the
-// end-of-match captions again.
+// The end-of-match and pause dialog. Its buttons act on the use it was last opened for; every button
+// destroys the dialog, so the next opening starts from the end-of-match use again.
 #include "screens/frmEndgame.h"
 
 #include "battle/frmBrontix.h"
@@ -61,7 +60,7 @@ void frmEndgame::buildLayout()
     lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     cmdPlay = placeTwips(new QPushButton(this), 105, 735, 1095, 345);
     cmdCredits = placeTwips(new QPushButton(this), 1350, 735, 1125, 345);
-    setEndCaptions();
+    setUse(Use::MatchEnd);
     cmdQuit = placeTwips(new QPushButton(QStringLiteral("Quit"), this), 2610, 735, 1125, 345);
     // Twips (5, 0)-(3825, 0), (0, 5)-(0, 1155), (0, 1155)-(3840, 1155), (3825, 15)-(3825, 1155).
     Line1 = frameLine(this, QPalette::Light, 0, 0, 255, 1);
@@ -79,11 +78,38 @@ void frmEndgame::Form_Load()
     enableBattleStrip(false);
 }
 
-void frmEndgame::setEndCaptions()
+void frmEndgame::setUse(Use use)
 {
-    lblCaption->setText(QStringLiteral("Thanks for Playing"));
-    cmdPlay->setText(QStringLiteral("Play Again"));
-    cmdCredits->setText(QStringLiteral("View Credits"));
+    m_use = use;
+    const bool pause = use == Use::Pause;
+    lblCaption->setText(pause ? QStringLiteral("Game Paused") : QStringLiteral("Thanks for Playing"));
+    cmdPlay->setText(pause ? QStringLiteral("Resume") : QStringLiteral("Play Again"));
+    cmdCredits->setText(pause ? QStringLiteral("Start Over") : QStringLiteral("View Credits"));
+}
+
+frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle)
+{
+    frmEndgame* dialog = get();
+    dialog->setUse(Use::MatchEnd);
+    dialog->showOver(battle);
+    return dialog;
+}
+
+frmEndgame* frmEndgame::openForPause(frmBrontix* battle)
+{
+    frmEndgame* dialog = get();
+    dialog->setUse(Use::Pause);
+    dialog->showOver(battle);
+    return dialog;
+}
+
+void frmEndgame::serveBattles()
+{
+    frmBrontix::setDialogs({
+        [](frmBrontix* battle) { openForPause(battle); },
+        [](frmBrontix* battle) { openForMatchEnd(battle); },
+        [] { return current() && current()->use() == Use::Pause; },
+    });
 }
 
 void frmEndgame::showOver(frmBrontix* battle)
@@ -111,11 +137,11 @@ void frmEndgame::keepClearOfTable(const frmBrontix& battle)
 void frmEndgame::cmdPlay_Click()
 {
     frmBrontix* battle = frmBrontix::current();
-    const bool resume = cmdPlay->text() == QLatin1String("Resume");
+    const bool resume = m_use == Use::Pause;
     if (resume && battle && battle->blnMatchOver) {
         // A finished match is not resumed: the pause over its summary gives way to its end choices,
         // and the control strip stays off.
-        setEndCaptions();
+        setUse(Use::MatchEnd);
         showOver(battle);
         return;
     }
@@ -137,7 +163,7 @@ void frmEndgame::cmdCredits_Click()
 {
     enableBattleStrip(true);
     modMain::blnInGame = false;
-    const bool startOver = cmdCredits->text() == QLatin1String("Start Over");
+    const bool startOver = m_use == Use::Pause;
     if (frmBrontix* battle = frmBrontix::current())
         battle->unload();
     if (startOver)

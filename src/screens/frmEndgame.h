@@ -1,5 +1,5 @@
 // frmEndgame: the small borderless dialog that ends a match (Play Again, View Credits, Quit) and,
-// re-captioned by the keyboard trap, pauses the battle (Resume, Start Over, Quit).
+// opened by the pause key, pauses the battle (Resume, Start Over, Quit).
 #pragma once
 
 #include "platform/form.h"
@@ -16,13 +16,23 @@ public:
     static frmEndgame* get();     // loading it disables the battle's control strip
     static frmEndgame* current();
 
+    // The dialog's two uses. Its captions show the use; its buttons act on it.
+    enum class Use { MatchEnd, Pause };
+    // Opens the dialog for a use over the battle, or turns the open dialog to that use.
+    static frmEndgame* openForMatchEnd(frmBrontix* battle);
+    static frmEndgame* openForPause(frmBrontix* battle);
+    // Makes the battle open this dialog for its pauses and match ends.
+    static void serveBattles();
+    Use use() const { return m_use; }
+
     static constexpr int kTwipsPerPixel = 15;
     static constexpr int kClientWidth = 3840 / kTwipsPerPixel;  // 256
     static constexpr int kClientHeight = 1170 / kTwipsPerPixel; // 78
 
     void Form_Load() override;
-    // The end-of-match captions (the window's own): "Thanks for Playing", "Play Again", "View Credits".
-    void setEndCaptions();
+    // Shows a use's captions: "Thanks for Playing", "Play Again", "View Credits" (the window's own) or
+    // "Game Paused", "Resume", "Start Over".
+    void setUse(Use use);
     // Shows the dialog modeless, owned by the battle window and centred on it. Over the summary of a
     // finished match it sits lower where the middle would hide a row of the table: centred in the
     // field below the table.
@@ -50,4 +60,5 @@ private:
     void closeDialog();
     static frmEndgame* s_instance;
     bool m_buttonClosing = false; // only the buttons close the dialog
+    Use m_use = Use::MatchEnd;
 };

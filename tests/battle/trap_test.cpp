@@ -173,8 +173,7 @@ TEST_F(TrapTest, EscapeBetweenThrowsPausesWithoutAFlightToResume)
 TEST_F(TrapTest, EscapeRecaptionsAnOpenEndOfMatchDialog)
 {
     screentest::startBattle();
-    frmEndgame* dialog = frmEndgame::get();
-    platform::showOwned(dialog, battle());
+    frmEndgame* dialog = frmEndgame::openForMatchEnd(battle());
     tapKey(vk::Escape);
     EXPECT_EQ(frmEndgame::current(), dialog);
     EXPECT_EQ(dialog->lblCaption->text(), QStringLiteral("Game Paused"));

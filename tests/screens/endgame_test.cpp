@@ -22,12 +22,7 @@ class EndgameTest : public screentest::ScreenTest {};
 namespace {
 
 // The dialog as the end of a match shows it, over a battle.
-frmEndgame* endOfMatch()
-{
-    frmEndgame* dialog = frmEndgame::get();
-    platform::showOwned(dialog, frmBrontix::current());
-    return dialog;
-}
+frmEndgame* endOfMatch() { return frmEndgame::openForMatchEnd(frmBrontix::current()); }
 
 // The dialog as the pause key shows it.
 frmEndgame* paused(bool inFlight)
@@ -36,12 +31,7 @@ frmEndgame* paused(bool inFlight)
     battle->tmrMain.setEnabled(false);
     battle->tmrCollision.setEnabled(false);
     modMain::blnPaused = inFlight;
-    frmEndgame* dialog = frmEndgame::get();
-    dialog->lblCaption->setText(QStringLiteral("Game Paused"));
-    dialog->cmdPlay->setText(QStringLiteral("Resume"));
-    dialog->cmdCredits->setText(QStringLiteral("Start Over"));
-    platform::showOwned(dialog, battle);
-    return dialog;
+    return frmEndgame::openForPause(battle);
 }
 
 } // namespace
@@ -161,4 +151,27 @@ TEST_F(EndgameTest, OnlyTheButtonsCloseTheDialog)
     EXPECT_FALSE(d->close());
     EXPECT_EQ(frmEndgame::current(), d);
     EXPECT_FALSE(frmBrontix::current()->picUI->isEnabled());
+}
+
+// The captions only show the dialog's use: with other words on its buttons (a translation, say) the
+// middle button still starts over from a pause and shows the credits at a match's end.
+TEST_F(EndgameTest, TheButtonsActOnTheDialogsUseWhateverTheirCaptionsSay)
+{
+    struct Case {
+        frmEndgame::Use use;
+        bool options;
+    };
+    for (const Case c : {Case{frmEndgame::Use::Pause, true}, Case{frmEndgame::Use::MatchEnd, false}}) {
+        SCOPED_TRACE(c.options ? "paused" : "at the match's end");
+        testsupport::resetProgram();
+        screentest::startBattle();
+        frmEndgame* d = c.use == frmEndgame::Use::Pause ? frmEndgame::openForPause(frmBrontix::current())
+                                                        : frmEndgame::openForMatchEnd(frmBrontix::current());
+        EXPECT_EQ(d->cmdCredits->text(), c.options ? QStringLiteral("Start Over") : QStringLiteral("View Credits"));
+        d->cmdPlay->setText(QStringLiteral("Weiter"));
+        d->cmdCredits->setText(QStringLiteral("Abspann"));
+        screentest::click(d->cmdCredits);
+        EXPECT_EQ(screentest::shown(frmSetup::current()), c.options);
+        EXPECT_EQ(screentest::shown(frmCredits::current()), !c.options);
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "screens/frmEndgame.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     platform::audioInit();
     platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
     platform::setMessageBoxHandler(testsupport::recordMessageBox);
+    frmEndgame::serveBattles();
     const int result = RUN_ALL_TESTS();
     platform::audioShutdown();
     return result;
