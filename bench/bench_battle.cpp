@@ -3,6 +3,7 @@
 #include "bench_support.h"
 
 #include "battle/frmBrontix.h"
+#include "battle/model/flight_sim.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "shared/modMain.h"
@@ -107,6 +108,28 @@ void BM_FlightStep(benchmark::State& state)
     b.w->tmrCollision.setEnabled(false);
 }
 BENCHMARK(BM_FlightStep)->Unit(benchmark::kNanosecond);
+
+// A whole throw flown in advance to what it meets, against a copy of the round's field, as an aim
+// search flies its candidates: a 45-degree banana at 60 into the wind and the skyline of a fresh round.
+void BM_SimulatedThrow(benchmark::State& state)
+{
+    Battle b;
+    const platform::Surface sky = b.w->picBg->surface();
+    const platform::Surface skyline = b.w->picBld->surface();
+    model::FieldView field = b.w->fieldView();
+    field.sky = &sky;
+    field.skyline = &skyline;
+    const model::Flight flight = b.w->flightFor(45, 60);
+    const model::Schedule schedule{b.w->tmrMain.interval(), b.w->tmrCollision.interval(), true};
+    int steps = 0;
+    for (auto _ : state) {
+        const model::FlightEnd end = model::flyToFirstContact(field, b.w->intPlayer, flight, schedule);
+        steps = end.steps;
+        benchmark::DoNotOptimize(end);
+    }
+    state.counters["steps"] = steps;
+}
+BENCHMARK(BM_SimulatedThrow)->Unit(benchmark::kMicrosecond);
 
 void BM_CollisionTick(benchmark::State& state)
 {

@@ -62,6 +62,7 @@ rows = [
     ("Reading every pixel of the 722 x 466 field", t("BM_ReadField", "ms"), "ms", 1),
     ("One flight step", t("BM_FlightStep", "us"), "us", 2),
     ("One collision tick without a hit", t("BM_CollisionTick", "us"), "us", 2),
+    ("A whole throw flown in advance on a copy of the field", t("BM_SimulatedThrow", "us"), "us", 50),
     ("A crater without its animation", t("BM_Crater", "us"), "us", 50),
     ("MakeTransparent on a 35 x 45 sprite", t("BM_MakeTransparent", "us"), "us", 20),
     ("A full simulated match (virtual clock)", t("BM_FullMatch", "ms") / 1000, "s", 2),

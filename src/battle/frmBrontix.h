@@ -18,6 +18,7 @@
 //   frmBrontix_music.cpp      tmrMIDI_Timer, CloseAndLoadMIDI
 #pragma once
 
+#include "battle/model/flight_sim.h"
 #include "battle/model/projectiles.h"
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -57,7 +58,7 @@ public:
     // ---- Geometry of the field and the window, in pixels.
     static constexpr int kFieldWidth = 722;
     static constexpr int kFieldHeight = 466;
-    static constexpr int kOutTop = 467; // a sprite whose top is here or lower is out, below the field
+    static constexpr int kOutTop = model::kOutTop; // a sprite whose top is here or lower is out, below the field
     static constexpr int kClientWidth = 722;
     static constexpr int kClientHeight = 510;
 
@@ -192,6 +193,10 @@ public:
     void tmrMIDI_Timer();
     void CloseAndLoadMIDI();
 
+    // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
+    model::FieldView fieldView() const;
+    // The flight that a throw of these typed numbers would start now, in the current wind.
+    model::Flight flightFor(double typedAngle, double typedVelocity) const;
     // The hidden frame store of a projectile type.
     const std::array<platform::PictureBox*, 4>& framesOf(model::Weapon weapon) const;
     // The field's pixel surface that a sprite's transparent pixels sample: picBld for the players,

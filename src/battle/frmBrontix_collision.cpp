@@ -3,6 +3,7 @@
 #include "battle/frmBrontix.h"
 
 #include "battle/impact_rules.h"
+#include "battle/model/flight_sim.h"
 #include "platform/clock.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
@@ -15,62 +16,33 @@ namespace {
 // rest of a tick's scan belongs to that flight and must not end it a second time.
 bool flightEnded(const frmBrontix& f) { return !f.tmrCollision.isEnabled() || f.isUnloaded(); }
 
-// Probes one player at the image's rows 0 and 10 of column 1. Returns true when the flight ended.
-bool probePlayer(frmBrontix& f, int i)
-{
-    platform::PictureBox& p = *f.Player[i];
-    for (const int dy : {0, impact::kProbeOffset}) {
-        const int x = f.imgProjectile->left() + impact::kPlayerProbeColumn;
-        const int y = f.imgProjectile->top() + dy;
-        f.lngColorPlayer = p.point(x - p.left(), y - p.top());
-        if (f.lngColorPlayer == platform::kNoColour)
-            continue;
-        f.lngColorBg = f.picBg->point(x, y);
-        if (f.lngColorBg != f.lngColorPlayer) {
-            f.tmrMain.setEnabled(false);
-            f.PlayerCollision(static_cast<std::int16_t>(i));
-            if (flightEnded(f))
-                return true;
-        }
-    }
-    return false;
-}
-
-// Every player but the thrower who is still in and near the projectile. True when the flight ended.
-bool testPlayers(frmBrontix& f)
-{
-    for (int i = 0; i < modMain::intPlayers; ++i) {
-        const platform::PictureBox* p = f.Player[i];
-        if (!p || i == f.intPlayer || p->top() >= frmBrontix::kOutTop)
-            continue;
-        if (!impact::isCandidate(p->left(), p->width(), f.imgProjectile->left()))
-            continue;
-        if (probePlayer(f, i))
-            return true;
-    }
-    return false;
-}
-
-// The row just below the image, at its columns 0 and 10.
-void testBuildings(frmBrontix& f)
-{
-    if (f.imgProjectile->top() < impact::kBuildingTestTop)
-        return;
-    for (const int dx : {0, impact::kProbeOffset}) {
-        const int x = f.imgProjectile->left() + dx;
-        const int y = f.imgProjectile->top() + impact::kProbeOffset;
-        f.lngColorBg = f.picBg->point(x, y);
-        f.lngColorBld = f.picBld->point(x, y);
-        if (f.lngColorBg != f.lngColorBld) {
-            std::int16_t intNuke = num::toInt16(x);
-            f.BuildingCollision(intNuke);
-            if (flightEnded(f))
-                return;
-        }
-    }
-}
-
 } // namespace
+
+model::FieldView frmBrontix::fieldView() const
+{
+    model::FieldView view;
+    view.sky = &picBg->surface();
+    view.skyline = &picBld->surface();
+    view.playerCount = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (int i = 0; i < view.playerCount; ++i)
+        if (const platform::PictureBox* p = Player[static_cast<std::size_t>(i)])
+            view.players[static_cast<std::size_t>(i)] = {p->left(), p->top(), &p->surface()};
+    return view;
+}
+
+model::Flight frmBrontix::flightFor(double typedAngle, double typedVelocity) const
+{
+    model::Flight f;
+    f.launchX = intLaunchX;
+    f.launchY = intLaunchY;
+    f.angle = flight::throwAngle(typedAngle, onRightHalf(intPlayer));
+    f.velocity = typedVelocity;
+    f.divisor = intTimeDivisor;
+    f.gravity = modMain::dblGravity;
+    f.wind = modMain::dblWind;
+    f.windDir = modMain::intWindDir;
+    return f;
+}
 
 void frmBrontix::tmrCollision_Timer()
 {
@@ -80,9 +52,31 @@ void frmBrontix::tmrCollision_Timer()
         return;
     blnInCollision = true;
     const auto leave = qScopeGuard([this] { blnInCollision = false; });
-    if (testPlayers(*this))
-        return;
-    testBuildings(*this);
+    model::CollisionScan scan(intPlayer, imgProjectile->left(), imgProjectile->top());
+    // The probes' colours stay readable in the scratch fields, as each probe left them.
+    const auto keepReads = [this, &scan] {
+        const model::CollisionScan::Reads& r = scan.reads();
+        if (r.playerRead)
+            lngColorPlayer = r.player;
+        if (r.skyRead)
+            lngColorBg = r.sky;
+        if (r.skylineRead)
+            lngColorBld = r.skyline;
+    };
+    // Each contact's impact may change the field and the players: the scan reads them afresh.
+    while (const std::optional<model::Contact> contact = scan.next(fieldView())) {
+        keepReads();
+        if (contact->kind == model::Contact::Kind::Player) {
+            tmrMain.setEnabled(false);
+            PlayerCollision(static_cast<std::int16_t>(contact->player));
+        } else {
+            std::int16_t intNuke = num::toInt16(contact->x);
+            BuildingCollision(intNuke);
+        }
+        if (flightEnded(*this))
+            return;
+    }
+    keepReads();
 }
 
 void frmBrontix::BuildingCollision(std::int16_t& intNuke)

@@ -25,6 +25,8 @@ set(BATTLE_SOURCES
     src/battle/frmSynchronization.cpp
     src/battle/frmSynchronization.h
     src/battle/impact_rules.h
+    src/battle/model/flight_sim.cpp
+    src/battle/model/flight_sim.h
     src/battle/model/projectiles.h
     src/battle/projectile_art.cpp
     src/battle/projectile_art.h

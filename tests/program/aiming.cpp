@@ -3,11 +3,9 @@
 #include "program/program_fixture.h"
 
 #include "battle/flight_rules.h"
-#include "battle/impact_rules.h"
+#include "battle/model/flight_sim.h"
 #include "shared/modMain.h"
 
-#include <QImage>
-#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,101 +17,37 @@ namespace {
 constexpr int kLongestTypedAngle = 179; // the search throws forward, up and backward
 constexpr int kFastestSearched = 200;
 
-enum class FlightEnd { OffField, Building, Player };
-struct FlightOutcome {
-    FlightEnd end;
-    int player; // the player hit, or -1
-};
-
-} // namespace
-
-namespace {
-
-// What a flight meets, copied once per search: the sky, the skyline and the other players' sprites.
-struct Field {
-    static std::int32_t at(const QImage& img, int x, int y)
+// What a flight meets, copied once per search (the copies share the battle's pixels until it draws).
+struct FieldCopy {
+    explicit FieldCopy(const frmBrontix& f)
+        : sky(f.picBg->surface())
+        , skyline(f.picBld->surface())
     {
-        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
-            return platform::kNoColour;
-        return static_cast<std::int32_t>(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & 0xFFFFFF);
-    }
-    struct Sprite {
-        int index;
-        QRect rect;
-        QImage image;
-    };
-
-    explicit Field(const frmBrontix& f)
-        : bg(f.picBg->image().convertToFormat(QImage::Format_RGB32))
-        , bld(f.picBld->image().convertToFormat(QImage::Format_RGB32))
-    {
-        for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
-            const platform::PictureBox* p = f.Player[i];
-            if (p && i != f.intPlayer && p->top() < frmBrontix::kOutTop)
-                sprites.push_back({i, QRect(p->left(), p->top(), p->scaleWidth(), p->scaleHeight()),
-                                   p->image().convertToFormat(QImage::Format_RGB32)});
-        }
-    }
-
-    // The collision test of one tick at the projectile's top-left: the other players first, then
-    // the building row below the projectile. The same probes the battle makes.
-    std::optional<FlightOutcome> collisionAt(int left, int top) const
-    {
-        for (const Sprite& s : sprites) {
-            if (!impact::isCandidate(s.rect.left(), s.rect.width(), left))
-                continue;
-            for (const int dy : {0, impact::kProbeOffset}) {
-                const int x = left + impact::kPlayerProbeColumn;
-                const int y = top + dy;
-                const std::int32_t c = at(s.image, x - s.rect.left(), y - s.rect.top());
-                if (c != platform::kNoColour && c != at(bg, x, y))
-                    return FlightOutcome{FlightEnd::Player, s.index};
+        view = f.fieldView();
+        view.sky = &sky;
+        view.skyline = &skyline;
+        for (int i = 0; i < view.playerCount; ++i) {
+            model::SpriteView& s = view.players[static_cast<std::size_t>(i)];
+            if (s.pixels) {
+                sprites[static_cast<std::size_t>(i)] = *s.pixels;
+                s.pixels = &sprites[static_cast<std::size_t>(i)];
             }
         }
-        if (top < impact::kBuildingTestTop)
-            return std::nullopt;
-        for (const int dx : {0, impact::kProbeOffset})
-            if (at(bg, left + dx, top + impact::kProbeOffset) != at(bld, left + dx, top + impact::kProbeOffset))
-                return FlightOutcome{FlightEnd::Building, -1};
-        return std::nullopt;
     }
-
-    QImage bg;
-    QImage bld;
-    std::vector<Sprite> sprites;
+    platform::Surface sky;
+    platform::Surface skyline;
+    std::array<platform::Surface, model::kMaxPlayers> sprites;
+    model::FieldView view;
 };
 
 // The first thing a throw meets; stepFirst tells which timer runs first when both fall due together.
-FlightOutcome fly(const frmBrontix& f, const Field& field, int typedAngle, int velocity, bool stepFirst)
+std::optional<model::Contact> fly(const frmBrontix& f, const FieldCopy& field, int typedAngle, int velocity,
+                                  bool stepFirst)
 {
-    const std::int64_t stepMs = std::max(1, f.tmrMain.interval());
-    const std::int64_t testMs = std::max(1, f.tmrCollision.interval());
-    const int angle = flight::throwAngle(typedAngle, f.onRightHalf(f.intPlayer));
-    double drift = modMain::dblWindDrift;
-    int left = f.intLaunchX;
-    int top = f.intLaunchY;
-    std::int64_t steps = 0;
-    std::int64_t tests = 0;
-    while (steps < flight::kMaxTick) {
-        const std::int64_t nextStep = (steps + 1) * stepMs;
-        const std::int64_t nextTest = (tests + 1) * testMs;
-        if (nextStep < nextTest || (nextStep == nextTest && stepFirst)) {
-            ++steps;
-            drift = flight::driftStep(drift, modMain::dblWind, modMain::intWindDir);
-            const flight::Velocity v = flight::velocity(velocity, angle, drift, 0, 0);
-            const flight::Point at = flight::position(f.intLaunchX, f.intLaunchY, static_cast<int>(steps),
-                                                      f.intTimeDivisor, modMain::dblGravity, v);
-            left = at.x;
-            top = at.y;
-            if (flight::offField(left, top))
-                return {FlightEnd::OffField, -1};
-        } else {
-            ++tests;
-            if (const auto hit = field.collisionAt(left, top))
-                return *hit;
-        }
-    }
-    return {FlightEnd::OffField, -1};
+    model::Flight flight = f.flightFor(typedAngle, velocity);
+    flight.drift = modMain::dblWindDrift;
+    const model::Schedule schedule{f.tmrMain.interval(), f.tmrCollision.interval(), stepFirst};
+    return model::flyToFirstContact(field.view, f.intPlayer, flight, schedule).contact;
 }
 
 // The search tries the likeliest throws first: velocities nearest to the one that carries a
@@ -150,9 +84,12 @@ SearchOrder searchOrder(const frmBrontix& f, int target)
 
 std::optional<Aim> aimAt(const frmBrontix& f, int target)
 {
-    const Field field(f);
-    const FlightEnd wanted = target < 0 ? FlightEnd::Building : FlightEnd::Player;
-    const auto meets = [&](const FlightOutcome& o) { return o.end == wanted && o.player == target; };
+    const FieldCopy field(f);
+    // A target of -1 asks for a building.
+    const auto meets = [&](const std::optional<model::Contact>& c) {
+        return c && (target < 0 ? c->kind == model::Contact::Kind::Building
+                                : c->kind == model::Contact::Kind::Player && c->player == target);
+    };
     const SearchOrder order = searchOrder(f, target);
     for (const int v : order.velocities)
         for (const int a : order.angles)

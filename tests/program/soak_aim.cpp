@@ -2,7 +2,7 @@
 #include "program/soak_aim.h"
 
 #include "battle/flight_rules.h"
-#include "battle/impact_rules.h"
+#include "battle/model/flight_sim.h"
 #include "shared/modMain.h"
 
 #include <algorithm>
@@ -22,36 +22,6 @@ constexpr int kGridSpeedStep = 4, kGridTopSpeed = 400;
 constexpr int kLongestFollowed = 2000;
 constexpr int kBuildingSlack = 10; // pixels either side of a sprite that still hit its building
 
-// The player (other than the thrower) a collision test would find at the projectile's top-left
-// (left, top): the same pixel probes the battle makes; -1 for none.
-int playerAt(const frmBrontix& b, int left, int top)
-{
-    for (int i = 0; i < modMain::intPlayers; ++i) {
-        const platform::PictureBox& p = *b.Player[i];
-        if (i == b.intPlayer || !alive(b, i) || !impact::isCandidate(p.left(), p.width(), left))
-            continue;
-        for (const int dy : {0, impact::kProbeOffset}) {
-            const int x = left + impact::kPlayerProbeColumn;
-            const int c = p.point(x - p.left(), top + dy - p.top());
-            if (c != platform::kNoColour && c != b.picBg->point(x, top + dy))
-                return i;
-        }
-    }
-    return -1;
-}
-
-// The column of a building the collision test would find below the projectile, or -1.
-int buildingAt(const frmBrontix& b, int left, int top)
-{
-    if (top < impact::kBuildingTestTop)
-        return -1;
-    const int y = top + impact::kProbeOffset;
-    for (const int x : {left, left + impact::kProbeOffset})
-        if (b.picBg->point(x, y) != b.picBld->point(x, y))
-            return x;
-    return -1;
-}
-
 struct Impact {
     int player = -1;    // the player hit first, or -1
     int buildingX = -1; // else where the building probe met a building, or -1 (off the field)
@@ -59,30 +29,19 @@ struct Impact {
 };
 
 // Where a throw ends: the flight steps on tmrMain's interval, the collision tests on
-// tmrCollision's, as the battle runs them.
+// tmrCollision's, as the battle runs them, against the field as it stands.
 Impact fly(const frmBrontix& b, const Shot& shot)
 {
-    const int angle = flight::throwAngle(shot.angle, b.onRightHalf(b.intPlayer));
-    const int stepMs = std::max(1, b.tmrMain.interval());
-    const int testMs = std::max(1, b.tmrCollision.interval());
-    double drift = 0;
-    std::int64_t nextTest = testMs;
-    for (int tick = 1; tick < kLongestFollowed; ++tick) {
-        drift = flight::driftStep(drift, modMain::dblWind, modMain::intWindDir);
-        const flight::Velocity v = flight::velocity(shot.velocity, angle, drift, 0, 0);
-        const flight::Point at = flight::position(b.intLaunchX, b.intLaunchY, tick, b.intTimeDivisor,
-                                                  modMain::dblGravity, v);
-        if (flight::offField(at.x, at.y))
-            break;
-        if (std::int64_t(tick + 1) * stepMs <= nextTest)
-            continue; // the next step comes before the next collision test
-        nextTest += testMs;
-        if (const int hit = playerAt(b, at.x, at.y); hit >= 0)
-            return {hit, -1, -1};
-        if (const int x = buildingAt(b, at.x, at.y); x >= 0)
-            return {-1, x, at.y + impact::kProbeOffset};
-    }
-    return {};
+    const model::Flight flight = b.flightFor(shot.angle, shot.velocity);
+    // When both timers fall due together, the step is taken first.
+    const model::Schedule schedule{b.tmrMain.interval(), b.tmrCollision.interval(), true};
+    const model::FlightEnd end = model::flyToFirstContact(b.fieldView(), b.intPlayer, flight, schedule,
+                                                          kLongestFollowed);
+    if (!end.contact)
+        return {};
+    if (end.contact->kind == model::Contact::Kind::Player)
+        return {end.contact->player, -1, -1};
+    return {-1, end.contact->x, end.contact->y};
 }
 
 bool hitsOpponent(const frmBrontix& b, const Shot& s)

@@ -1,0 +1,119 @@
+// A throw in flight against a view of the field: the probes of one collision test, in the order the
+// battle makes them, and a whole flight flown in advance on the flight and collision timers' schedule.
+// The battle's collision timer and everyone who flies a throw before making it (the benchmarks, the
+// test aimers, a computer player) use these same probes.
+#pragma once
+
+#include "battle/flight_rules.h"
+#include "platform/surface.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace model {
+
+constexpr int kMaxPlayers = 4;
+constexpr int kOutTop = 467; // a sprite whose top is here or lower is out of the round, below the field
+
+// A player's sprite as a flight meets it: its top-left on the field and its pixels (with the scene
+// already filled into its white, so a probe sees the sprite's own colours only where it is opaque).
+struct SpriteView {
+    int left = 0;
+    int top = kOutTop;
+    const platform::Surface* pixels = nullptr;
+};
+
+// What a flight meets. The surfaces belong to whoever made the view and must outlive it.
+struct FieldView {
+    const platform::Surface* sky = nullptr;
+    const platform::Surface* skyline = nullptr;
+    std::array<SpriteView, kMaxPlayers> players{};
+    int playerCount = 0;
+
+    bool inRound(int player) const
+    {
+        const SpriteView& s = players[static_cast<std::size_t>(player)];
+        return s.pixels && s.top < kOutTop;
+    }
+};
+
+struct Contact {
+    enum class Kind { Player, Building };
+    Kind kind;
+    int player = -1; // the player met
+    int x = 0;       // where the probe that met it lies, in field pixels
+    int y = 0;
+};
+
+// The probes of one collision test at the projectile's top-left, in their order: for each player but
+// the thrower who is still in the round and whose sprite is near, column 1 of the projectile at its
+// rows 0 and 10, which meet the player where the sprite's colour differs from the sky's; then, for a
+// projectile whose top is at row 168 or lower, the row 10 below its top at its columns 0 and 10, which
+// meet a building where the skyline differs from the sky. Each next() goes on after the last probe,
+// reading the field as it is then (an impact between two calls may have changed it).
+class CollisionScan {
+public:
+    CollisionScan(int thrower, int left, int top) : m_thrower(thrower), m_left(left), m_top(top) {}
+
+    std::optional<Contact> next(const FieldView& field);
+
+    // The colours the last next() read at its last player probe and its last building probe, as the
+    // battle keeps them; unchanged where that call made no such probe.
+    struct Reads {
+        std::int32_t sky = 0;
+        std::int32_t skyline = 0;
+        std::int32_t player = 0;
+        bool playerRead = false;   // a player probe read the sprite's colour (and the sky's, when in it)
+        bool skyRead = false;      // the sky was read at the last probe
+        bool skylineRead = false;  // a building probe read the skyline
+    };
+    const Reads& reads() const { return m_reads; }
+
+private:
+    static constexpr int kProbesPerPlayer = 2;
+    static constexpr int kBuildingProbes = 2;
+    int m_thrower;
+    int m_left;
+    int m_top;
+    int m_probe = 0; // the next probe: players' first, then the buildings'
+    Reads m_reads;
+};
+
+// A throw's flight from its launch point, with what moves it.
+struct Flight {
+    int launchX = 0;
+    int launchY = 0;
+    int angle = 0;       // degrees, already mirrored for a thrower on the right half
+    double velocity = 0; // as typed
+    int divisor = 10;    // flight steps per unit of flight time
+    double gravity = 9.8;
+    double wind = 0;     // the drift's step, pixels
+    int windDir = 0;     // 1 toward the left, 2 toward the right
+    double drift = 0;    // gathered so far
+    int tick = 0;        // flight steps so far
+    // Where one more flight step carries the projectile's top-left (without a magnetic pull).
+    flight::Point step();
+};
+
+// The order in which the battle's two flight timers fire: a flight step every stepMs, a collision
+// test every testMs, both counted from the throw; when both fall due together, stepFirst tells which
+// runs first.
+struct Schedule {
+    int stepMs = 32;
+    int testMs = 60;
+    bool stepFirst = true;
+};
+
+struct FlightEnd {
+    std::optional<Contact> contact; // empty: the flight left the field (or ran out of steps)
+    int steps = 0;                  // flight steps flown
+    flight::Point at{};             // the projectile's top-left at the end
+};
+
+// Flies a throw of a projectile that is not pulled toward the players to the first thing it meets.
+// stepLimit bounds the flight steps followed (the battle's own bound is the 16-bit step counter).
+FlightEnd flyToFirstContact(const FieldView& field, int thrower, Flight flight, const Schedule& schedule,
+                            int stepLimit = flight::kMaxTick);
+
+} // namespace model
