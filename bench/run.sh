@@ -14,9 +14,11 @@ export SDL_AUDIODRIVER=dummy
 QT_QPA_PLATFORM=offscreen "$build/bench/brontix2_bench" --benchmark_format=json \
     --benchmark_out=bench/results/micro.json --benchmark_out_format=json >/dev/null
 
-# The windowed figures run on a virtual X display.
-export DISPLAY=:97
-Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The windowed figures run on a virtual X display of their own (BRONTIX_BENCH_DISPLAY, :97 unless
+# set, so that two runs on one machine need not share one).
+display=${BRONTIX_BENCH_DISPLAY:-:97}
+export DISPLAY=$display
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
