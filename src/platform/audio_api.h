@@ -19,7 +19,8 @@ namespace platform::audio_detail {
 #define BRONTIX_AUDIO_SDL_FUNCTIONS(X)                                                              \
     X(SDL_BuildAudioCVT) X(SDL_ConvertAudio) X(SDL_GetAudioDeviceStatus) X(SDL_GetCurrentAudioDriver) \
     X(SDL_InitSubSystem) X(SDL_PauseAudioDevice) X(SDL_QuitSubSystem) X(SDL_ResetHint)              \
-    X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_free) X(SDL_malloc)
+    X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_free) X(SDL_malloc) \
+    X(SDL_realloc)
 #define BRONTIX_AUDIO_SNDFILE_FUNCTIONS(X) X(sf_close) X(sf_open_virtual) X(sf_readf_short)
 
 struct AudioApi {

@@ -52,6 +52,14 @@ sf_count_t memoryRead(void* out, sf_count_t count, void* user)
     return n;
 }
 
+// SDL converts through 32-bit floats in a buffer several times the sound's converted length, and
+// keeps all of it: the buffer is cut to the samples it holds (the cache counts those bytes only).
+Uint8* shrunk(Uint8* buffer, std::size_t bytes)
+{
+    Uint8* const smaller = static_cast<Uint8*>(audioApi().SDL_realloc(buffer, std::max<std::size_t>(bytes, 1)));
+    return smaller ? smaller : buffer; // a failed realloc leaves the buffer as it was
+}
+
 sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->at; }
 
@@ -110,6 +118,7 @@ bool loadWithSndfile(const QByteArray& bytes, const DeviceFormat& device, Mix_Ch
             if (cvt.buf) {
                 std::memcpy(cvt.buf, samples.data(), static_cast<std::size_t>(cvt.len));
                 if (api.SDL_ConvertAudio(&cvt) == 0) {
+                    cvt.buf = shrunk(cvt.buf, static_cast<std::size_t>(cvt.len_cvt));
                     chunk = api.Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
                     buffer = cvt.buf;
                     ok = chunk != nullptr;
@@ -135,6 +144,8 @@ Mix_Chunk* loadWithMixer(const QByteArray& bytes)
         api.Mix_FreeChunk(chunk);
         return nullptr;
     }
+    if (chunk && chunk->allocated)
+        chunk->abuf = shrunk(chunk->abuf, chunk->alen); // the mixer frees abuf with SDL_free
     return chunk;
 }
 
