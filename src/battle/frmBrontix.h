@@ -138,6 +138,8 @@ public:
     std::array<std::int16_t, 4> intMissMark{};
     std::array<std::array<std::int16_t, 4>, 4> intHasWeapon{}; // [player][type]
     QString strDead;                 // digits of the players hit this round, in hit order
+    std::int16_t intRound = 0;                 // the round being played (lblcRound shows it)
+    std::array<std::int16_t, 2> intRoundsWon{}; // by the left side (players 1 and 2) and the right (lblLeft, lblRight)
     bool blnRoundOver = false;
     bool blnMatchOver = false;       // EndGame has shown the summary: the match is over for good
     bool blnDay = false;
@@ -185,6 +187,7 @@ public:
     void Afterthrow();
     void Points();
     void ShowPoints(std::int16_t intPoints);
+    void ShowRounds(); // the round and the rounds won into their labels
     void EndGame();
     // The part of the window that the summary's shown labels take (score line, headers, rows), in
     // the window's coordinates; empty before EndGame.

@@ -27,10 +27,10 @@ void frmBrontix::EndGame()
         picBld->line(0, y, width, y, scoring::dimColour(picBld->point(0, y)));
 
     lbl1->show();
-    lbl2->setText(lblLeft->text());
+    lbl2->setText(num::Str(intRoundsWon[0]));
     lbl2->show();
     lbl3->show();
-    lbl4->setText(lblRight->text());
+    lbl4->setText(num::Str(intRoundsWon[1]));
     lbl4->show();
     for (QLabel* header : {lbl5, lbl6, lbl7, lbl8})
         header->show();

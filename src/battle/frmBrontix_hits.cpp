@@ -35,28 +35,24 @@ QString cryFor(const QString& character)
     return QStringLiteral("sounds/ge.wav");
 }
 
-// Score labels hold plain decimal text and are counted by reading them back as numbers.
-void addToLabel(QLabel* label, int delta)
-{
-    label->setText(num::Str(static_cast<long long>(num::Val(label->text())) + delta));
-}
-int labelValue(const QLabel* label) { return static_cast<int>(num::Val(label->text())); }
-
 bool isDead(const frmBrontix& f, int i) { return f.Player[i] && f.Player[i]->top() > frmBrontix::kFieldHeight; }
 
 // The round's score after a kill; sets blnRoundOver when the round has ended.
 void scoreRound(frmBrontix& f, int hit)
 {
+    constexpr std::size_t kLeft = 0;
+    constexpr std::size_t kRight = 1;
     if (modMain::intGameType == 1) {
-        addToLabel(hit != 0 ? f.lblLeft : f.lblRight, 1); // a self-hit gives the round away too
+        ++f.intRoundsWon[hit != 0 ? kLeft : kRight]; // a self-hit gives the round away too
     } else if (isDead(f, 0) && isDead(f, 1)) {
-        addToLabel(f.lblRight, 1);
+        ++f.intRoundsWon[kRight];
     } else if (isDead(f, 2) && isDead(f, 3)) {
-        addToLabel(f.lblLeft, 1);
+        ++f.intRoundsWon[kLeft];
     } else {
         return; // "2 vs 2" with both sides still standing: the round goes on
     }
-    addToLabel(f.lblcRound, 1);
+    ++f.intRound;
+    f.ShowRounds();
     f.blnRoundOver = true;
 }
 
@@ -116,8 +112,9 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
     if (isUnloaded())
         return;
 
-    if (labelValue(lblLeft) == modMain::intFragLimit || labelValue(lblRight) == modMain::intFragLimit) {
-        addToLabel(lblcRound, -1); // it shows the last round played
+    if (intRoundsWon[0] == modMain::intFragLimit || intRoundsWon[1] == modMain::intFragLimit) {
+        --intRound; // it shows the last round played
+        ShowRounds();
         EndGame();
         modMain::WaitMs(kEndDialogDelayMs);
         // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own.

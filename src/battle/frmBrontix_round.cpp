@@ -79,7 +79,9 @@ void frmBrontix::Form_Load()
     intMissMark.fill(0);
     for (int i = 0; i < 4; ++i)
         lblName[i]->setText(modMain::strPlayerName[i]);
-    lblcRound->setText(QStringLiteral("1"));
+    intRound = 1;
+    intRoundsWon.fill(0);
+    ShowRounds();
     lblFlimit->setText(num::Str(modMain::intFragLimit));
 
     // Timer calibration under the loading window; its result is left readable for a second.

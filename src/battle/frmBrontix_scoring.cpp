@@ -53,6 +53,13 @@ void frmBrontix::Points()
     ShowPoints(static_cast<std::int16_t>(p));
 }
 
+void frmBrontix::ShowRounds()
+{
+    lblcRound->setText(num::Str(intRound));
+    lblLeft->setText(num::Str(intRoundsWon[0]));
+    lblRight->setText(num::Str(intRoundsWon[1]));
+}
+
 void frmBrontix::ShowPoints(std::int16_t intPoints)
 {
     // However the routine ends (the window closed during a wait included), the label goes away.

@@ -40,6 +40,14 @@ inline void setLaunchPoint(frmBrontix& f, int x, int y)
     f.intLaunchY = static_cast<std::int16_t>(y);
 }
 
+// The rounds each side has won (and the round being played), shown at once in the control strip.
+inline void setRounds(frmBrontix& f, int left, int right, int round = 1)
+{
+    f.intRoundsWon = {static_cast<std::int16_t>(left), static_cast<std::int16_t>(right)};
+    f.intRound = static_cast<std::int16_t>(round);
+    f.ShowRounds();
+}
+
 struct Pull {
     double x;
     double y;

@@ -1,5 +1,6 @@
 // The end of a match: the striped summary with its table, and the dialog five seconds later.
 #include "battle_fixture.h"
+#include "battle_state.h"
 #include "impact_fixture.h"
 
 #include "battle/scoring_rules.h"
@@ -79,8 +80,7 @@ TEST_F(SummaryTest, TableShowsTheScoreAndOneRowPerPlayer)
     for (const int gameType : {1, 2}) {
         SCOPED_TRACE(gameType);
         setGame(gameType);
-        f->lblLeft->setText(QStringLiteral("3"));
-        f->lblRight->setText(QStringLiteral("1"));
+        battlestate::setRounds(*f, 3, 1);
         f->intFrags = {3, 0, 1, 2};
         f->intMisses = {0, 4, 2, 1};
         f->lngPoints = {75000, -5000, 24000, 50000};
@@ -143,9 +143,7 @@ TEST_P(MatchEndTest, EndsExactlyAtTheFragLimit)
     b->strDead = QString::fromLatin1(c.deadBefore);
     for (const QChar d : b->strDead)
         b->Player[d.digitValue()]->setTop(frmBrontix::kOutTop);
-    b->lblLeft->setText(QString::fromLatin1(c.left));
-    b->lblRight->setText(QString::fromLatin1(c.right));
-    b->lblcRound->setText(QStringLiteral("5"));
+    battlestate::setRounds(*b, QByteArray(c.left).toInt(), QByteArray(c.right).toInt(), 5);
 
     std::int64_t summaryAt = -1;
     std::int64_t dialogAt = -1;
@@ -187,7 +185,7 @@ TEST_F(MatchEndCloseTest, BattleClosedDuringTheWaitOpensNoDialog)
 {
     frmBrontix* b = startBattle();
     ASSERT_NE(b, nullptr);
-    b->lblLeft->setText(QStringLiteral("2"));
+    battlestate::setRounds(*b, 2, 0);
     // What Start Over in the pause dialog does, about three seconds into the wait: the battle
     // closes and another screen opens.
     Later startOver(4000, [b] {
@@ -206,7 +204,7 @@ TEST_F(MatchEndCloseTest, PauseDuringTheWaitStillEndsWithTheEndOfMatchDialog)
 {
     frmBrontix* b = startBattle();
     ASSERT_NE(b, nullptr);
-    b->lblLeft->setText(QStringLiteral("2"));
+    battlestate::setRounds(*b, 2, 0);
     // Escape during the wait before the dialog: the pause dialog is open when the match ends.
     Later escape(2000, [] { platform::keyDown(platform::vk::Escape); });
     Later release(2100, [] { platform::keyUp(platform::vk::Escape); });
@@ -232,7 +230,7 @@ TEST_F(MatchEndCloseTest, ResumeAfterTheEndLeadsBackToTheEndChoices)
         SCOPED_TRACE(duringWait ? "paused during the wait" : "paused at the end dialog");
         frmBrontix* b = duringWait ? startBattle() : restartBattle();
         ASSERT_NE(b, nullptr);
-        b->lblLeft->setText(QStringLiteral("2"));
+        battlestate::setRounds(*b, 2, 0);
         bool stripOnOverSummary = false;
         platform::Timer watch([&] { stripOnOverSummary |= !b->lbl1->isHidden() && b->picUI->isEnabled(); }, 1);
         watch.setEnabled(true);

@@ -116,9 +116,9 @@ void ImpactTest::SetUp()
             sky.setPixel(x, y, platform::Surface::toQRgb(skyAt(y)));
     f->picBg->setPicture(sky);
     f->picBld->setPicture(f->picBg->image());
-    f->lblLeft->setText(QStringLiteral("0"));
-    f->lblRight->setText(QStringLiteral("0"));
-    f->lblcRound->setText(QStringLiteral("1"));
+    f->intRound = 1;
+    f->intRoundsWon.fill(0);
+    f->ShowRounds();
     f->intTimeDivisor = 10;
     for (int i = 0; i < 4; ++i)
         placePlayer(i, 60 + 170 * i, 300);

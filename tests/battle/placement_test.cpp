@@ -2,6 +2,7 @@
 // window, the pause dialog and the end-of-match dialog centred on it, the end dialog clear of the
 // summary table.
 #include "battle_fixture.h"
+#include "battle_state.h"
 #include "impact_fixture.h"
 
 #include "battle/frmLoading.h"
@@ -133,8 +134,7 @@ TEST_F(PlacementTest, TheEndDialogCoversNoRowOfTheSummaryTable)
         b->strDead = QString::fromLatin1(c.deadBefore);
         for (const QChar d : b->strDead)
             b->Player[d.digitValue()]->setTop(frmBrontix::kOutTop);
-        b->lblLeft->setText(QString::fromLatin1(c.left));
-        b->lblRight->setText(QString::fromLatin1(c.right));
+        battlestate::setRounds(*b, QByteArray(c.left).toInt(), QByteArray(c.right).toInt());
         b->PlayerCollision(c.hit);
         frmEndgame* d = frmEndgame::current();
         ASSERT_NE(d, nullptr);
