@@ -97,7 +97,7 @@ PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_surface.setViewer(this);
+    m_surface.setViewer([this] { update(); });
     rebuildImage();
 }
 

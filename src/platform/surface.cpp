@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QWidget>
 #include <cmath>
 #include <cstring>
 
@@ -91,8 +90,8 @@ void Surface::markDirty()
 {
     if (!m_dirty) {
         m_dirty = true;
-        if (m_viewer)
-            m_viewer->update();
+        if (m_repaint)
+            m_repaint();
     }
 }
 

@@ -7,12 +7,12 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QFont;
 class QPainter;
 class QPoint;
-class QWidget;
 
 namespace platform {
 
@@ -113,9 +113,9 @@ public:
     // Paints the pixels onto a widget at `at`, one to one.
     void paint(QPainter& painter, QPoint at) const;
 
-    // The widget that shows this surface: the first change after each painted() asks it to repaint.
-    // A copy has no viewer.
-    void setViewer(QWidget* viewer) { m_viewer = viewer; }
+    // Who shows this surface: asked to repaint at the first change after each painted(). A copy has
+    // nobody (a snapshot is shown by no one until it is given a viewer of its own).
+    void setViewer(std::function<void()> repaint) { m_repaint = std::move(repaint); }
     void painted() { m_dirty = false; }
 
     static QRgb toQRgb(std::int32_t c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
@@ -165,7 +165,7 @@ private:
     int m_h = 0;
     mutable bool m_maybeShared = false; // image() was handed out, or a copy made, since the last write
     std::int32_t m_backColor = kWhite;
-    QWidget* m_viewer = nullptr;
+    std::function<void()> m_repaint;
     bool m_dirty = false;
 };
 

@@ -2,9 +2,6 @@
 // against its original, resizing, and the repaint a viewer is asked for.
 #include "platform/surface.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,32 +82,24 @@ TEST(Surface, ResizingKeepsTheDrawingAndShowsThePictureThenTheBackColour)
 
 TEST(Surface, TheViewerIsAskedToRepaintOncePerPaintedFrame)
 {
-    struct Viewer : QWidget {
-        int updates = 0;
-        bool event(QEvent* e) override
-        {
-            if (e->type() == QEvent::UpdateRequest)
-                ++updates;
-            return QWidget::event(e);
-        }
-    };
     Surface s(QSize(3, 3), kBlack);
-    Surface copy = s;
-    Viewer viewer;
-    viewer.resize(3, 3);
-    viewer.show();
-    QCoreApplication::processEvents();
-    viewer.updates = 0;
-    s.setViewer(&viewer);
+    int asked = 0;
+    s.setViewer([&asked] { ++asked; });
     s.painted();
     s.pset(0, 0, kRed);
-    s.pset(1, 0, kRed);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(viewer.updates, 1);
-    // A copy has no viewer: its drawing asks nobody.
-    copy.pset(0, 0, kRed);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(viewer.updates, 1);
+    s.line(0, 1, 3, 1, kRed);
+    EXPECT_EQ(asked, 1) << "one repaint covers every change until it is painted";
+    s.painted();
+    s.circle(1, 1, 1, kBlue, std::nullopt);
+    EXPECT_EQ(asked, 2);
+    // A copy has no viewer: its drawing asks nobody, and assigning over a surface keeps its own.
+    Surface copy = s;
+    copy.painted();
+    copy.pset(2, 2, kRed);
+    EXPECT_EQ(asked, 2);
+    s.painted();
+    s = copy;
+    EXPECT_EQ(asked, 3) << "the viewer shows the pixels it was given";
 }
 
 } // namespace
