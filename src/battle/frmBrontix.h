@@ -16,6 +16,7 @@
 //   frmBrontix_endgame.cpp    EndGame
 //   frmBrontix_trap.cpp       tmrTrap_Timer (pause and typed codes)
 //   frmBrontix_music.cpp      tmrMIDI_Timer, CloseAndLoadMIDI
+//   frmBrontix_state.cpp      stateHash
 #pragma once
 
 #include "battle/model/flight_sim.h"
@@ -198,6 +199,10 @@ public:
 
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
     model::FieldView fieldView() const;
+    // A fingerprint of the match as it stands: the sky and the skyline, every sprite's place and pixels,
+    // points, frags, misses, holdings, the turn, the round and its score, the wind and the match's
+    // random stream. The same after a throw on any machine that played the same match.
+    std::uint64_t stateHash() const;
     // The flight that a throw of these typed numbers would start now, in the current wind.
     model::Flight flightFor(double typedAngle, double typedVelocity) const;
     // The hidden frame store of a projectile type.

@@ -14,6 +14,7 @@ set(BATTLE_SOURCES
     src/battle/frmBrontix_scoring.cpp
     src/battle/frmBrontix_skyline.cpp
     src/battle/frmBrontix_sprites.cpp
+    src/battle/frmBrontix_state.cpp
     src/battle/frmBrontix_throw.cpp
     src/battle/frmBrontix_trap.cpp
     src/battle/typed_codes.cpp
@@ -28,6 +29,7 @@ set(BATTLE_SOURCES
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h
     src/battle/model/projectiles.h
+    src/battle/model/state_hash.h
     src/battle/projectile_art.cpp
     src/battle/projectile_art.h
     src/battle/scoring_rules.h

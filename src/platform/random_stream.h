@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace platform {
 
@@ -15,6 +17,14 @@ public:
     explicit RandomStream(std::uint64_t seed = kDefaultSeed) : m_generator(seed) {}
 
     void seed(std::uint64_t seed) { m_generator.seed(seed); }
+
+    // The generator's whole state as text (the same on every machine for the same draws so far).
+    std::string state() const
+    {
+        std::ostringstream out;
+        out << m_generator;
+        return out.str();
+    }
 
     // Uniform in [0, 1), never 1: the top 53 bits fill a double's mantissa exactly.
     double next() { return static_cast<double>(m_generator() >> 11) * kTwoPowMinus53; }

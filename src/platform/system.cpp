@@ -47,6 +47,7 @@ double rnd() { return generator().next(); }
 
 std::uint64_t clockSeed() { return static_cast<std::uint64_t>(tickCount()) ^ (randomBase() * kBaseMix); }
 void randomize() { seedRandom(clockSeed()); }
+std::string randomState() { return generator().state(); }
 void seedRandom(std::uint64_t seed) { generator().seed(seed); }
 void setRandomBase(std::uint64_t base) { randomBase() = base; }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -22,6 +23,8 @@ double rnd();
 std::uint64_t clockSeed();
 // Reseeds the match's stream with clockSeed().
 void randomize();
+// The match stream's whole state as text.
+std::string randomState();
 // Seeds explicitly (tests).
 void seedRandom(std::uint64_t seed);
 // A value mixed into every randomize(), so tests and the soak can vary matches reproducibly. 0 by default.
