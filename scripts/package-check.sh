@@ -46,7 +46,12 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr --strip >/dev/null
 expect_layout "$work/stage"
 expect_starts "$work/stage"
 
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
+# The package is made from that staged tree, with the build's own package settings: cpack's own
+# install would first build the tree's preinstall target, which relinks whatever is out of date
+# (a source edited since the build), replacing the test programs under the rest of a running suite.
+# The files are the same either way.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -D CPACK_INSTALL_CMAKE_PROJECTS= \
+    -D "CPACK_INSTALLED_DIRECTORIES=$work/stage;." >/dev/null)
 deb=$(ls "$work"/*.deb)
 dpkg-deb --field "$deb" Depends | grep -q libsdl2-mixer || { echo "package depends on no mixer"; exit 1; }
 dpkg-deb -x "$deb" "$work/unpacked"
