@@ -173,7 +173,7 @@ TEST_F(AudioTest, ALargeSoundStartsWhenDecodedUnlessAnotherIsAskedForMeanwhile)
 // errors. ALSA is asked for, as on a desktop; a machine that has a sound card skips the case.
 TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysTheGamePlaysWithoutSound)
 {
-    platform::audioShutdown();
+    ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
     qputenv("SDL_AUDIODRIVER", "alsa");
     QTemporaryFile captured;
     ASSERT_TRUE(captured.open());
@@ -188,7 +188,7 @@ TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysTheGamePlaysWithoutSound)
     const bool silent = platform::audioIsSilent();
     captured.seek(0);
     const QByteArray text = captured.readAll();
-    platform::audioShutdown();
+    ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
     ASSERT_TRUE(platform::audioInit()); // on the dummy driver again, as every other test
     ASSERT_TRUE(opened);
     if (!silent)
@@ -406,7 +406,7 @@ protected:
     void SetUp() override
     {
         AudioTest::SetUp();
-        platform::audioShutdown();
+        ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
         platform::setAudioOpeningHook([this] {
             std::unique_lock<std::mutex> g(m_gate);
             m_released.wait(g, [this] { return m_open; });
@@ -415,7 +415,7 @@ protected:
     void TearDown() override
     {
         release();
-        platform::audioShutdown();
+        EXPECT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
         platform::setAudioOpeningHook({});
         platform::audioInit();
         AudioTest::TearDown();
@@ -429,7 +429,7 @@ protected:
     // Shuts audio down and starts it again, its opening held until release().
     void startHeld()
     {
-        platform::audioShutdown();
+        ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
         {
             std::lock_guard<std::mutex> g(m_gate);
             m_open = false;
@@ -546,7 +546,7 @@ TEST_F(AudioStartTest, ShuttingDownDuringTheOpeningWaitsForItAndAudioOpensAgain)
     startHeld();
     platform::playSound(tone);
     std::thread releaser([this] { release(); });
-    platform::audioShutdown();
+    EXPECT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit)); // the opening ends first
     releaser.join();
     EXPECT_FALSE(platform::audioDeviceOpen());
     EXPECT_FALSE(platform::soundPlaying());

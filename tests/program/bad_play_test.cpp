@@ -114,7 +114,7 @@ protected:
     void TearDown() override
     {
         ProgramTest::TearDown();
-        platform::audioShutdown();
+        ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
         qputenv("SDL_AUDIODRIVER", "dummy");
         platform::audioInit();
     }
@@ -130,10 +130,10 @@ TEST_P(SoundDeviceTest, TheWholeFlowPlaysSilently)
     case Device::Dummy:
         break;
     case Device::NoDeviceAtAll:
-        platform::audioShutdown();
+        ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
         break;
     case Device::NoDeviceFallsBackToDummy:
-        platform::audioShutdown();
+        ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
         qputenv("SDL_AUDIODRIVER", "no-such-sound-device");
         EXPECT_TRUE(platform::audioInit());
         break;

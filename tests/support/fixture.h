@@ -4,9 +4,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace testsupport {
+
+// How long a test waits for audio to close (platform::audioShutdown) where it closes audio to open
+// it again, or at the end of a test program. The game's own limit is a fraction of a second; on a
+// loaded machine (a sanitizer build, two cores for the whole suite) a closing may take longer, and
+// one cut short leaves it finishing under the next opening. This bound only keeps a closing that
+// really hangs from holding the suite.
+constexpr std::chrono::seconds kAudioCloseLimit{60};
 
 // Message boxes shown so far in this case, as "title: text".
 QStringList& messageBoxes();

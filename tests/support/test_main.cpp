@@ -9,6 +9,7 @@
 #include "screens/frmEndgame.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
     platform::setMessageBoxHandler(testsupport::recordMessageBox);
     frmEndgame::serveBattles();
     const int result = RUN_ALL_TESTS();
-    platform::audioShutdown();
+    if (!platform::audioShutdown(testsupport::kAudioCloseLimit)) {
+        std::fprintf(stderr, "audio was still closing %lld s after the last case\n",
+                     static_cast<long long>(testsupport::kAudioCloseLimit.count()));
+        return 1;
+    }
     return result;
 }
