@@ -35,7 +35,8 @@ startX() {
     exec 5>"$work/display"
     Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    # Up to 30 s: on a loaded machine the server may take seconds to come up.
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$work/display")"
 }
@@ -61,6 +62,16 @@ awaitEnd() {
     wait "$gamepid"; status=$?
     gamepid=""
     ms=$(( ($(date +%s%N) - start) / 1000000 ))
+}
+# Escape held past the keyboard trap's poll opens the pause dialog. A loaded machine may not run
+# the game at all while the key is down, so it is held again until the dialog shows, for up to 30 s
+# (Escape under the open dialog only shows it again).
+pauseBattle() {
+    for _ in $(seq 30); do
+        xdotool mousemove --window "$1" 360 200 keydown Escape; sleep 0.3; xdotool keyup Escape
+        [ -n "$(timeout 1 xdotool search --sync --onlyvisible --name '^Game Over$' 2>/dev/null)" ] && return
+    done
+    fail "no pause dialog after holding Escape"
 }
 toBattle() {
     click "$(window '^Brontix 2 - The Return$')" 286 162 # Start
@@ -96,7 +107,8 @@ held = []
 while True:
     c, _ = s.accept(); held.append(c)  # accepted, never answered
 ' "$work/pulse" & listener=$!
-    for _ in $(seq 50); do [ -S "$work/pulse" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -S "$work/pulse" ] && break; sleep 0.1; done
+    [ -S "$work/pulse" ] || fail "the silent sound server did not start"
     startX
     PULSE_SERVER="unix:$work/pulse" SDL_AUDIODRIVER=pulseaudio startGame
     click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit, while the device is still opening
@@ -113,8 +125,7 @@ TitleToAThrowAndQuit)
     click "$b" 577 488; xdotool type --delay 40 60  # Velocity
     click "$b" 677 487                             # Throw
     sleep 4 # the flight and whatever it hits
-    # Escape held past the keyboard trap's poll: the pause dialog, then its Quit.
-    xdotool mousemove --window "$b" 360 200 keydown Escape; sleep 0.3; xdotool keyup Escape
+    pauseBattle "$b"
     click "$(window '^Game Over$')" 211 60
     awaitEnd 20
     [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
