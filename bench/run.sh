@@ -7,7 +7,7 @@ scripts/deps.sh test
 scripts/deps.sh look
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRONTIX_TESTS=OFF -DBRONTIX_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_bench brontix2_probe >/dev/null
+cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_docs brontix2_bench brontix2_probe >/dev/null
 mkdir -p bench/results
 export SDL_AUDIODRIVER=dummy
 
@@ -33,7 +33,8 @@ done
 startup=$(printf '%s\n' "${startups[@]}" | sort -n | sed -n 4p)
 
 probe() { "$build/bench/brontix2_probe" "$@"; }
-read -r title_cpu title_rss < <(probe title 10)
+# 30 s: a 10 s window swings by a tenth of a per cent from run to run.
+read -r title_cpu title_rss < <(probe title 30)
 read -r battle_cpu battle_rss < <(probe battle 10)
 read -r screens_cpu < <(bench/screens_probe.sh "$build/brontix2" 10)
 read -r _ music_rss < <(probe battle-music 3)
@@ -72,7 +73,7 @@ rows = [
     ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
     ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
     ("Peak memory in a battle, music on", int(mrss) / 1024, "MiB", 64),
-    ("CPU while the title dances (10 s)", float(tcpu), "%", 0.5),
+    ("CPU while the title dances (30 s)", float(tcpu), "%", 0.5),
     ("CPU while the battle waits for input (10 s)", float(bcpu), "%", 0.5),
     ("The same, the battle reached through the screens", float(sccpu), "%", 0.5),
     ("CPU during WaitMs 5000", float(wcpu), "%", 1),
