@@ -4,6 +4,7 @@
 
 #include "platform/audio_sounds.h"
 #include "platform/audio_state.h"
+#include "platform/sound_files.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -32,32 +33,12 @@ std::vector<std::int16_t> sweep(int frames)
 
 void writeWav(const QString& path, const std::vector<std::int16_t>& s)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const auto bytes = static_cast<quint32>(s.size() * 2);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + bytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kMixFrequency) << quint32(kMixFrequency * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << bytes;
-    for (std::int16_t v : s)
-        out << v;
+    ASSERT_TRUE(soundfiles::writeWav(path, s, kMixFrequency));
 }
 
 void writeAu(const QString& path, const std::vector<std::int16_t>& s)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.writeRawData(".snd", 4);
-    out << quint32(24) << quint32(s.size() * 2) << quint32(3) << quint32(kMixFrequency) << quint32(1);
-    for (std::int16_t v : s)
-        out << v;
+    ASSERT_TRUE(soundfiles::writeAu(path, s, kMixFrequency));
 }
 
 // SDL's conversion of mono samples to the mixer's stereo format, done here directly.

@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 
 #include "platform/audio.h"
+#include "platform/sound_files.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -50,36 +51,14 @@ std::vector<std::int16_t> tone(int rate, double seconds)
 
 QString writeWav(const QString& path, int rate, double seconds)
 {
-    const std::vector<std::int16_t> s = tone(rate, seconds);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 bytes = static_cast<quint32>(s.size() * 2);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + bytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << bytes;
-    for (std::int16_t v : s)
-        out << v;
+    soundfiles::writeWav(path, tone(rate, seconds), rate);
     return path;
 }
 
-// A Sun .au file: big-endian header, 16-bit linear samples.
+// A Sun .au file.
 QString writeAu(const QString& path, int rate, double seconds)
 {
-    const std::vector<std::int16_t> s = tone(rate, seconds);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.writeRawData(".snd", 4);
-    out << quint32(24) << quint32(s.size() * 2) << quint32(3) << quint32(rate) << quint32(1);
-    for (std::int16_t v : s)
-        out << v;
+    soundfiles::writeAu(path, tone(rate, seconds), rate);
     return path;
 }
 
