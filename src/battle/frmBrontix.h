@@ -17,10 +17,12 @@
 //   frmBrontix_trap.cpp       tmrTrap_Timer (pause and typed codes)
 //   frmBrontix_music.cpp      tmrMIDI_Timer, CloseAndLoadMIDI
 //   frmBrontix_state.cpp      stateHash
+//   frmBrontix_steps.cpp      the step tape: Throw, recording the match's steps, driving from a record
 #pragma once
 
 #include "battle/model/flight_sim.h"
 #include "battle/model/projectiles.h"
+#include "battle/model/step_tape.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
@@ -31,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -117,6 +120,7 @@ public:
     platform::Timer tmrTrap;      // 20 ms, always: the keyboard trap
     platform::Timer tmrPind;      // 125 ms: the turn indicator
     platform::Timer tmrMIDI;      // 1000 ms while music is on: the track clock
+    platform::Timer tmrDeferredThrow; // 1 ms while a throw made during a pause of the battle waits
 
     // ---- Fields (all zero, false or empty when the window is created).
     std::int16_t intPlayer = 0;      // whose turn it is
@@ -157,6 +161,7 @@ public:
     // A collision tick is being handled: a nested tick, run by an impact's event pumps, must not
     // start a second impact of the same flight.
     bool blnInCollision = false;
+    bool blnFlightOver = false;      // Afterthrow has ended the current throw's flight
 
     // ---- Handlers and routines.
     void Form_Load() override;
@@ -197,6 +202,36 @@ public:
     void tmrMIDI_Timer();
     void CloseAndLoadMIDI();
 
+    // ---- The match's steps (frmBrontix_steps.cpp).
+    // The one way a throw enters the match, whoever makes it (the boxes and Throw, a recording).
+    // Refused (false) unless the turn is ready for a throw, the type is offered and both numbers are
+    // one to three digits. It selects the type and fills the boxes as a player would.
+    bool Throw(const model::Throw& command);
+    // The battle's own waits and pumps. Each is a pause of the step tape: a step that runs inside it
+    // is recorded as running there, and a driven match runs there the steps recorded there.
+    void stepWait(std::int32_t ms);
+    void stepPump();
+    // Runs a step as its timer, button or key would (whether it could happen is not checked).
+    void runStep(const model::Step& step);
+    // The record of the match so far: its seed, and each throw with its steps and final fingerprint.
+    const model::MatchRecord& matchRecord() const { return m_tape.record(); }
+
+    // Driving a match from a record instead of from the timers and the players. The next battle to
+    // load takes the record's seed and ignores the players' throws, type buttons and keys.
+    static void driveNextMatch(model::MatchRecord record);
+    bool isDriven() const { return m_tape.driving(); }
+    enum class Drive {
+        Stepped,    // one step (or a throw) of the record ran
+        ThrowEnded, // ... and it ended a throw, in the state recorded
+        Finished,   // the record has been played to its end (or the battle closed)
+        Failed,     // the game departed from the record: driveFault() says where
+    };
+    // Runs the record's next step from the top of the event loop (the steps recorded inside the
+    // battle's pauses run there on their own). Checks each step before it runs and each throw's
+    // fingerprint after it.
+    Drive driveStep();
+    const QString& driveFault() const { return m_driveFault; }
+
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
     model::FieldView fieldView() const;
     // A fingerprint of the match as it stands: the sky and the skyline, every sprite's place and pixels,
@@ -219,8 +254,25 @@ protected:
 
 private:
     void buildLayout();        // frmBrontix_layout.cpp
+    void startFlight();        // frmBrontix_throw.cpp: the throw's pose, sound and flight timers
+    void selectWeapon(int index);
+    void arrowKey(int index);  // frmBrontix_trap.cpp
+    void typedCode(int code);
+    void startTape();          // frmBrontix_steps.cpp
+    void takeStep(const model::Step& step);
+    void runFedSteps(std::uint32_t pause);
+    bool stepAllowed(const model::Step& step) const;
+    bool offers(int type) const; // the player who has the turn may choose this type
+    void closeThrowIfOver();
+    void deferredThrow();
+    // Stops driving with a fault that names the throw (by default the one being driven).
+    void failDrive(const QString& why, const model::ThrowRecord* at = nullptr);
     void connectControls();    // frmBrontix_throw.cpp
     void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
     static const Dialogs& dialogs();
     static frmBrontix* s_instance;
+
+    model::StepTape m_tape;
+    std::optional<model::Throw> m_deferredThrow;
+    QString m_driveFault;
 };

@@ -92,7 +92,7 @@ void frmBrontix::BuildingCollision(std::int16_t& intNuke)
         HitBuilding();
         if (isUnloaded())
             return;
-        platform::pump();
+        stepPump();
         if (isUnloaded())
             return;
         Points(); // reads the projectile where it struck, so before Afterthrow moves it
@@ -106,7 +106,7 @@ void frmBrontix::BuildingCollision(std::int16_t& intNuke)
         VaporizeBuilding(intNuke);
         if (isUnloaded() || blnNukeKill) // a kill has ended the throw through PlayerCollision
             return;
-        platform::pump();
+        stepPump();
         if (isUnloaded())
             return;
         if (kind.miss == model::MissCount::AfterTheFall)

@@ -30,7 +30,7 @@ void frmBrontix::HitBuilding()
     picBld->setFillColor(kGlowColour);
     if (model::kindOf(intWeapon).building != model::OnBuilding::DigThrough) { // no glow, no delay
         for (int r = 1; r <= impact::kCraterRadius; ++r) {
-            modMain::WaitMs(kGlowRingWaitMs);
+            stepWait(kGlowRingWaitMs);
             if (isUnloaded())
                 return;
             picBld->circle(imgProjectile->left() + impact::kCraterCentre,
@@ -81,7 +81,7 @@ void frmBrontix::VaporizeBuilding(std::int16_t& intX)
             if (rowSky != platform::kNoColour)
                 picBld->pset(px, row, rowSky);
         }
-        modMain::WaitMs(kDissolveRowWaitMs);
+        stepWait(kDissolveRowWaitMs);
         if (isUnloaded())
             return;
     }
@@ -117,7 +117,7 @@ void frmBrontix::Explode(platform::PictureBox& pic)
     pic.setFillStyle(platform::FillStyle::Solid);
     pic.setFillColor(kExplosionFill);
     for (int r = 1; r <= pic.height() / 2.0; ++r) { // a real bound: 22 rings for 45 pixels
-        modMain::WaitMs(kExplosionRingWaitMs);
+        stepWait(kExplosionRingWaitMs);
         if (isUnloaded())
             break;
         pic.circle(cx, cy, r, kExplosionRing);
@@ -138,7 +138,7 @@ void frmBrontix::Vaporize(platform::PictureBox& pic)
         if (c != platform::kNoColour && c != pic.point(x, y))
             pic.pset(x, y, c);
         if (n % kVaporizeBatch == 0) {
-            modMain::WaitMs(kVaporizeBatchWaitMs);
+            stepWait(kVaporizeBatchWaitMs);
             if (isUnloaded())
                 return;
         }

@@ -83,7 +83,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
 
     const std::int16_t thrower = intPlayer;
     ++intFrags[thrower]; // also for a partner or himself
-    platform::pump();
+    stepPump();
     if (isUnloaded())
         return;
     strDead += QString::number(intHit);
@@ -103,7 +103,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         if (!pose.isNull())
             dancer.setPicture(pose);
         MakeTransparent(dancer, 0, 0, static_cast<float>(dancer.width()), static_cast<float>(dancer.height()));
-        modMain::WaitMs(kDanceFrameMs);
+        stepWait(kDanceFrameMs);
         if (isUnloaded())
             return;
     }
@@ -116,7 +116,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         --intRound; // it shows the last round played
         ShowRounds();
         EndGame();
-        modMain::WaitMs(kEndDialogDelayMs);
+        stepWait(kEndDialogDelayMs);
         // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own.
         if (isUnloaded())
             return;

@@ -199,9 +199,17 @@ void frmBrontix::buildLayout()
     setTabOrder(txtVel, cmdThrow);
 
     // ---- Timers: the window's own, stopped when it unloads.
-    tmrMain.setHandler([this] { tmrMain_Timer(); });
+    // The flight timers' ticks are steps of the match; a driven match takes its steps from its record.
+    tmrMain.setHandler([this] {
+        if (!isDriven())
+            takeStep({model::StepKind::Flight});
+    });
     tmrMain.setInterval(kMainMs);
-    tmrCollision.setHandler([this] { tmrCollision_Timer(); });
+    tmrCollision.setHandler([this] {
+        // A tick inside an impact's pumps does nothing (see tmrCollision_Timer): it is no step.
+        if (!isDriven() && !blnInCollision)
+            takeStep({model::StepKind::Collision});
+    });
     tmrCollision.setInterval(kCollisionMs);
     tmrTrap.setHandler([this] { tmrTrap_Timer(); });
     tmrTrap.setInterval(kTrapMs);
@@ -212,7 +220,9 @@ void frmBrontix::buildLayout()
     tmrPind.setInterval(kPindMs);
     tmrMIDI.setHandler([this] { tmrMIDI_Timer(); });
     tmrMIDI.setInterval(kMidiMs);
-    for (platform::Timer* t : {&tmrMain, &tmrCollision, &tmrTrap, &tmrPind, &tmrMIDI})
+    tmrDeferredThrow.setHandler([this] { deferredThrow(); });
+    tmrDeferredThrow.setInterval(1);
+    for (platform::Timer* t : {&tmrMain, &tmrCollision, &tmrTrap, &tmrPind, &tmrMIDI, &tmrDeferredThrow})
         registerTimer(t);
     tmrTrap.setEnabled(true);
 }

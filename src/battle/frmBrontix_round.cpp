@@ -114,7 +114,7 @@ void frmBrontix::Form_Load()
         lblPlayerPoints[i]->show();
     }
 
-    platform::randomize();
+    startTape(); // the match's random stream, and the record of its steps
     intWeapon = model::Weapon::Banana;
     intTimeDivisor = 10;
     intPlayer = 0;
@@ -138,7 +138,7 @@ void frmBrontix::GameLoad()
     picPlayerpoints->hide();
 
     frmLoading::setStatus(QStringLiteral("Rendering Sky..."));
-    platform::pump();
+    stepPump();
     if (isUnloaded())
         return;
     blnDay = modMain::intTimeOfDay == modMain::kDay
@@ -157,7 +157,7 @@ void frmBrontix::GameLoad()
     frmLoading::setProgress(7);
 
     frmLoading::setStatus(QStringLiteral("Rendering Buildings..."));
-    platform::pump();
+    stepPump();
     if (isUnloaded())
         return;
     DrawBuildings();
@@ -167,7 +167,7 @@ void frmBrontix::GameLoad()
     for (int i = 0; i < n; ++i) {
         Player[i]->cls();
         frmLoading::setStatus(QStringLiteral("Rendering Player ") + num::Str(i + 1) + QStringLiteral("..."));
-        platform::pump();
+        stepPump();
         if (isUnloaded())
             return;
         MakeTransparent(*Player[i], 0, 0, Player[i]->width(), Player[i]->height());
@@ -177,7 +177,7 @@ void frmBrontix::GameLoad()
     strDead.clear();
 
     frmLoading::setStatus(QStringLiteral("Creating Wind..."));
-    platform::pump();
+    stepPump();
     if (isUnloaded())
         return;
     RollRoundWind();

@@ -71,7 +71,7 @@ void frmBrontix::ShowPoints(std::int16_t intPoints)
     const int start = lblPoint->y();
     for (int y = start; y >= start - kRiseSteps; --y) {
         lblPoint->move(lblPoint->x(), y);
-        modMain::WaitMs(kRiseStepMs);
+        stepWait(kRiseStepMs);
         if (isUnloaded())
             return;
     }
@@ -91,10 +91,10 @@ void frmBrontix::ShowPoints(std::int16_t intPoints)
         b -= stepB;
         setTextColour(lblPoint, static_cast<int>(num::roundEven(r)), static_cast<int>(num::roundEven(g)),
                       static_cast<int>(num::roundEven(b)));
-        modMain::WaitMs(kFadeStepMs);
+        stepWait(kFadeStepMs);
         if (isUnloaded())
             return;
-        platform::pump();
+        stepPump();
         if (isUnloaded())
             return;
     }

@@ -50,7 +50,7 @@ void frmBrontix::DrawBuildings()
         modMain::DrawGradient(*picBld, shade.top, shade.top, shade.top, shade.bottom, shade.bottom,
                               shade.bottom, left + 1, left + w, skyline::kGround - h, skyline::kGround);
         for (int dy = 0; dy <= h - skyline::kStorey; dy += skyline::kWindowRowStep) {
-            platform::pump(); // one pump per row of windows keeps the window alive while the city is drawn
+            stepPump(); // one pump per row of windows keeps the window alive while the city is drawn
             if (isUnloaded())
                 return;
             for (int dx = 0; dx <= w - skyline::kWidthUnit; dx += skyline::kWindowColumnStep) {

@@ -113,16 +113,40 @@ void frmBrontix::txtVel_KeyPress(int& KeyAscii) { filterKey(KeyAscii); }
 void frmBrontix::txtAngle_Change() { cmdThrow->setEnabled(!txtVel->text().isEmpty() && !txtAngle->text().isEmpty()); }
 void frmBrontix::txtVel_Change() { txtAngle_Change(); }
 
-// Also during a flight: the projectile in the air takes the new type from the next tick on.
 void frmBrontix::picSelect_Click(int Index)
 {
-    if (!model::isWeaponIndex(Index))
+    if (!model::isWeaponIndex(Index) || isDriven())
         return;
-    boxSelect->move(picSelect[Index]->left() - 1, boxSelect->y());
-    intWeapon = model::weaponAt(Index);
+    takeStep({model::StepKind::Weapon, static_cast<std::int16_t>(Index)});
+}
+
+// Also during a flight: the projectile in the air takes the new type from the next tick on.
+void frmBrontix::selectWeapon(int index)
+{
+    if (!model::isWeaponIndex(index))
+        return;
+    boxSelect->move(picSelect[static_cast<std::size_t>(index)]->left() - 1, boxSelect->y());
+    intWeapon = model::weaponAt(index);
 }
 
 void frmBrontix::cmdThrow_Click()
+{
+    if (isDriven())
+        return;
+    const model::Throw command{intWeapon, txtAngle->text(), txtVel->text()};
+    if (m_tape.inPause()) {
+        // A click while the battle is still busy (a round being built) throws once it is done.
+        cmdThrow->setEnabled(false);
+        txtAngle->setEnabled(false);
+        txtVel->setEnabled(false);
+        m_deferredThrow = command;
+        tmrDeferredThrow.setEnabled(true);
+        return;
+    }
+    Throw(command);
+}
+
+void frmBrontix::startFlight()
 {
     const QString& character = modMain::strPlayerCharacter[static_cast<std::size_t>(intPlayer)];
     modMain::PlaySoundFile(modMain::MediaPath(characterSound(character)));

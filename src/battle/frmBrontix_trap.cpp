@@ -34,6 +34,8 @@ constexpr ArrowMove kArrows[] = {{platform::vk::Left, -kFlyStep, 0},
 
 void frmBrontix::tmrTrap_Timer()
 {
+    if (isDriven())
+        return; // a match driven from its record takes no keys from the players
     if (pressed(platform::vk::Escape)) {
         // Only a running flight is frozen; Resume restarts the flight timers only then. A second
         // Escape under an open pause dialog finds the flight already frozen: it keeps the flag, or
@@ -51,21 +53,11 @@ void frmBrontix::tmrTrap_Timer()
     }
 
     // The arrows are read one after the other and only as far as the first one pressed.
-    for (const ArrowMove& arrow : kArrows) {
-        if (!pressed(arrow.key))
+    for (std::size_t i = 0; i < std::size(kArrows); ++i) {
+        if (!pressed(kArrows[i].key))
             continue;
-        platform::PictureBox* sprite = intPlayer >= 0 && intPlayer < 4 ? Player[intPlayer] : nullptr;
-        if (!sprite)
-            return;
-        if (blnFlyMode)
-            sprite->move(sprite->left() + arrow.dx, sprite->top() + arrow.dy);
-        platform::pump();
-        // The pump may have closed the battle (a click on Start Over or Quit).
-        if (isUnloaded() || platform::programEnded())
-            return;
-        sprite->cls();
-        MakeTransparent(*sprite, 0, 0, sprite->width(), sprite->height());
-        AlignBanana();
+        if (intPlayer >= 0 && intPlayer < 4 && Player[intPlayer])
+            takeStep({model::StepKind::Arrow, static_cast<std::int16_t>(i)});
         return;
     }
 
@@ -76,21 +68,43 @@ void frmBrontix::tmrTrap_Timer()
     for (int k = typedcodes::kFirstCodeKey; k <= typedcodes::kLastCodeKey; ++k)
         if (pressed(k))
             keys.push_back(k);
-    for (typedcodes::Code code : typedcodes::readTick(strCheat, space, backslash, keys)) {
-        switch (code) {
-        case typedcodes::Code::FlyMode:
-            blnFlyMode = true;
-            modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/flyMode.wav")));
-            break;
-        case typedcodes::Code::AllBananas:
-            blnAllBananas = true;
-            modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/allBananas.wav")));
-            break;
-        case typedcodes::Code::GodMode:
-            blnGodMode = true;
-            break;
-        case typedcodes::Code::None:
-            break;
-        }
+    for (typedcodes::Code code : typedcodes::readTick(strCheat, space, backslash, keys))
+        if (code != typedcodes::Code::None)
+            takeStep({model::StepKind::Code, static_cast<std::int16_t>(code)});
+}
+
+void frmBrontix::arrowKey(int index)
+{
+    platform::PictureBox* sprite = intPlayer >= 0 && intPlayer < 4 ? Player[intPlayer] : nullptr;
+    if (!sprite || index < 0 || index >= static_cast<int>(std::size(kArrows)))
+        return;
+    const ArrowMove& arrow = kArrows[index];
+    if (blnFlyMode)
+        sprite->move(sprite->left() + arrow.dx, sprite->top() + arrow.dy);
+    stepPump();
+    // The pump may have closed the battle (a click on Start Over or Quit).
+    if (isUnloaded() || platform::programEnded())
+        return;
+    sprite->cls();
+    MakeTransparent(*sprite, 0, 0, sprite->width(), sprite->height());
+    AlignBanana();
+}
+
+void frmBrontix::typedCode(int code)
+{
+    switch (static_cast<typedcodes::Code>(code)) {
+    case typedcodes::Code::FlyMode:
+        blnFlyMode = true;
+        modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/flyMode.wav")));
+        break;
+    case typedcodes::Code::AllBananas:
+        blnAllBananas = true;
+        modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/allBananas.wav")));
+        break;
+    case typedcodes::Code::GodMode:
+        blnGodMode = true;
+        break;
+    case typedcodes::Code::None:
+        break;
     }
 }

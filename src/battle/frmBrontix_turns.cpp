@@ -27,11 +27,12 @@ void frmBrontix::Afterthrow()
 
     tmrMain.setEnabled(false);
     tmrCollision.setEnabled(false);
+    blnFlightOver = true;
     imgProjectile->hide();
     imgProjectile->move(intLaunchX, intLaunchY);
     intTick = 0;
     modMain::dblWindDrift = 0;
-    platform::pump();
+    stepPump();
     if (isUnloaded())
         return;
 
@@ -48,7 +49,7 @@ void frmBrontix::Afterthrow()
             picSelect[static_cast<std::size_t>(model::indexOf(kind.weapon))]->hide();
     boxSelect->move(kBananaBoxLeft, boxSelect->y());
     intWeapon = model::Weapon::Banana;
-    platform::pump();
+    stepPump();
     if (isUnloaded())
         return;
 

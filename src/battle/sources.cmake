@@ -15,6 +15,7 @@ set(BATTLE_SOURCES
     src/battle/frmBrontix_skyline.cpp
     src/battle/frmBrontix_sprites.cpp
     src/battle/frmBrontix_state.cpp
+    src/battle/frmBrontix_steps.cpp
     src/battle/frmBrontix_throw.cpp
     src/battle/frmBrontix_trap.cpp
     src/battle/typed_codes.cpp
@@ -30,6 +31,8 @@ set(BATTLE_SOURCES
     src/battle/model/flight_sim.h
     src/battle/model/projectiles.h
     src/battle/model/state_hash.h
+    src/battle/model/step_tape.cpp
+    src/battle/model/step_tape.h
     src/battle/projectile_art.cpp
     src/battle/projectile_art.h
     src/battle/scoring_rules.h

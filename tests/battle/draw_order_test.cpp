@@ -268,6 +268,8 @@ protected:
     // A nuke dropped from the hand falls onto the thrower's own roof.
     bool nukeOwnRoof()
     {
+        // The thrower is given the nuke he throws (the throw uses it up, as an award would be).
+        battlestate::setHolding(*battle(), battle()->intPlayer, 1, true);
         battle()->picSelect_Click(1);
         return throwAndWait(90, 0);
     }

@@ -26,8 +26,10 @@ protected:
         setup.players = players;
         setup.gravity = 0;
         frmBrontix* b = restartBattle(setup);
-        if (b)
+        if (b) {
             b->tmrPind.setEnabled(false);
+            battlestate::setHolding(*b, 0, kMagnetic, true); // the thrower may choose it
+        }
         return b;
     }
     // Puts player i so that the projectile in the thrower's hand lies at (dx, dy) from the

@@ -2,6 +2,7 @@
 // and the throw itself (angle, pose, sound, timers).
 #include "battle_fixture.h"
 
+#include "platform/clock.h"
 #include "shared/modMain.h"
 
 #include <QApplication>
@@ -236,3 +237,26 @@ TEST_F(BattleTest, TypeButtonsMoveTheFrameAndSetTheWeaponAlsoInFlight)
 }
 
 } // namespace
+
+TEST_F(BattleTest, AThrowClickedWhileTheRoundIsBuiltStartsOnceTheRoundStands)
+{
+    frmBrontix* b = startBattle();
+    ASSERT_NE(b, nullptr);
+    typeInto(b->txtAngle, QStringLiteral("45"));
+    typeInto(b->txtVel, QStringLiteral("50"));
+    // The click waits in the event queue: the first pump of the round's construction delivers it.
+    const QPoint centre = b->cmdThrow->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(b->cmdThrow, new QMouseEvent(type, centre, b->cmdThrow->mapToGlobal(centre),
+                                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    b->GameLoad();
+    EXPECT_FALSE(b->cmdThrow->isEnabled()) << "the click was taken";
+    EXPECT_FALSE(b->tmrMain.isEnabled()) << "nothing flies over a half-built city";
+    EXPECT_TRUE(b->matchRecord().throws.empty());
+
+    platform::runFor(5);
+    EXPECT_TRUE(b->tmrMain.isEnabled());
+    ASSERT_EQ(b->matchRecord().throws.size(), 1u);
+    EXPECT_EQ(b->matchRecord().throws[0].command,
+              (model::Throw{model::Weapon::Banana, QStringLiteral("45"), QStringLiteral("50")}));
+}

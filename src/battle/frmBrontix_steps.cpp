@@ -1,0 +1,210 @@
+// The order of the battle's steps: every step that changes the match (a flight tick, a collision test,
+// a type button, an arrow key, a typed code) goes through here, so that it is recorded on the step
+// tape, and a match can be driven again from its record instead of from the timers and the players.
+#include "battle/frmBrontix.h"
+
+#include "battle/typed_codes.h"
+#include "shared/modMain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int kArrowKeys = 4;
+
+std::optional<model::MatchRecord>& nextDrive()
+{
+    static std::optional<model::MatchRecord> record;
+    return record;
+}
+
+bool typedNumber(const QString& digits)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}")));
+    return number.match(digits).hasMatch();
+}
+
+QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
+
+} // namespace
+
+void frmBrontix::driveNextMatch(model::MatchRecord record) { nextDrive() = std::move(record); }
+
+void frmBrontix::startTape()
+{
+    std::optional<model::MatchRecord>& drive = nextDrive();
+    if (drive) {
+        platform::seedRandom(drive->seed);
+        m_tape.startDriving(std::move(*drive));
+        drive.reset();
+    } else {
+        const std::uint64_t seed = platform::clockSeed();
+        platform::seedRandom(seed);
+        m_tape.startRecording(seed);
+    }
+    m_driveFault.clear();
+}
+
+void frmBrontix::stepWait(std::int32_t ms)
+{
+    const std::uint32_t pause = m_tape.enterPause();
+    const auto leave = qScopeGuard([this] { m_tape.leavePause(); });
+    runFedSteps(pause);
+    modMain::WaitMs(ms);
+}
+
+void frmBrontix::stepPump()
+{
+    const std::uint32_t pause = m_tape.enterPause();
+    const auto leave = qScopeGuard([this] { m_tape.leavePause(); });
+    runFedSteps(pause);
+    platform::pump();
+}
+
+void frmBrontix::runFedSteps(std::uint32_t pause)
+{
+    while (const std::optional<model::Step> step = m_tape.take(pause)) {
+        if (!stepAllowed(*step)) {
+            failDrive(QStringLiteral("a step that could not have happened there"));
+            return;
+        }
+        runStep(*step);
+        if (isUnloaded())
+            return;
+    }
+}
+
+bool frmBrontix::stepAllowed(const model::Step& step) const
+{
+    switch (step.kind) {
+    case model::StepKind::Flight: return tmrMain.isEnabled();
+    case model::StepKind::Collision: return tmrCollision.isEnabled() && !blnInCollision;
+    case model::StepKind::Weapon: return offers(step.arg);
+    case model::StepKind::Arrow: return step.arg >= 0 && step.arg < kArrowKeys;
+    case model::StepKind::Code:
+        return step.arg == static_cast<int>(typedcodes::Code::FlyMode)
+               || step.arg == static_cast<int>(typedcodes::Code::AllBananas)
+               || step.arg == static_cast<int>(typedcodes::Code::GodMode);
+    }
+    return false;
+}
+
+bool frmBrontix::offers(int type) const
+{
+    if (!model::isWeaponIndex(type))
+        return false;
+    const bool held = intPlayer >= 0 && intPlayer < model::kMaxPlayers
+                      && intHasWeapon[static_cast<std::size_t>(intPlayer)][static_cast<std::size_t>(type)] == 1;
+    return !model::isSpecial(model::weaponAt(type)) || blnAllBananas || held;
+}
+
+void frmBrontix::runStep(const model::Step& step)
+{
+    switch (step.kind) {
+    case model::StepKind::Flight: tmrMain_Timer(); break;
+    case model::StepKind::Collision: tmrCollision_Timer(); break;
+    case model::StepKind::Weapon: selectWeapon(step.arg); break;
+    case model::StepKind::Arrow: arrowKey(step.arg); break;
+    case model::StepKind::Code: typedCode(step.arg); break;
+    }
+}
+
+void frmBrontix::takeStep(const model::Step& step)
+{
+    m_tape.log(step);
+    runStep(step);
+    closeThrowIfOver();
+}
+
+void frmBrontix::closeThrowIfOver()
+{
+    if (m_tape.inPause() || !m_tape.throwOpen() || !blnFlightOver || isUnloaded())
+        return;
+    const std::uint64_t hash = stateHash();
+    if (m_tape.driving()) {
+        const model::ThrowRecord* fed = m_tape.fedThrow();
+        if (fed && fed->ended && fed->hash != hash)
+            failDrive(QStringLiteral("it ends in another state than it did when it was recorded"));
+    }
+    m_tape.endThrow(hash);
+}
+
+bool frmBrontix::Throw(const model::Throw& command)
+{
+    closeThrowIfOver(); // a flight ended by a direct call of its handlers
+    const int type = model::indexOf(command.weapon);
+    const bool ready = !tmrMain.isEnabled() && !tmrCollision.isEnabled() && !m_tape.throwOpen() && !blnMatchOver;
+    if (!ready || !offers(type) || !typedNumber(command.angle) || !typedNumber(command.velocity))
+        return false;
+    if (command.weapon != intWeapon)
+        selectWeapon(type);
+    txtAngle->setText(command.angle);
+    txtVel->setText(command.velocity);
+    m_tape.beginThrow(intPlayer, command);
+    blnFlightOver = false;
+    startFlight();
+    return true;
+}
+
+void frmBrontix::deferredThrow()
+{
+    if (m_tape.inPause())
+        return; // the round is still being built: the throw waits for it
+    tmrDeferredThrow.setEnabled(false);
+    if (const std::optional<model::Throw> command = std::exchange(m_deferredThrow, std::nullopt))
+        Throw(*command);
+}
+
+frmBrontix::Drive frmBrontix::driveStep()
+{
+    if (!m_driveFault.isEmpty())
+        return Drive::Failed;
+    if (!m_tape.driving() || isUnloaded())
+        return Drive::Finished;
+    if (const std::optional<model::Step> step = m_tape.take(0)) {
+        if (!stepAllowed(*step)) {
+            failDrive(QStringLiteral("a step that could not have happened there"));
+            return Drive::Failed;
+        }
+        const bool wasOpen = m_tape.throwOpen();
+        runStep(*step);
+        closeThrowIfOver();
+        if (!m_driveFault.isEmpty())
+            return Drive::Failed;
+        return wasOpen && !m_tape.throwOpen() ? Drive::ThrowEnded : Drive::Stepped;
+    }
+    if (!m_tape.stepsUsedUp()) {
+        failDrive(QStringLiteral("a step waits for a pause that never came"));
+        return Drive::Failed;
+    }
+    const model::ThrowRecord* fed = m_tape.fedThrow();
+    if (m_tape.throwOpen()) {
+        if (fed && !fed->ended)
+            return Drive::Finished; // the recording stopped during this throw
+        failDrive(QStringLiteral("its steps ran out before its flight ended"));
+        return Drive::Failed;
+    }
+    const model::ThrowRecord* next = m_tape.nextFedThrow();
+    if (!next)
+        return Drive::Finished;
+    if (next->player != intPlayer || !Throw(next->command)) {
+        failDrive(QStringLiteral("the throw could not be made at that turn"), next);
+        return Drive::Failed;
+    }
+    return Drive::Stepped;
+}
+
+void frmBrontix::failDrive(const QString& why, const model::ThrowRecord* at)
+{
+    if (!m_driveFault.isEmpty())
+        return;
+    const model::ThrowRecord* fed = at ? at : m_tape.fedThrow();
+    const QString where = fed ? throwName(static_cast<std::size_t>(fed - m_tape.record().throws.data()))
+                              : QStringLiteral("the start of the match");
+    m_driveFault = QStringLiteral("The recorded match departs from this game at ") + where + QStringLiteral(": ") + why
+                   + QLatin1Char('.');
+    m_tape.halt();
+}

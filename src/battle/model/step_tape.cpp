@@ -1,0 +1,107 @@
+// The step tape: files each step under the pause that ran it, and hands fed steps back pause by pause.
+#include "battle/model/step_tape.h"
+
+#include <utility>
+
+namespace model {
+
+void StepTape::startRecording(std::uint64_t seed)
+{
+    *this = StepTape{};
+    m_record.seed = seed;
+}
+
+void StepTape::startDriving(MatchRecord record)
+{
+    *this = StepTape{};
+    m_record = std::move(record);
+    m_driving = true;
+}
+
+void StepTape::beginThrow(std::int16_t player, const Throw& command)
+{
+    m_pauseCount = 0;
+    m_throwOpen = true;
+    if (m_driving) {
+        ++m_fedThrow;
+        m_fedStep = 0;
+        return;
+    }
+    ThrowRecord t;
+    t.player = player;
+    t.command = command;
+    m_record.throws.push_back(std::move(t));
+}
+
+void StepTape::endThrow(std::uint64_t hash)
+{
+    m_throwOpen = false;
+    if (m_driving || m_record.throws.empty())
+        return;
+    m_record.throws.back().ended = true;
+    m_record.throws.back().hash = hash;
+}
+
+std::uint32_t StepTape::enterPause()
+{
+    m_pauses.push_back(++m_pauseCount);
+    return m_pauseCount;
+}
+
+void StepTape::leavePause()
+{
+    if (!m_pauses.empty())
+        m_pauses.pop_back();
+}
+
+void StepTape::log(Step step)
+{
+    if (m_driving)
+        return;
+    step.within = m_pauses.empty() ? 0 : m_pauses.back();
+    (m_record.throws.empty() ? m_record.prelude : m_record.throws.back().steps).push_back(step);
+}
+
+const std::vector<Step>& StepTape::fedSteps() const
+{
+    return m_fedThrow < 0 ? m_record.prelude : m_record.throws[static_cast<std::size_t>(m_fedThrow)].steps;
+}
+
+std::optional<Step> StepTape::take(std::uint32_t within)
+{
+    if (!m_driving || m_halted || stepsUsedUp())
+        return std::nullopt;
+    const Step& next = fedSteps()[m_fedStep];
+    if (next.within != within)
+        return std::nullopt;
+    ++m_fedStep;
+    return next;
+}
+
+bool StepTape::stepsUsedUp() const
+{
+    if (m_fedThrow >= static_cast<int>(m_record.throws.size()))
+        return true;
+    return m_fedStep >= fedSteps().size();
+}
+
+void StepTape::halt()
+{
+    if (m_driving)
+        m_halted = true;
+}
+
+const ThrowRecord* StepTape::fedThrow() const
+{
+    if (m_fedThrow < 0 || m_fedThrow >= static_cast<int>(m_record.throws.size()))
+        return nullptr;
+    return &m_record.throws[static_cast<std::size_t>(m_fedThrow)];
+}
+
+const ThrowRecord* StepTape::nextFedThrow() const
+{
+    const std::size_t next = static_cast<std::size_t>(m_fedThrow + 1);
+    return next < m_record.throws.size() ? &m_record.throws[next] : nullptr;
+}
+
+} // namespace model

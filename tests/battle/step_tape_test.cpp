@@ -1,0 +1,237 @@
+// The step tape: a match recorded at one flight interval and driven again from its record at another
+// ends every throw in the same state, and a record that departs from the game is refused by name.
+#include "battle/battle_fixture.h"
+#include "battle/battle_state.h"
+
+#include "battle/model/step_tape.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+using battletest::BattleTest;
+using model::Step;
+using model::StepKind;
+
+TEST(StepTape, FilesEachStepUnderThePauseThatRanItAndFeedsItBackThere)
+{
+    model::StepTape tape;
+    tape.startRecording(7);
+    tape.log({StepKind::Arrow, 1});
+    tape.beginThrow(2, {model::Weapon::War, QStringLiteral("270"), QStringLiteral("30")});
+    tape.log({StepKind::Flight});
+    tape.log({StepKind::Collision});
+    const std::uint32_t outer = tape.enterPause(); // an impact's wait
+    tape.log({StepKind::Flight});
+    const std::uint32_t inner = tape.enterPause(); // a pump inside a step that ran in the wait
+    tape.log({StepKind::Code, 3});
+    tape.leavePause();
+    tape.log({StepKind::Flight}); // back in the outer wait
+    tape.leavePause();
+    tape.log({StepKind::Flight}); // the event loop again
+    tape.endThrow(0xABCD);
+
+    EXPECT_EQ(outer, 1u);
+    EXPECT_EQ(inner, 2u);
+    const model::MatchRecord& r = tape.record();
+    EXPECT_EQ(r.seed, 7u);
+    EXPECT_EQ(r.prelude, (std::vector<Step>{{StepKind::Arrow, 1, 0}}));
+    ASSERT_EQ(r.throws.size(), 1u);
+    EXPECT_EQ(r.throws[0].player, 2);
+    EXPECT_TRUE(r.throws[0].ended);
+    EXPECT_EQ(r.throws[0].hash, 0xABCDu);
+    const std::vector<Step> expected{{StepKind::Flight, 0, 0}, {StepKind::Collision, 0, 0}, {StepKind::Flight, 0, 1},
+                                     {StepKind::Code, 3, 2},   {StepKind::Flight, 0, 1},    {StepKind::Flight, 0, 0}};
+    EXPECT_EQ(r.throws[0].steps, expected);
+
+    // Driven, each pause hands out exactly its own steps, and the event loop only its own.
+    model::StepTape fed;
+    fed.startDriving(r);
+    EXPECT_EQ(fed.take(0), (Step{StepKind::Arrow, 1, 0}));
+    EXPECT_TRUE(fed.stepsUsedUp());
+    ASSERT_NE(fed.nextFedThrow(), nullptr);
+    fed.beginThrow(2, r.throws[0].command);
+    EXPECT_TRUE(fed.take(0).has_value());
+    EXPECT_TRUE(fed.take(0).has_value());
+    EXPECT_FALSE(fed.take(0).has_value()) << "the next step ran inside a pause";
+    const std::uint32_t wait = fed.enterPause();
+    EXPECT_TRUE(fed.take(wait).has_value());
+    const std::uint32_t pump = fed.enterPause();
+    EXPECT_FALSE(fed.take(wait).has_value()) << "not the outer wait's";
+    EXPECT_EQ(fed.take(pump), (Step{StepKind::Code, 3, 2}));
+    fed.leavePause();
+    EXPECT_TRUE(fed.take(wait).has_value());
+    fed.leavePause();
+    EXPECT_TRUE(fed.take(0).has_value());
+    EXPECT_TRUE(fed.stepsUsedUp());
+    EXPECT_EQ(fed.nextFedThrow(), nullptr);
+}
+
+namespace {
+
+struct Turn {
+    int type;         // 0 banana, 1 nuke, 2 war, 3 magnetic
+    int angle;
+    int velocity;
+    int switchTo = -1; // a type chosen 100 ms into the flight
+};
+
+// "2 vs 2" in a gusty wind. War thrown straight down digs through the thrower's own building low
+// enough to pay points while it flies on (flight steps inside the points' waits); the others crater,
+// vaporize, leave the field, or change type in flight.
+const Turn kTurns[] = {
+    {2, 270, 30}, {0, 45, 60}, {1, 60, 50}, {3, 50, 70}, {0, 80, 999}, {0, 30, 40, 2},
+    {2, 10, 70},  {0, 45, 45}, {3, 35, 55}, {0, 60, 65, 3}, {1, 40, 60}, {2, 270, 45},
+};
+
+battletest::BattleSetup gustySetup()
+{
+    battletest::BattleSetup setup;
+    setup.players = 4;
+    setup.windExtremity = 30;
+    setup.windGusts = true;
+    setup.fragLimit = 50;
+    setup.seed = 2027;
+    return setup;
+}
+
+void tap(int virtualKey)
+{
+    platform::keyDown(virtualKey);
+    platform::runFor(20);
+    platform::keyUp(virtualKey);
+    platform::runFor(20);
+}
+
+// Typed "\ten mangoes": every type on offer to every player.
+void offerEveryType()
+{
+    for (const char c : std::string_view("\\ten mangoes")) {
+        if (c == '\\')
+            tap(platform::vk::Backslash);
+        else if (c == ' ')
+            tap(platform::vk::Space);
+        else
+            tap(QChar(QLatin1Char(c)).toUpper().unicode());
+    }
+}
+
+class StepTapeTest : public BattleTest {
+protected:
+    // Plays kTurns at a flight interval; the match's record comes back, and the fingerprint after
+    // each throw as the battle computed it then.
+    model::MatchRecord play(int flightMs, std::vector<std::uint64_t>& hashes)
+    {
+        frmBrontix* b = restartBattle(gustySetup());
+        if (!b)
+            return {};
+        b->tmrMain.setInterval(flightMs);
+        offerEveryType();
+        for (const Turn& t : kTurns) {
+            b->picSelect_Click(t.type);
+            typeInto(b->txtAngle, QString::number(t.angle));
+            typeInto(b->txtVel, QString::number(t.velocity));
+            QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
+            EXPECT_TRUE(b->tmrMain.isEnabled());
+            if (t.switchTo >= 0) {
+                platform::runFor(100);
+                b->picSelect_Click(t.switchTo);
+            }
+            EXPECT_TRUE(runUntilTurnChanges());
+            hashes.push_back(b->stateHash());
+        }
+        return b->matchRecord();
+    }
+
+    // Drives a record at another flight interval; the fingerprint after each throw it ended.
+    frmBrontix::Drive drive(model::MatchRecord record, int flightMs, std::vector<std::uint64_t>& hashes)
+    {
+        frmBrontix::driveNextMatch(std::move(record));
+        frmBrontix* b = restartBattle(gustySetup());
+        if (!b)
+            return frmBrontix::Drive::Failed;
+        b->tmrMain.setInterval(flightMs);
+        for (int n = 0; n < 1'000'000; ++n) {
+            const frmBrontix::Drive d = b->driveStep();
+            if (d == frmBrontix::Drive::ThrowEnded)
+                hashes.push_back(b->stateHash());
+            else if (d != frmBrontix::Drive::Stepped)
+                return d;
+        }
+        return frmBrontix::Drive::Stepped;
+    }
+};
+
+} // namespace
+
+TEST_F(StepTapeTest, AMatchDrivenFromItsRecordAtAnotherFlightIntervalEndsEveryThrowAlike)
+{
+    std::vector<std::uint64_t> recorded;
+    const model::MatchRecord record = play(23, recorded);
+    ASSERT_EQ(record.throws.size(), std::size(kTurns));
+    bool stepsInPauses = false;
+    for (std::size_t i = 0; i < record.throws.size(); ++i) {
+        EXPECT_TRUE(record.throws[i].ended) << "throw " << i + 1;
+        EXPECT_EQ(record.throws[i].hash, recorded[i]) << "throw " << i + 1;
+        for (const Step& s : record.throws[i].steps)
+            stepsInPauses = stepsInPauses || (s.kind == StepKind::Flight && s.within != 0);
+    }
+    EXPECT_TRUE(stepsInPauses) << "war digging low flies on while its points rise";
+
+    // The same typed throws played live at another interval end otherwise: the interval matters ...
+    std::vector<std::uint64_t> live;
+    play(41, live);
+    EXPECT_NE(live, recorded);
+
+    // ... and the record makes it not matter.
+    std::vector<std::uint64_t> driven;
+    EXPECT_EQ(drive(record, 41, driven), frmBrontix::Drive::Finished) << battle()->driveFault().toStdString();
+    EXPECT_EQ(driven, recorded);
+}
+
+TEST_F(StepTapeTest, ARecordThatDepartsFromTheGameStopsAtTheThrowItNames)
+{
+    std::vector<std::uint64_t> recorded;
+    const model::MatchRecord record = play(32, recorded);
+    ASSERT_GE(record.throws.size(), 4u);
+
+    const struct {
+        const char* name;
+        std::function<void(model::MatchRecord&)> spoil;
+        const char* fault;
+    } cases[] = {
+        {"another fingerprint", [](model::MatchRecord& r) { r.throws[2].hash ^= 1; },
+         "at throw 3: it ends in another state"},
+        {"the step that ended the flight left out",
+         [](model::MatchRecord& r) {
+             std::vector<Step>& s = r.throws[1].steps;
+             const auto last = std::find_if(s.rbegin(), s.rend(), [](const Step& x) {
+                 return x.within == 0 && (x.kind == StepKind::Flight || x.kind == StepKind::Collision);
+             });
+             s.erase(std::next(last).base());
+         },
+         "at throw 2: its steps ran out before its flight ended"},
+        {"a flight step too many after the flight ended",
+         [](model::MatchRecord& r) { r.throws[3].steps.push_back({StepKind::Flight}); },
+         "at throw 4: a step that could not have happened there"},
+        {"the throw of someone whose turn it is not",
+         [](model::MatchRecord& r) { r.throws[1].player = r.throws[0].player; },
+         "at throw 2: the throw could not be made at that turn"},
+        {"a type nobody holds", [](model::MatchRecord& r) { r.prelude.clear(); },
+         "at throw 1: the throw could not be made at that turn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::MatchRecord spoilt = record;
+        c.spoil(spoilt);
+        std::vector<std::uint64_t> driven;
+        EXPECT_EQ(drive(spoilt, 32, driven), frmBrontix::Drive::Failed);
+        EXPECT_TRUE(battle()->driveFault().contains(QLatin1String(c.fault))) << battle()->driveFault().toStdString();
+    }
+}
