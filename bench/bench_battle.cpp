@@ -1,5 +1,6 @@
 // Micro figures of the battle: building a round, one flight step, one collision tick, a crater,
-// MakeTransparent on a sprite, and a whole simulated match, all on the virtual clock.
+// MakeTransparent on a sprite, the simulation's own step and test, and whole simulated matches,
+// all on the virtual clock.
 #include "bench_support.h"
 
 #include "battle/frmBrontix.h"
@@ -12,13 +13,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
 // A fresh battle for each benchmark, closed afterwards.
 struct Battle {
     explicit Battle(int players = 2) { w = benchsupport::openBattle(players, false); }
+    explicit Battle(frmBrontix* opened) : w(opened) {}
     ~Battle()
     {
         modMain::blnInGame = false;
@@ -131,6 +135,36 @@ void BM_SimulatedThrow(benchmark::State& state)
 }
 BENCHMARK(BM_SimulatedThrow)->Unit(benchmark::kMicrosecond);
 
+// The simulation's flight step alone, as an aim search takes thousands of them: the same climb.
+void BM_SimFlightStep(benchmark::State& state)
+{
+    model::Flight flight;
+    flight.launchX = 300;
+    flight.launchY = 100;
+    flight.angle = 90;
+    flight.velocity = 1;
+    flight.gravity = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(flight.step());
+        if (flight.tick > kFlightRestartTick)
+            flight.tick = 0;
+    }
+}
+BENCHMARK(BM_SimFlightStep)->Unit(benchmark::kNanosecond);
+
+// The simulation's collision test alone: every probe of it, in free sky between the players and low
+// enough for the building probes.
+void BM_SimCollisionTest(benchmark::State& state)
+{
+    Battle b;
+    const model::FieldView field = b.w->fieldView();
+    for (auto _ : state) {
+        model::CollisionScan scan(b.w->intPlayer, 360, 200);
+        benchmark::DoNotOptimize(scan.next(field));
+    }
+}
+BENCHMARK(BM_SimCollisionTest)->Unit(benchmark::kNanosecond);
+
 void BM_CollisionTick(benchmark::State& state)
 {
     Battle b;
@@ -189,5 +223,72 @@ void BM_FullMatch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The field as it stands, copied, so that candidate throws fly against it while the battle goes on.
+struct FieldCopy {
+    explicit FieldCopy(const frmBrontix& f) : sky(f.picBg->surface()), skyline(f.picBld->surface())
+    {
+        view = f.fieldView();
+        view.sky = &sky;
+        view.skyline = &skyline;
+        for (int i = 0; i < view.playerCount; ++i) {
+            model::SpriteView& s = view.players[static_cast<std::size_t>(i)];
+            if (s.pixels) {
+                sprites[static_cast<std::size_t>(i)] = *s.pixels;
+                s.pixels = &sprites[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+    platform::Surface sky;
+    platform::Surface skyline;
+    std::array<platform::Surface, model::kMaxPlayers> sprites;
+    model::FieldView view;
+};
+
+// A throw that meets an opponent, found by flying a grid of candidates; a steep lob when none does.
+model::Throw aimAtAnOpponent(const frmBrontix& f)
+{
+    const FieldCopy field(f);
+    const model::Schedule schedule{f.tmrMain.interval(), f.tmrCollision.interval(), true};
+    for (int velocity = 30; velocity <= 150; velocity += 2) {
+        for (int angle = 15; angle <= 85; angle += 5) {
+            const model::FlightEnd end =
+                model::flyToFirstContact(field.view, f.intPlayer, f.flightFor(angle, velocity), schedule);
+            if (end.contact && end.contact->kind == model::Contact::Kind::Player)
+                return {model::Weapon::Banana, QString::number(angle), QString::number(velocity)};
+        }
+    }
+    return {model::Weapon::Banana, QStringLiteral("80"), QStringLiteral("50")};
+}
+
+// Whole "1 vs 1" matches at a frag limit, every throw aimed through the simulation and made with the
+// Throw command, from the battle's load to its summary: the time per round played should not grow
+// with the number of rounds.
+void BM_AimedMatch(benchmark::State& state)
+{
+    std::uint64_t seed = 1;
+    std::int64_t rounds = 0;
+    std::int64_t throws = 0;
+    for (auto _ : state) {
+        platform::setRandomBase(seed++);
+        benchsupport::setDefaultMatch(2, false);
+        modMain::intFragLimit = static_cast<std::int16_t>(state.range(0));
+        frmBrontix* w = frmBrontix::get();
+        w->show();
+        Battle b{w};
+        while (!b.w->blnMatchOver && throws < 100000 && !b.w->isUnloaded()) {
+            if (!b.w->Throw(aimAtAnOpponent(*b.w)))
+                break;
+            platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
+            ++throws;
+        }
+        rounds += b.w->intRoundsWon[0] + b.w->intRoundsWon[1];
+    }
+    state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
+    state.counters["throws"] = benchmark::Counter(static_cast<double>(throws), benchmark::Counter::kAvgIterations);
+    state.counters["ms_per_round"] = benchmark::Counter(
+        static_cast<double>(rounds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AimedMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

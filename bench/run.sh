@@ -50,8 +50,13 @@ python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$mus
     "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" <<'PY'
 import json, sys
 startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu = sys.argv[1:]
-micro = {b["run_name"].split("/")[0]: b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
-         if b.get("aggregate_name", "median") == "median"}
+benches = [b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
+           if b.get("aggregate_name", "median") == "median"]
+micro = {b["run_name"].split("/")[0]: b for b in benches}
+matches = {int(b["run_name"].split("/")[1]): b for b in benches if b["run_name"].startswith("BM_AimedMatch/")}
+def per_round(limit):
+    b = matches.get(limit)
+    return b["ms_per_round"] * 1e3 if b else float("nan")
 def t(name, unit):
     b = micro.get(name)
     if not b:
@@ -66,9 +71,15 @@ rows = [
     ("One flight step", t("BM_FlightStep", "us"), "us", 2),
     ("One collision tick without a hit", t("BM_CollisionTick", "us"), "us", 2),
     ("A whole throw flown in advance on a copy of the field", t("BM_SimulatedThrow", "us"), "us", 50),
+    ("The simulation's flight step", t("BM_SimFlightStep", "us"), "us", 1),
+    ("The simulation's collision test", t("BM_SimCollisionTest", "us"), "us", 1),
     ("A crater without its animation", t("BM_Crater", "us"), "us", 50),
     ("MakeTransparent on a 35 x 45 sprite", t("BM_MakeTransparent", "us"), "us", 20),
     ("A full simulated match (virtual clock)", t("BM_FullMatch", "ms") / 1000, "s", 2),
+] + [
+    (f"An aimed match to frag limit {n}: time per round", per_round(n), "ms", None) for n in (1, 5, 25, 50)
+] + [
+    ("Time per round at frag limit 50 over limit 5 (linear: 1)", per_round(50) / per_round(5), "x", 1.5),
     ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 150),
     ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
     ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
