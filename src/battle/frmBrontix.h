@@ -18,6 +18,7 @@
 //   frmBrontix_music.cpp      tmrMIDI_Timer, CloseAndLoadMIDI
 //   frmBrontix_state.cpp      stateHash
 //   frmBrontix_steps.cpp      the step tape: Throw, recording the match's steps, driving from a record
+//   frmBrontix_playback.cpp   a recorded match played back in the window
 #pragma once
 
 #include "battle/model/flight_sim.h"
@@ -58,6 +59,15 @@ public:
         std::function<bool()> pauseShown;              // it is open, paused
     };
     static void setDialogs(Dialogs dialogs);
+
+    // Who hears of each match played by its players (the replay writer). Not told of a driven match.
+    struct Listeners {
+        std::function<void(const frmBrontix&)> matchStarted; // the first round stands
+        // A throw and all that followed it ended; roundEnded tells that it won a side the round.
+        std::function<void(const frmBrontix&, const model::ThrowRecord&, bool roundEnded)> throwEnded;
+        std::function<void(const frmBrontix&)> matchEnded;   // after the throw that ended the match
+    };
+    static void setListeners(Listeners listeners);
 
     // ---- Geometry of the field and the window, in pixels.
     static constexpr int kFieldWidth = 722;
@@ -121,6 +131,7 @@ public:
     platform::Timer tmrPind;      // 125 ms: the turn indicator
     platform::Timer tmrMIDI;      // 1000 ms while music is on: the track clock
     platform::Timer tmrDeferredThrow; // 1 ms while a throw made during a pause of the battle waits
+    platform::Timer tmrPlayback;      // while a recorded match plays back: its pace
 
     // ---- Fields (all zero, false or empty when the window is created).
     std::int16_t intPlayer = 0;      // whose turn it is
@@ -162,6 +173,8 @@ public:
     // start a second impact of the same flight.
     bool blnInCollision = false;
     bool blnFlightOver = false;      // Afterthrow has ended the current throw's flight
+    std::int16_t intPlaybackSpeed = 1; // a recorded match plays back at 1, 2, 4 or 8 times the pace
+    bool blnPlaybackPaused = false;
 
     // ---- Handlers and routines.
     void Form_Load() override;
@@ -231,6 +244,11 @@ public:
     // fingerprint after it.
     Drive driveStep();
     const QString& driveFault() const { return m_driveFault; }
+    // Playback in the window (frmBrontix_playback.cpp): a driven battle paces its record itself and
+    // takes the viewer's keys (Space, 1, 2, 4, 8, N or Right, Escape) instead of the players'.
+    void tmrPlayback_Timer();
+    // The record has played to its end (its last throw included).
+    bool playbackFinished() const { return isDriven() && playbackDone(); }
 
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
     model::FieldView fieldView() const;
@@ -267,12 +285,22 @@ private:
     void deferredThrow();
     // Stops driving with a fault that names the throw (by default the one being driven).
     void failDrive(const QString& why, const model::ThrowRecord* at = nullptr);
+    void startPlayback();      // frmBrontix_playback.cpp
+    void playbackSteps(bool toThrowEnd);
+    void playbackKeys();
+    bool playbackDone() const;
+    void showPlaybackTitle();
     void connectControls();    // frmBrontix_throw.cpp
     void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
     static const Dialogs& dialogs();
+    static const Listeners& listeners();
     static frmBrontix* s_instance;
 
     model::StepTape m_tape;
     std::optional<model::Throw> m_deferredThrow;
+    int m_roundsWonAtThrow = 0; // both sides' rounds when the current throw began
     QString m_driveFault;
+    bool m_lastDrivenFlight = false; // the last driveStep ran a flight step or made a throw
+    enum class PlaybackPhase { BetweenThrows, NumbersShown, Flying };
+    PlaybackPhase m_playbackPhase = PlaybackPhase::BetweenThrows;
 };

@@ -222,7 +222,8 @@ void frmBrontix::buildLayout()
     tmrMIDI.setInterval(kMidiMs);
     tmrDeferredThrow.setHandler([this] { deferredThrow(); });
     tmrDeferredThrow.setInterval(1);
-    for (platform::Timer* t : {&tmrMain, &tmrCollision, &tmrTrap, &tmrPind, &tmrMIDI, &tmrDeferredThrow})
+    tmrPlayback.setHandler([this] { tmrPlayback_Timer(); });
+    for (platform::Timer* t : {&tmrMain, &tmrCollision, &tmrTrap, &tmrPind, &tmrMIDI, &tmrDeferredThrow, &tmrPlayback})
         registerTimer(t);
     tmrTrap.setEnabled(true);
 }

@@ -123,6 +123,10 @@ void frmBrontix::Form_Load()
         return;
     cmdThrow->setEnabled(false);
     imgProjectile->lower();
+    if (isDriven())
+        startPlayback();
+    else if (listeners().matchStarted)
+        listeners().matchStarted(*this);
 }
 
 void frmBrontix::GameLoad()

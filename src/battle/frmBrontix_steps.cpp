@@ -29,7 +29,16 @@ bool typedNumber(const QString& digits)
 
 QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
 
+frmBrontix::Listeners& listenerSetting()
+{
+    static frmBrontix::Listeners listeners;
+    return listeners;
+}
+
 } // namespace
+
+void frmBrontix::setListeners(Listeners listeners) { listenerSetting() = std::move(listeners); }
+const frmBrontix::Listeners& frmBrontix::listeners() { return listenerSetting(); }
 
 void frmBrontix::driveNextMatch(model::MatchRecord record) { nextDrive() = std::move(record); }
 
@@ -130,6 +139,13 @@ void frmBrontix::closeThrowIfOver()
             failDrive(QStringLiteral("it ends in another state than it did when it was recorded"));
     }
     m_tape.endThrow(hash);
+    if (m_tape.driving())
+        return;
+    const Listeners& heard = listeners();
+    if (heard.throwEnded)
+        heard.throwEnded(*this, m_tape.record().throws.back(), intRoundsWon[0] + intRoundsWon[1] != m_roundsWonAtThrow);
+    if (blnMatchOver && heard.matchEnded && !isUnloaded())
+        heard.matchEnded(*this);
 }
 
 bool frmBrontix::Throw(const model::Throw& command)
@@ -144,6 +160,7 @@ bool frmBrontix::Throw(const model::Throw& command)
     txtAngle->setText(command.angle);
     txtVel->setText(command.velocity);
     m_tape.beginThrow(intPlayer, command);
+    m_roundsWonAtThrow = intRoundsWon[0] + intRoundsWon[1];
     blnFlightOver = false;
     startFlight();
     return true;
@@ -164,12 +181,14 @@ frmBrontix::Drive frmBrontix::driveStep()
         return Drive::Failed;
     if (!m_tape.driving() || isUnloaded())
         return Drive::Finished;
+    m_lastDrivenFlight = false;
     if (const std::optional<model::Step> step = m_tape.take(0)) {
         if (!stepAllowed(*step)) {
             failDrive(QStringLiteral("a step that could not have happened there"));
             return Drive::Failed;
         }
         const bool wasOpen = m_tape.throwOpen();
+        m_lastDrivenFlight = step->kind == model::StepKind::Flight;
         runStep(*step);
         closeThrowIfOver();
         if (!m_driveFault.isEmpty())
@@ -194,6 +213,7 @@ frmBrontix::Drive frmBrontix::driveStep()
         failDrive(QStringLiteral("the throw could not be made at that turn"), next);
         return Drive::Failed;
     }
+    m_lastDrivenFlight = true;
     return Drive::Stepped;
 }
 

@@ -34,8 +34,10 @@ constexpr ArrowMove kArrows[] = {{platform::vk::Left, -kFlyStep, 0},
 
 void frmBrontix::tmrTrap_Timer()
 {
-    if (isDriven())
-        return; // a match driven from its record takes no keys from the players
+    if (isDriven()) {
+        playbackKeys(); // a match driven from its record takes no keys from the players
+        return;
+    }
     if (pressed(platform::vk::Escape)) {
         // Only a running flight is frozen; Resume restarts the flight timers only then. A second
         // Escape under an open pause dialog finds the flight already frozen: it keeps the flag, or

@@ -8,6 +8,7 @@ set(BATTLE_SOURCES
     src/battle/frmBrontix_indicator.cpp
     src/battle/frmBrontix_layout.cpp
     src/battle/frmBrontix_music.cpp
+    src/battle/frmBrontix_playback.cpp
     src/battle/music_rules.cpp
     src/battle/music_rules.h
     src/battle/frmBrontix_round.cpp

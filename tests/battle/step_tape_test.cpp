@@ -235,3 +235,63 @@ TEST_F(StepTapeTest, ARecordThatDepartsFromTheGameStopsAtTheThrowItNames)
         EXPECT_TRUE(battle()->driveFault().contains(QLatin1String(c.fault))) << battle()->driveFault().toStdString();
     }
 }
+
+TEST_F(StepTapeTest, PlaybackPacesTheRecordAndTakesTheViewersKeys)
+{
+    std::vector<std::uint64_t> recorded;
+    const model::MatchRecord record = play(32, recorded);
+    ASSERT_FALSE(recorded.empty());
+
+    frmBrontix::driveNextMatch(record);
+    frmBrontix* b = restartBattle(gustySetup());
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay 1x"))) << b->windowTitle().toStdString();
+
+    // The first throw's numbers stand in the boxes before it flies.
+    ASSERT_TRUE(platform::runUntil([&] { return b->tmrMain.isEnabled(); }, 5000));
+    EXPECT_EQ(b->txtAngle->text(), record.throws[0].command.angle);
+    EXPECT_EQ(b->txtVel->text(), record.throws[0].command.velocity);
+
+    // Paused, nothing moves; resumed, it goes on.
+    tap(platform::vk::Space);
+    EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay paused")));
+    const int tick = b->intTick;
+    platform::runFor(2000);
+    EXPECT_EQ(b->intTick, tick);
+    tap(platform::vk::Space);
+    platform::runFor(200);
+    EXPECT_GT(b->intTick, tick);
+
+    // 8 times the pace; N skips the rest of a throw at once.
+    tap(platform::vk::Key0 + 8);
+    EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay 8x")));
+    ASSERT_TRUE(platform::runUntil([&] { return !b->tmrMain.isEnabled(); }, 60000));
+    ASSERT_TRUE(platform::runUntil([&] { return b->tmrMain.isEnabled() && b->intTick > 3; }, 60000));
+    tap(platform::vk::KeyA + ('N' - 'A'));
+    EXPECT_FALSE(b->tmrMain.isEnabled()) << "the throw ran to its end";
+
+    // Played to the end, the match stands as it did when it was recorded.
+    ASSERT_TRUE(platform::runUntil([&] { return b->playbackFinished(); }, 600000));
+    EXPECT_EQ(b->stateHash(), recorded.back());
+    EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
+
+    // Escape leaves.
+    tap(platform::vk::Escape);
+    EXPECT_EQ(frmBrontix::current(), nullptr);
+}
+
+TEST_F(StepTapeTest, PlaybackOfARecordThatDepartsSaysWhereAndCloses)
+{
+    std::vector<std::uint64_t> recorded;
+    model::MatchRecord record = play(32, recorded);
+    ASSERT_GE(record.throws.size(), 2u);
+    record.throws[1].hash ^= 1;
+    frmBrontix::driveNextMatch(record);
+    frmBrontix* b = restartBattle(gustySetup());
+    ASSERT_NE(b, nullptr);
+    testsupport::messageBoxes().clear();
+    ASSERT_TRUE(platform::runUntil([] { return frmBrontix::current() == nullptr; }, 600000));
+    ASSERT_EQ(testsupport::messageBoxes().size(), 1);
+    EXPECT_TRUE(testsupport::messageBoxes()[0].contains(QLatin1String("at throw 2: it ends in another state")))
+        << testsupport::messageBoxes()[0].toStdString();
+}

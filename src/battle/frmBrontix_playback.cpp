@@ -1,0 +1,130 @@
+// Playback of a recorded match in the battle window: the record's steps run at the pace the game
+// would have run them, the typed numbers show in the boxes before each throw, and the viewer can
+// pause and resume (Space), choose the speed (1, 2, 4, 8), skip to the next throw (N or Right)
+// and leave (Escape). The window's title tells the speed, or that the playback is paused.
+#include "battle/frmBrontix.h"
+
+#include "battle/turn_rules.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kFlightStepMs = 32;     // a flight step at speed 1, as on an uncalibrated machine
+constexpr int kBetweenThrowsMs = 700; // the pause after a throw, at speed 1
+constexpr int kNumbersShownMs = 600;  // the next throw's numbers stand in the boxes this long
+constexpr int kSteps = 100000;        // bound of the steps one skip runs (a throw takes far fewer)
+
+constexpr std::int16_t kPressed = -32767;
+bool pressed(int virtualKey) { return platform::getAsyncKeyState(virtualKey) == kPressed; }
+
+} // namespace
+
+void frmBrontix::startPlayback()
+{
+    intPlaybackSpeed = 1;
+    blnPlaybackPaused = false;
+    m_playbackPhase = PlaybackPhase::BetweenThrows;
+    tmrPlayback.setInterval(kBetweenThrowsMs);
+    tmrPlayback.setEnabled(true);
+    showPlaybackTitle();
+}
+
+void frmBrontix::tmrPlayback_Timer()
+{
+    // A tick inside a step's own waits (an impact's animation) waits for the step to end.
+    if (m_tape.inPause())
+        return;
+    switch (m_playbackPhase) {
+    case PlaybackPhase::BetweenThrows:
+        if (const model::ThrowRecord* next = m_tape.nextFedThrow(); next && !m_tape.throwOpen()) {
+            // The viewer reads the numbers before the throw, as a player would have typed them.
+            txtAngle->setText(next->command.angle);
+            txtVel->setText(next->command.velocity);
+            m_playbackPhase = PlaybackPhase::NumbersShown;
+            tmrPlayback.setInterval(kNumbersShownMs / intPlaybackSpeed);
+            return;
+        }
+        m_playbackPhase = PlaybackPhase::Flying;
+        break;
+    case PlaybackPhase::NumbersShown:
+        m_playbackPhase = PlaybackPhase::Flying;
+        break;
+    case PlaybackPhase::Flying:
+        break;
+    }
+    tmrPlayback.setInterval(std::max(1, kFlightStepMs / intPlaybackSpeed));
+    playbackSteps(false);
+}
+
+// Runs the record up to its next flight step (or, skipping, to the end of the throw), and reacts to
+// what the record did: a throw ended, the record played out, or the game departed from it.
+void frmBrontix::playbackSteps(bool toThrowEnd)
+{
+    for (int n = 0; n < kSteps; ++n) {
+        const Drive d = driveStep();
+        if (isUnloaded())
+            return;
+        switch (d) {
+        case Drive::Stepped:
+            if (!toThrowEnd && m_lastDrivenFlight)
+                return showPlaybackTitle();
+            continue;
+        case Drive::ThrowEnded:
+            m_playbackPhase = PlaybackPhase::BetweenThrows;
+            tmrPlayback.setInterval(kBetweenThrowsMs / intPlaybackSpeed);
+            return showPlaybackTitle();
+        case Drive::Finished:
+            tmrPlayback.setEnabled(false);
+            // A match that ended shows its end dialog as it did when played; a record that stops
+            // before (the game was closed during the match) says so.
+            if (!blnMatchOver) {
+                platform::messageBox(this, QStringLiteral("The recording ends here."), QStringLiteral("Brontix 2"));
+                unload();
+            }
+            return;
+        case Drive::Failed:
+            tmrPlayback.setEnabled(false);
+            platform::messageBox(this, driveFault(), QStringLiteral("Brontix 2"));
+            unload();
+            return;
+        }
+    }
+}
+
+void frmBrontix::playbackKeys()
+{
+    if (pressed(platform::vk::Escape)) {
+        tmrPlayback.setEnabled(false);
+        unload();
+        return;
+    }
+    if (pressed(platform::vk::Space)) {
+        blnPlaybackPaused = !blnPlaybackPaused;
+        tmrPlayback.setEnabled(!blnPlaybackPaused && !playbackDone());
+        showPlaybackTitle();
+    }
+    for (const std::int16_t speed : {1, 2, 4, 8}) {
+        if (pressed(platform::vk::Key0 + speed)) {
+            intPlaybackSpeed = speed;
+            showPlaybackTitle();
+        }
+    }
+    // Skipping runs the rest of the throw from the event loop, never from inside one of its steps.
+    if ((pressed(platform::vk::KeyA + ('N' - 'A')) || pressed(platform::vk::Right)) && m_tape.throwOpen()
+        && !blnPlaybackPaused && !m_tape.inPause())
+        playbackSteps(true);
+}
+
+bool frmBrontix::playbackDone() const { return m_tape.stepsUsedUp() && !m_tape.nextFedThrow() && !m_tape.throwOpen(); }
+
+void frmBrontix::showPlaybackTitle()
+{
+    const std::size_t p = static_cast<std::size_t>(intPlayer);
+    const QString state = blnPlaybackPaused ? QStringLiteral("Replay paused")
+                                            : QStringLiteral("Replay ") + QString::number(intPlaybackSpeed) + QLatin1Char('x');
+    setWindowTitle(turns::titleText(modMain::strPlayerName[p], lngPoints[p]) + QStringLiteral(" - ") + state);
+}
