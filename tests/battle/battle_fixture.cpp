@@ -89,7 +89,7 @@ frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
         modMain::strPlayerCharacter[i] = setup.characters[i];
     }
     // A fresh virtual clock: the battle seeds from it, so the seed alone decides the battle.
-    platform::setClockMode(platform::ClockMode::Virtual);
+    platform::setClockMode(setup.realClock ? platform::ClockMode::Real : platform::ClockMode::Virtual);
     platform::setRandomBase(setup.seed);
     frmBrontix* b = frmBrontix::get();
     b->show();

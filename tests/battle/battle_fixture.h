@@ -53,6 +53,7 @@ struct BattleSetup {
     std::array<QString, 4> characters{QStringLiteral("Classic Brontix"), QStringLiteral("Robo Brontix"),
                                       QStringLiteral("Suit Brontix"), QStringLiteral("Space Brontix")};
     bool mediaPack = false;          // the source tree's media/ instead of the fixture's bitmaps
+    bool realClock = false;          // the monotonic clock instead of the virtual one (slow: real waits)
 };
 
 class BattleTest : public testsupport::BrontixTest {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -124,16 +125,20 @@ void offerEveryType()
 
 class StepTapeTest : public BattleTest {
 protected:
-    // Plays kTurns at a flight interval; the match's record comes back, and the fingerprint after
-    // each throw as the battle computed it then.
-    model::MatchRecord play(int flightMs, std::vector<std::uint64_t>& hashes)
+    // Plays the turns at a flight interval (0: as calibrated); the match's record comes back, and the
+    // fingerprint after each throw as the battle computed it then.
+    model::MatchRecord play(int flightMs, std::vector<std::uint64_t>& hashes, std::span<const Turn> turns = kTurns,
+                            bool realClock = false)
     {
-        frmBrontix* b = restartBattle(gustySetup());
+        battletest::BattleSetup setup = gustySetup();
+        setup.realClock = realClock;
+        frmBrontix* b = restartBattle(setup);
         if (!b)
             return {};
-        b->tmrMain.setInterval(flightMs);
+        if (flightMs > 0)
+            b->tmrMain.setInterval(flightMs);
         offerEveryType();
-        for (const Turn& t : kTurns) {
+        for (const Turn& t : turns) {
             b->picSelect_Click(t.type);
             typeInto(b->txtAngle, QString::number(t.angle));
             typeInto(b->txtVel, QString::number(t.velocity));
@@ -192,6 +197,19 @@ TEST_F(StepTapeTest, AMatchDrivenFromItsRecordAtAnotherFlightIntervalEndsEveryTh
     // ... and the record makes it not matter.
     std::vector<std::uint64_t> driven;
     EXPECT_EQ(drive(record, 41, driven), frmBrontix::Drive::Finished) << battle()->driveFault().toStdString();
+    EXPECT_EQ(driven, recorded);
+}
+
+TEST_F(StepTapeTest, AMatchRecordedOnTheRealClockEndsEveryThrowAlikeDrivenOnTheVirtualOne)
+{
+    // A few throws in real time, at this machine's calibrated interval and its timers' jitter.
+    const Turn turns[] = {{2, 270, 30}, {0, 45, 60}, {3, 50, 70}, {0, 30, 40, 2}};
+    std::vector<std::uint64_t> recorded;
+    const model::MatchRecord record = play(0, recorded, turns, true);
+    ASSERT_EQ(record.throws.size(), std::size(turns));
+    platform::setClockMode(platform::ClockMode::Virtual);
+    std::vector<std::uint64_t> driven;
+    EXPECT_EQ(drive(record, 45, driven), frmBrontix::Drive::Finished) << battle()->driveFault().toStdString();
     EXPECT_EQ(driven, recorded);
 }
 
