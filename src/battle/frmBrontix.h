@@ -22,6 +22,7 @@
 #pragma once
 
 #include "battle/model/flight_sim.h"
+#include "battle/model/match.h"
 #include "battle/model/projectiles.h"
 #include "battle/model/step_tape.h"
 #include "platform/clock.h"
@@ -66,6 +67,8 @@ public:
         // A throw and all that followed it ended; roundEnded tells that it won a side the round.
         std::function<void(const frmBrontix&, const model::ThrowRecord&, bool roundEnded)> throwEnded;
         std::function<void(const frmBrontix&)> matchEnded;   // after the throw that ended the match
+        // The player who has the turn may throw: the round stands and the last throw has ended.
+        std::function<void(frmBrontix&)> turnReady;
     };
     static void setListeners(Listeners listeners);
 
@@ -134,35 +137,38 @@ public:
     platform::Timer tmrPlayback;      // while a recorded match plays back: its pace
 
     // ---- Fields (all zero, false or empty when the window is created).
-    std::int16_t intPlayer = 0;      // whose turn it is
-    model::Weapon intWeapon = model::Weapon::Banana; // the type in hand (16-bit: its index in the choice bar)
-    std::int16_t intAngle = 0;       // throw angle after mirroring, degrees
-    std::int16_t intLaunchX = 0;     // launch point: the projectile in the thrower's hand
-    std::int16_t intLaunchY = 0;
-    std::int16_t intTick = 0;        // flight steps since the throw
-    std::int16_t intTimeDivisor = 0; // flight steps per unit of flight time
-    std::int16_t intFrame = 0;       // animation frame 0 .. 3
-    double dblVelX = 0;
-    double dblVelY = 0;
+    // The match's values; the fields below of the same names are its members.
+    model::Match match;
+    std::int16_t& intPlayer = match.intPlayer;
+    model::Weapon& intWeapon = match.intWeapon;
+    std::int16_t& intAngle = match.intAngle;
+    std::int16_t& intLaunchX = match.intLaunchX;
+    std::int16_t& intLaunchY = match.intLaunchY;
+    std::int16_t& intTick = match.intTick;
+    std::int16_t& intTimeDivisor = match.intTimeDivisor;
+    std::int16_t& intFrame = match.intFrame;
+    double& dblVelX = match.dblVelX;
+    double& dblVelY = match.dblVelY;
+    bool& blnNukeKill = match.blnNukeKill;
+    std::array<std::int32_t, 4>& lngPoints = match.lngPoints;
+    std::array<std::int16_t, 4>& intFrags = match.intFrags;
+    std::array<std::int16_t, 4>& intMisses = match.intMisses;
+    std::array<std::int16_t, 4>& intMissMark = match.intMissMark;
+    std::array<std::array<std::int16_t, 4>, 4>& intHasWeapon = match.intHasWeapon;
+    QString& strDead = match.strDead;
+    std::int16_t& intRound = match.intRound;
+    std::array<std::int16_t, 2>& intRoundsWon = match.intRoundsWon;
+    bool& blnRoundOver = match.blnRoundOver;
+    bool& blnMatchOver = match.blnMatchOver;
+    bool& blnDay = match.blnDay;
+    QString& strCheat = match.strCheat;
+    bool& blnGodMode = match.blnGodMode;
+    bool& blnFlyMode = match.blnFlyMode;
+    bool& blnAllBananas = match.blnAllBananas;
+    // The window's own.
     std::int32_t lngColorBg = 0;     // scratch colours of the collision probes
     std::int32_t lngColorBld = 0;
     std::int32_t lngColorPlayer = 0;
-    bool blnNukeKill = false;        // the vaporized building carried a live player
-    std::array<std::int32_t, 4> lngPoints{};
-    std::array<std::int16_t, 4> intFrags{};
-    std::array<std::int16_t, 4> intMisses{};
-    std::array<std::int16_t, 4> intMissMark{};
-    std::array<std::array<std::int16_t, 4>, 4> intHasWeapon{}; // [player][type]
-    QString strDead;                 // digits of the players hit this round, in hit order
-    std::int16_t intRound = 0;                 // the round being played (lblcRound shows it)
-    std::array<std::int16_t, 2> intRoundsWon{}; // by the left side (players 1 and 2) and the right (lblLeft, lblRight)
-    bool blnRoundOver = false;
-    bool blnMatchOver = false;       // EndGame has shown the summary: the match is over for good
-    bool blnDay = false;
-    QString strCheat;                // typed-code buffer
-    bool blnGodMode = false;
-    bool blnFlyMode = false;
-    bool blnAllBananas = false;
     std::int16_t intMidiTrack = 0;
     std::int16_t intMidiSeconds = 0;
     // The track draws. When a track ends depends on the wall clock, so its draws must not come from
@@ -280,7 +286,7 @@ private:
     void takeStep(const model::Step& step);
     void runFedSteps(std::uint32_t pause);
     bool stepAllowed(const model::Step& step) const;
-    bool offers(int type) const; // the player who has the turn may choose this type
+    bool offers(int type) const { return model::isWeaponIndex(type) && match.offers(model::weaponAt(type)); }
     void closeThrowIfOver();
     void deferredThrow();
     // Stops driving with a fault that names the throw (by default the one being driven).

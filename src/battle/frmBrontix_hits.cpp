@@ -17,8 +17,6 @@ namespace {
 constexpr int kDanceFrames = 12;       // poses 1, 2, 1, 2, ... ending on pose 2
 constexpr int kDanceFrameMs = 40;
 constexpr int kEndDialogDelayMs = 5000; // the summary stands alone this long before the dialog
-constexpr int kSpecialTypes = model::kWeaponTypes - 1; // every type but the banana can be awarded
-constexpr int kMissDraws = 9;          // the award's second draw: 1 .. 9
 
 QString characterFile(const QString& character, const QString& suffix)
 {
@@ -36,25 +34,6 @@ QString cryFor(const QString& character)
 }
 
 bool isDead(const frmBrontix& f, int i) { return f.Player[i] && f.Player[i]->top() > frmBrontix::kFieldHeight; }
-
-// The round's score after a kill; sets blnRoundOver when the round has ended.
-void scoreRound(frmBrontix& f, int hit)
-{
-    constexpr std::size_t kLeft = 0;
-    constexpr std::size_t kRight = 1;
-    if (modMain::intGameType == 1) {
-        ++f.intRoundsWon[hit != 0 ? kLeft : kRight]; // a self-hit gives the round away too
-    } else if (isDead(f, 0) && isDead(f, 1)) {
-        ++f.intRoundsWon[kRight];
-    } else if (isDead(f, 2) && isDead(f, 3)) {
-        ++f.intRoundsWon[kLeft];
-    } else {
-        return; // "2 vs 2" with both sides still standing: the round goes on
-    }
-    ++f.intRound;
-    f.ShowRounds();
-    f.blnRoundOver = true;
-}
 
 } // namespace
 
@@ -87,11 +66,11 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
     if (isUnloaded())
         return;
     strDead += QString::number(intHit);
-    scoreRound(*this, intHit);
+    const std::array<bool, 4> dead{isDead(*this, 0), isDead(*this, 1), isDead(*this, 2), isDead(*this, 3)};
+    if (match.scoreRound(modMain::intGameType, intHit, dead))
+        ShowRounds();
 
-    const std::int32_t before = lngPoints[thrower];
-    lngPoints[thrower] += scoring::killPoints(modMain::intGameType, thrower, intHit);
-    ShowPoints(lngPoints[thrower] > before ? scoring::kKillPoints : scoring::kOwnSidePoints);
+    ShowPoints(static_cast<std::int16_t>(match.payKill(modMain::intGameType, thrower, intHit)));
     if (isUnloaded())
         return;
 
@@ -112,7 +91,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
     if (isUnloaded())
         return;
 
-    if (intRoundsWon[0] == modMain::intFragLimit || intRoundsWon[1] == modMain::intFragLimit) {
+    if (match.matchWon(modMain::intFragLimit)) {
         --intRound; // it shows the last round played
         ShowRounds();
         EndGame();
@@ -126,14 +105,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         return;
     }
 
-    const int j = static_cast<int>(num::Int(kSpecialTypes * platform::rnd())) + 1;
-    const int d = intMisses[thrower] - intMissMark[thrower];
-    const int r = scoring::awardNeedsDraw(d) ? static_cast<int>(num::Int(kMissDraws * platform::rnd())) + 1 : 0;
-    if (scoring::awardDecision(d, r) && intHasWeapon[intPlayer][j] == 0)
-        intHasWeapon[thrower][j] = 1;
-
-    if (modMain::intGameType == 2)
-        intMissMark[thrower] = intMisses[thrower];
+    match.awardAfterKill(modMain::intGameType, thrower, platform::rnd);
 
     if (modMain::intGameType == 1 || scoring::roundOverIn2v2(strDead))
         GameLoad();

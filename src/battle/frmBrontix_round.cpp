@@ -125,8 +125,12 @@ void frmBrontix::Form_Load()
     imgProjectile->lower();
     if (isDriven())
         startPlayback();
-    else if (listeners().matchStarted)
-        listeners().matchStarted(*this);
+    else {
+        if (listeners().matchStarted)
+            listeners().matchStarted(*this);
+        if (listeners().turnReady && !isUnloaded())
+            listeners().turnReady(*this);
+    }
 }
 
 void frmBrontix::GameLoad()

@@ -18,18 +18,9 @@ std::uint64_t frmBrontix::stateHash() const
         h.add(std::int64_t{p->left()});
         h.add(std::int64_t{p->top()});
         h.add(p->image());
-        h.add(std::int64_t{lngPoints[i]});
-        h.add(std::int64_t{intFrags[i]});
-        h.add(std::int64_t{intMisses[i]});
-        h.add(std::int64_t{intMissMark[i]});
-        for (const std::int16_t held : intHasWeapon[i])
-            h.add(std::int64_t{held});
+        match.hashPlayer(h, static_cast<int>(i));
     }
-    h.add(std::int64_t{intPlayer});
-    h.add(std::int64_t{intRound});
-    h.add(std::int64_t{intRoundsWon[0]});
-    h.add(std::int64_t{intRoundsWon[1]});
-    h.add(strDead);
+    match.hashMatch(h);
     h.add(modMain::dblWind);
     h.add(std::int64_t{modMain::intWindDir});
     h.add(QString::fromStdString(platform::randomState()));

@@ -101,15 +101,6 @@ bool frmBrontix::stepAllowed(const model::Step& step) const
     return false;
 }
 
-bool frmBrontix::offers(int type) const
-{
-    if (!model::isWeaponIndex(type))
-        return false;
-    const bool held = intPlayer >= 0 && intPlayer < model::kMaxPlayers
-                      && intHasWeapon[static_cast<std::size_t>(intPlayer)][static_cast<std::size_t>(type)] == 1;
-    return !model::isSpecial(model::weaponAt(type)) || blnAllBananas || held;
-}
-
 void frmBrontix::runStep(const model::Step& step)
 {
     switch (step.kind) {
@@ -146,6 +137,8 @@ void frmBrontix::closeThrowIfOver()
         heard.throwEnded(*this, m_tape.record().throws.back(), intRoundsWon[0] + intRoundsWon[1] != m_roundsWonAtThrow);
     if (blnMatchOver && heard.matchEnded && !isUnloaded())
         heard.matchEnded(*this);
+    else if (!blnMatchOver && heard.turnReady && !isUnloaded())
+        heard.turnReady(*this);
 }
 
 bool frmBrontix::Throw(const model::Throw& command)

@@ -42,13 +42,11 @@ void frmBrontix::Afterthrow()
         battlepics::kSpriteSize));
     MakeTransparent(p, 0, 0, p.width(), p.height());
 
-    if (model::isSpecial(intWeapon))
-        intHasWeapon[thrower][static_cast<std::size_t>(model::indexOf(intWeapon))] = 0;
+    match.useThrownType(intPlayer);
     for (const model::ProjectileKind& kind : model::kProjectiles)
         if (model::isSpecial(kind.weapon))
             picSelect[static_cast<std::size_t>(model::indexOf(kind.weapon))]->hide();
     boxSelect->move(kBananaBoxLeft, boxSelect->y());
-    intWeapon = model::Weapon::Banana;
     stepPump();
     if (isUnloaded())
         return;

@@ -30,6 +30,8 @@ set(BATTLE_SOURCES
     src/battle/impact_rules.h
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h
+    src/battle/model/match.cpp
+    src/battle/model/match.h
     src/battle/model/projectiles.h
     src/battle/model/state_hash.h
     src/battle/model/step_tape.cpp

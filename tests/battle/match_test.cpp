@@ -1,0 +1,135 @@
+// The match as a value: the rules of a kill (round score, kill points, the award) and what a player
+// may choose, checked on plain values with scripted draws.
+#include "battle/model/match.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using model::Match;
+using model::Weapon;
+
+namespace {
+
+// A stream of the listed draws; running past its end fails the test.
+struct Draws {
+    std::deque<double> left;
+    int taken = 0;
+    double operator()()
+    {
+        ++taken;
+        if (left.empty()) {
+            ADD_FAILURE() << "one draw too many";
+            return 0;
+        }
+        const double d = left.front();
+        left.pop_front();
+        return d;
+    }
+};
+
+} // namespace
+
+TEST(MatchRules, AKillScoresTheRoundByTheGameTypesOwnRule)
+{
+    const struct {
+        const char* name;
+        int gameType;
+        int hit;
+        std::array<bool, 4> dead;
+        bool over;
+        std::array<std::int16_t, 2> won;
+    } cases[] = {
+        {"1 vs 1: the right player down", 1, 1, {false, true, false, false}, true, {1, 0}},
+        {"1 vs 1: the left player down, by himself too", 1, 0, {true, false, false, false}, true, {0, 1}},
+        {"2 vs 2: one of the right side down", 2, 2, {false, false, true, false}, false, {0, 0}},
+        {"2 vs 2: the whole right side down", 2, 3, {false, false, true, true}, true, {1, 0}},
+        {"2 vs 2: the whole left side down", 2, 1, {true, true, false, false}, true, {0, 1}},
+        {"2 vs 2: one of each side down", 2, 2, {true, false, true, false}, false, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m;
+        m.intRound = 4;
+        EXPECT_EQ(m.scoreRound(c.gameType, c.hit, c.dead), c.over);
+        EXPECT_EQ(m.blnRoundOver, c.over);
+        EXPECT_EQ(m.intRoundsWon, c.won);
+        EXPECT_EQ(m.intRound, c.over ? 5 : 4);
+    }
+}
+
+TEST(MatchRules, AKillPaysTheThrowerAndShowsWhatItPaid)
+{
+    const struct {
+        const char* name;
+        int gameType, thrower, hit;
+        std::int32_t shown, points;
+    } cases[] = {
+        {"an opponent", 1, 0, 1, 25000, 26000},
+        {"himself", 1, 0, 0, -5000, -4000},
+        {"his partner", 2, 2, 3, -5000, -4000},
+        {"an opponent in 2 vs 2", 2, 1, 2, 25000, 26000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m;
+        m.lngPoints[static_cast<std::size_t>(c.thrower)] = 1000;
+        EXPECT_EQ(m.payKill(c.gameType, c.thrower, c.hit), c.shown);
+        EXPECT_EQ(m.lngPoints[static_cast<std::size_t>(c.thrower)], c.points);
+    }
+}
+
+TEST(MatchRules, TheAwardDrawsTheTypeFirstAndTheChanceOnlyForOneToThreeMisses)
+{
+    const struct {
+        const char* name;
+        int misses;                 // since the mark
+        std::deque<double> draws;   // type (x 3, + 1), then chance (x 9, + 1)
+        bool heldByNext;            // the player who has the turn holds the drawn type
+        int awarded;                // the type the thrower gets, 0 for none
+    } cases[] = {
+        {"no miss: always, the type alone drawn", 0, {0.5}, false, 2},
+        {"two misses, r = 4 > 3", 2, {0.0, 0.34}, false, 1},
+        {"two misses, r = 3 is not enough", 2, {0.99, 0.25}, false, 0},
+        {"four misses: never, and no chance drawn", 4, {0.5}, false, 0},
+        {"refused when the next player holds it", 0, {0.99}, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m;
+        m.intPlayer = 1; // the turn has passed on
+        m.intMisses[0] = static_cast<std::int16_t>(5 + c.misses);
+        m.intMissMark[0] = 5;
+        Draws draws{c.draws};
+        const int drawn = static_cast<int>(c.draws.front() * 3) + 1;
+        if (c.heldByNext)
+            m.intHasWeapon[1][static_cast<std::size_t>(drawn)] = 1;
+        m.awardAfterKill(1, 0, std::ref(draws));
+        EXPECT_TRUE(draws.left.empty()) << "every listed draw is taken";
+        for (int type = 1; type < model::kWeaponTypes; ++type)
+            EXPECT_EQ(m.intHasWeapon[0][static_cast<std::size_t>(type)], type == c.awarded ? 1 : 0) << "type " << type;
+        EXPECT_EQ(m.intMissMark[0], 5) << "\"1 vs 1\" keeps the mark: the round starts it afresh";
+    }
+    Match twoVsTwo;
+    twoVsTwo.intMisses[2] = 7;
+    Draws one{{0.1}};
+    twoVsTwo.awardAfterKill(2, 2, std::ref(one));
+    EXPECT_EQ(twoVsTwo.intMissMark[2], 7) << "in \"2 vs 2\" the thrower's misses count afresh";
+}
+
+TEST(MatchRules, AThrownSpecialIsUsedUpAndOnlyHeldTypesAreOffered)
+{
+    Match m;
+    m.intPlayer = 2;
+    m.intHasWeapon[2][1] = 1;
+    EXPECT_TRUE(m.offers(Weapon::Banana));
+    EXPECT_TRUE(m.offers(Weapon::Nuke));
+    EXPECT_FALSE(m.offers(Weapon::War));
+    m.intWeapon = Weapon::Nuke;
+    m.useThrownType(2);
+    EXPECT_EQ(m.intHasWeapon[2][1], 0);
+    EXPECT_EQ(m.intWeapon, Weapon::Banana);
+    EXPECT_FALSE(m.offers(Weapon::Nuke));
+    m.blnAllBananas = true;
+    EXPECT_TRUE(m.offers(Weapon::Magnetic)) << "the typed code offers every type";
+}
