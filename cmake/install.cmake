@@ -87,9 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the program links come from dpkg-shlibdeps; the sound libraries are opened by
-# name when audio starts (src/platform/audio_api.cpp, and ALSA's error hook in audio.cpp), so no
-# linker sees them: they are listed
-# here, at the versions their shared-library files would give when linked, with the soundfont, the
+# name when the audio layer first needs each (src/platform/audio_api.cpp, and ALSA's error hook
+# in audio_mixer.cpp), so no linker sees them: they are listed here, at the versions their shared-library files would give when linked, with the soundfont, the
 # fonts and Qt's platform plugins the program also needs at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -5,7 +5,7 @@ set -euo pipefail
 
 # scdoc writes the manual page; the test set adds the package's tools (dpkg-shlibdeps, which
 # CPack runs through file) and the reviewers' checkers.
-packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
+packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
           timgm6mb-soundfont fonts-wine scdoc)
 case "${1:-run}" in
     # xvfb, xdotool: the real-display tests

@@ -1,23 +1,27 @@
-// Fills the audio layer's table of SDL2, SDL2_mixer and libsndfile functions with dlopen and dlsym,
-// once, when audio first opens (on the music worker after the title's first frame).
+// Fills the audio layer's table of libsndfile, ALSA, SDL2 and SDL2_mixer functions with dlopen and
+// dlsym, each library once, when the audio layer first needs it.
 #include "platform/audio_api.h"
 
 #include <QFile>
 #include <QtGlobal>
 #include <dlfcn.h>
 
+#include <array>
 #include <mutex>
-#include <optional>
 
 namespace platform::audio_detail {
 
 namespace {
 
+constexpr std::size_t kLibraries = 4;
+
 struct Loader {
+    std::mutex lock; // held while a library loads: its entries are written then, and only then
     AudioLibraryNames names;
-    std::optional<std::once_flag> once{std::in_place}; // emplaced afresh by setAudioLibraryNames
+    std::array<bool, kLibraries> tried{};
+    std::array<bool, kLibraries> loaded{};
+    std::array<QString, kLibraries> errors;
     AudioApi table;
-    bool loaded = false;
 };
 
 Loader& loader()
@@ -25,6 +29,8 @@ Loader& loader()
     static Loader l;
     return l;
 }
+
+std::size_t indexOf(AudioLibrary library) { return static_cast<std::size_t>(library); }
 
 // RTLD_NOW: a library whose own dependencies lack a symbol fails here, not in the middle of a call.
 // The handle is never closed: the mixer's threads and callbacks run until the process ends.
@@ -50,39 +56,52 @@ bool resolve(void* library, const QString& libraryName, const char* name, Functi
 
 } // namespace
 
-bool fillAudioApi(const AudioLibraryNames& names, AudioApi& table, QString& error)
+bool fillAudioApi(AudioLibrary library, const AudioLibraryNames& names, AudioApi& table, QString& error)
 {
-    table = AudioApi{};
-    void* const mixer = openLibrary(names.mixer, error);
-    void* const sdl = mixer ? openLibrary(names.sdl, error) : nullptr;
-    void* const sndfile = sdl ? openLibrary(names.sndfile, error) : nullptr;
-    bool ok = sndfile != nullptr;
-#define BRONTIX_RESOLVE(library, name) ok = ok && resolve(library, names.library, #name, table.name, error);
-#define BRONTIX_RESOLVE_MIXER(name) BRONTIX_RESOLVE(mixer, name)
-#define BRONTIX_RESOLVE_SDL(name) BRONTIX_RESOLVE(sdl, name)
-#define BRONTIX_RESOLVE_SNDFILE(name) BRONTIX_RESOLVE(sndfile, name)
-    BRONTIX_AUDIO_MIXER_FUNCTIONS(BRONTIX_RESOLVE_MIXER)
-    BRONTIX_AUDIO_SDL_FUNCTIONS(BRONTIX_RESOLVE_SDL)
-    BRONTIX_AUDIO_SNDFILE_FUNCTIONS(BRONTIX_RESOLVE_SNDFILE)
-#undef BRONTIX_RESOLVE_SNDFILE
-#undef BRONTIX_RESOLVE_SDL
-#undef BRONTIX_RESOLVE_MIXER
+    // Resolved into a copy and written into the table one entry of this library at a time: other
+    // threads may be calling through the other libraries' entries meanwhile.
+    AudioApi found;
+    bool ok = false;
+#define BRONTIX_RESOLVE(name) ok = ok && resolve(handle, libraryName, #name, found.name, error);
+#define BRONTIX_STORE(name) table.name = ok ? found.name : nullptr; // half a library is no library
+#define BRONTIX_LIBRARY(kind, nameField, FUNCTIONS)                                                 \
+    case AudioLibrary::kind: {                                                                      \
+        const QString& libraryName = names.nameField;                                               \
+        void* const handle = openLibrary(libraryName, error);                                       \
+        ok = handle != nullptr;                                                                     \
+        FUNCTIONS(BRONTIX_RESOLVE)                                                                  \
+        FUNCTIONS(BRONTIX_STORE)                                                                    \
+        break;                                                                                      \
+    }
+    switch (library) {
+        BRONTIX_LIBRARY(Sndfile, sndfile, BRONTIX_AUDIO_SNDFILE_FUNCTIONS)
+        BRONTIX_LIBRARY(Alsa, alsa, BRONTIX_AUDIO_ALSA_FUNCTIONS)
+        BRONTIX_LIBRARY(Sdl, sdl, BRONTIX_AUDIO_SDL_FUNCTIONS)
+        BRONTIX_LIBRARY(Mixer, mixer, BRONTIX_AUDIO_MIXER_FUNCTIONS)
+    }
+#undef BRONTIX_LIBRARY
+#undef BRONTIX_STORE
 #undef BRONTIX_RESOLVE
-    if (!ok)
-        table = AudioApi{}; // half a table is no table: nothing may call through it
     return ok;
 }
 
-const AudioApi* loadAudioApi()
+const AudioApi* loadAudioApi(AudioLibrary library, QString* error)
 {
     Loader& l = loader();
-    std::call_once(*l.once, [&l] {
-        QString error;
-        l.loaded = fillAudioApi(l.names, l.table, error);
-        if (!l.loaded)
-            qWarning("Brontix 2 plays without sound: %s", qPrintable(error));
-    });
-    return l.loaded ? &l.table : nullptr;
+    const std::size_t i = indexOf(library);
+    std::lock_guard<std::mutex> guard(l.lock);
+    if (!l.tried[i]) {
+        l.tried[i] = true;
+        l.loaded[i] = fillAudioApi(library, l.names, l.table, l.errors[i]);
+        // Once per library. Without ALSA the mixer's device is tried instead: nothing to say yet.
+        if (!l.loaded[i] && library == AudioLibrary::Sndfile)
+            qWarning("Brontix 2 plays without sound: %s", qPrintable(l.errors[i]));
+        else if (!l.loaded[i] && library != AudioLibrary::Alsa)
+            qWarning("Brontix 2 plays without music: %s", qPrintable(l.errors[i]));
+    }
+    if (!l.loaded[i] && error)
+        *error = l.errors[i];
+    return l.loaded[i] ? &l.table : nullptr;
 }
 
 const AudioApi& audioApi() { return loader().table; }
@@ -90,9 +109,11 @@ const AudioApi& audioApi() { return loader().table; }
 void setAudioLibraryNames(const AudioLibraryNames& names)
 {
     Loader& l = loader();
+    std::lock_guard<std::mutex> guard(l.lock);
     l.names = names;
-    l.once.emplace();
-    l.loaded = false;
+    l.tried = {};
+    l.loaded = {};
+    l.errors = {};
     l.table = AudioApi{};
 }
 

@@ -1,5 +1,6 @@
 // Music through a worker thread that carries out the textual media commands in order (tracks load
-// off the user-interface thread), and closes the mixer's device once it has been idle a while.
+// off the user-interface thread; the first opens SDL2_mixer), and closes the device once it has
+// been idle a while.
 #include "platform/audio_state.h"
 #include "platform/media_file.h"
 
@@ -37,24 +38,34 @@ void closeTrack(Audio& a)
 
 // Decodes a large sound here, off the user-interface thread, and plays it if no other sound has
 // been asked for meanwhile. Only this thread closes the device, so it stays open while decoding.
+// A sound of a kind only SDL2_mixer reads opens the mixer here first (as a track would).
 void decodeAndPlay(Audio& a, const MusicCommand& c)
 {
     DeviceFormat format;
-    {
-        std::lock_guard<std::mutex> guard(a.deviceLock);
-        if (!a.deviceOpen || c.soundGeneration != a.soundGeneration)
-            return;
-        format = currentFormat(a);
+    Backend backend = Backend::Own;
+    DecodedSound sound;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(a.deviceLock);
+            if (!a.deviceOpen || c.soundGeneration != a.soundGeneration)
+                return;
+            if (sound.needsMixer && !switchToMixer(a))
+                return; // no mixer: silent
+            format = currentFormat(a);
+            backend = a.backend;
+        }
+        sound = decodeSoundFile(c.path, format, backend == Backend::Mixer);
+        if (!sound.needsMixer)
+            break;
     }
-    DecodedSound sound = decodeSoundFile(c.path, format);
     std::lock_guard<std::mutex> guard(a.deviceLock);
     const DeviceFormat now = currentFormat(a);
     const bool sameFormat = now.freq == format.freq && now.format == format.format && now.channels == format.channels;
-    if (!a.deviceOpen || c.soundGeneration != a.soundGeneration || !sameFormat) {
+    if (!a.deviceOpen || c.soundGeneration != a.soundGeneration || !sameFormat || a.backend != backend) {
         freeDecodedSound(sound); // another sound was asked for since: this one never plays
         return;
     }
-    playDecoded(a.sounds.insert(c.path, c.stamp, sound));
+    playDecoded(a, a.sounds.insert(c.path, c.stamp, sound));
 }
 
 void carryOut(Audio& a, const MusicCommand& c)
@@ -86,7 +97,9 @@ void carryOut(Audio& a, const MusicCommand& c)
     {
         // Only this thread closes the device: once open here it stays open while the track loads.
         std::lock_guard<std::mutex> guard(a.deviceLock);
-        openMixer(a);
+        if (!switchToMixer(a))
+            return; // no SDL2_mixer: the effects play on without music
+        openDeviceAgain(a);
         if (!a.deviceOpen)
             return;
     }
@@ -273,7 +286,7 @@ bool musicPlaying()
         std::lock_guard<std::mutex> guard(a.lock);
         open = !a.trackPath.isEmpty();
     }
-    return open && audioApi().Mix_PlayingMusic();
+    return open && a.backend == Backend::Mixer && audioApi().Mix_PlayingMusic();
 }
 
 QString musicPath()

@@ -27,18 +27,26 @@ void closeEverything(Audio& a)
     stopMusicWorker(a);
     if (!a.open)
         return; // the opening failed: nothing was brought up
-    if (a.deviceOpen)
-        audioApi().Mix_HaltChannel(kEffectChannel);
-    a.sounds.clear();
-    audioApi().Mix_ChannelFinished(nullptr);
-    audioApi().Mix_HookMusicFinished(nullptr);
-    a.device = 0;
-    audioApi().Mix_SetPostMix(nullptr, nullptr);
-    if (a.deviceOpen)
-        audioApi().Mix_CloseAudio();
+    if (a.backend == Backend::Own) {
+        a.output.close();
+        a.sounds.clear();
+    } else {
+        haltMixerEffect(a);
+        a.sounds.clear();
+        audioApi().Mix_ChannelFinished(nullptr);
+        audioApi().Mix_HookMusicFinished(nullptr);
+        a.device = 0;
+        audioApi().Mix_SetPostMix(nullptr, nullptr);
+        if (a.deviceOpen)
+            audioApi().Mix_CloseAudio();
+    }
     a.deviceOpen = false;
-    audioApi().Mix_Quit();
-    audioApi().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (a.sdlAudioUp) {
+        audioApi().Mix_Quit();
+        audioApi().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        a.sdlAudioUp = false;
+    }
+    a.backend = Backend::Own; // the next opening starts with our own output again
     a.open = false;
     a.silent = true;
 }

@@ -1,6 +1,9 @@
-// Sound effects decoded once and kept by path (the audio layer's cache): WAV through SDL2_mixer,
-// Sun .au and what else SDL2_mixer cannot read through libsndfile, all in the device's format.
+// Sound effects decoded once and kept by path (the audio layer's cache), all in the device's format:
+// before the first track by libsndfile (and SDL2 for what only it reads), once the mixer is open
+// WAV through SDL2_mixer, Sun .au and what else SDL2_mixer cannot read through libsndfile.
 #pragma once
+
+#include "platform/audio_convert.h"
 
 #include <QString>
 #include <SDL_mixer.h>
@@ -25,23 +28,23 @@ struct FileStamp {
 // The stamp of a regular file; nullopt for a missing path, a folder or anything else.
 std::optional<FileStamp> regularFileStamp(const QString& path);
 
-// The format the mixer's device was opened with, which decoded sounds are converted to.
-struct DeviceFormat {
-    int freq = 0; // in Hz
-    Uint16 format = AUDIO_S16SYS;
-    int channels = 0;
-};
-
-// A sound decoded in the device's format: chunk is null when the file cannot be read.
+// A sound decoded in the device's format. Decoded by SDL2_mixer it is a chunk of its own (buffer
+// null); decoded by our code it is buffer (std::malloc), under a chunk quick-loaded over it once the
+// mixer plays it. Nothing decoded (both null) when the file cannot be read, or when it is of a kind
+// that only SDL2_mixer reads and the mixer was not to be used (needsMixer).
 struct DecodedSound {
     Mix_Chunk* chunk = nullptr;
-    Uint8* buffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free), or null
-    std::size_t bytes = 0;
+    Uint8* buffer = nullptr;
+    std::size_t bytes = 0; // of samples, interleaved in the device's format
+    bool needsMixer = false;
+    bool readable() const { return chunk || buffer; }
+    const Uint8* samples() const { return buffer ? buffer : chunk ? chunk->abuf : nullptr; }
 };
-// Reads and decodes the sound at path (see SoundCache::decoded for what is unreadable). Any thread
-// may decode while the device stays open.
-DecodedSound decodeSoundFile(const QString& path, const DeviceFormat& device);
-// Frees a decoded sound that no channel plays.
+// Reads and decodes the sound at path (see SoundCache::decoded for what is unreadable), with
+// SDL2_mixer (open, in device's format) or without it. Any thread may decode while the device stays
+// open.
+DecodedSound decodeSoundFile(const QString& path, const DeviceFormat& device, bool withMixer);
+// Frees a decoded sound that nothing plays.
 void freeDecodedSound(DecodedSound& sound);
 
 class SoundCache {
@@ -57,11 +60,13 @@ public:
     // unchanged, else decoded afresh; null when it cannot be read, is not a regular file, is larger
     // than kMaxSoundFileBytes or longer than kMaxDecodedBytes once converted (silent, no message). Entries
     // may be freed: the effect channel must be halted.
-    Mix_Chunk* decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device);
+    const DecodedSound* decoded(const QString& path, const FileStamp& stamp, const DeviceFormat& device, bool withMixer);
     // The kept sound of the file as stamped, or null (a stale entry for the path is freed then).
-    Mix_Chunk* find(const QString& path, const FileStamp& stamp);
-    // Keeps a sound decoded elsewhere and returns its chunk (null for an unreadable one).
-    Mix_Chunk* insert(const QString& path, const FileStamp& stamp, const DecodedSound& sound);
+    const DecodedSound* find(const QString& path, const FileStamp& stamp);
+    // Keeps a sound decoded elsewhere and returns it (null for an unreadable one).
+    const DecodedSound* insert(const QString& path, const FileStamp& stamp, const DecodedSound& sound);
+    // Hands over the entry whose samples start at samples, no longer kept (nothing if none is).
+    DecodedSound take(const Uint8* samples);
     // Frees every entry (the effect channel must be halted).
     void clear();
 
@@ -69,9 +74,7 @@ private:
     struct Entry {
         QString path;
         FileStamp stamp;
-        Mix_Chunk* chunk = nullptr;
-        Uint8* buffer = nullptr; // our decoded samples under a quick-loaded chunk (SDL_free), or null
-        std::size_t bytes = 0;
+        DecodedSound sound;
     };
     void release(Entry& entry);
 

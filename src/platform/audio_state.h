@@ -1,9 +1,10 @@
-// The audio layer's shared state, private to audio.cpp (the mixer's device and the effect channel)
-// and audio_music.cpp (the music worker and the media commands).
+// The audio layer's shared state, private to audio.cpp (the effect channel), audio_mixer.cpp
+// (SDL2_mixer's device) and audio_music.cpp (the music worker and the media commands).
 #pragma once
 
 #include "platform/audio.h"
 #include "platform/audio_api.h"
+#include "platform/audio_output.h"
 #include "platform/audio_sounds.h"
 
 #include <QByteArray>
@@ -37,18 +38,32 @@ struct MusicCommand {
     std::uint64_t soundGeneration = 0;
 };
 
+// What plays the effects: our own output until the first track, SDL2_mixer from then on (the
+// music needs it, and its device is the one device open).
+enum class Backend { Own, Mixer };
+
+// Our output's callbacks (audio.cpp): every mixed buffer, and a sound mixed to its end.
+void ownMixed(const std::int16_t* samples, int count);
+void ownFinished();
+
 struct Audio {
-    std::atomic<bool> open{false};    // SDL's audio is up and the worker runs (the device may be idle-closed)
+    std::atomic<bool> open{false};    // audio is up and the worker runs (the device may be idle-closed)
     std::atomic<bool> opening{false}; // the worker is opening it (audioStart); requests wait for it
     QString pendingSound;             // asked for while opening: starts once open (under deviceLock)
-    bool silent = true;  // the dummy driver, or nothing
+    bool silent = true;  // no device (our output's or SDL's dummy driver), or nothing
+    std::atomic<Backend> backend{Backend::Own}; // changed on the worker, under deviceLock
+    bool ownWithoutDevice = false;              // our output runs with no device (the dummy driver asked for)
+    EffectOutput output{ownMixed, ownFinished};
+    bool sdlAudioUp = false;                    // SDL's audio and the mixer were brought up: closed at the end
+    DecodedSound carried; // what was left of the sound playing when the mixer took over (under deviceLock)
     int deviceFreq = kMixFrequency;
     Uint16 deviceFormat = AUDIO_S16SYS;
     int deviceChannels = kMixChannels;
 
-    // The mixer's device: open and close against its use by the two threads. Only the worker closes
-    // it (after a delay of silence); a sound or a track opens it again. Opening it again takes a few
-    // milliseconds on a real device: the delay keeps that out of steady play.
+    // The device (our output's or the mixer's): open and close against its use by the two threads.
+    // Only the worker closes it (after a delay of silence); a sound or a track opens it again.
+    // Opening it again takes a few milliseconds on a real device: the delay keeps that out of steady
+    // play.
     std::mutex deviceLock;
     bool deviceOpen = false;
     bool idlePending = false;      // nothing plays since the last start (under lock)
@@ -92,9 +107,9 @@ void shutdownAtExit();
 // Adds a request to the bounded log (on the user-interface thread).
 void logRequest(AudioRequest::Kind kind, const QString& text);
 
-// ---- The device side (audio.cpp).
-// Opens the mixer's device again after an idle close (under deviceLock); does nothing when open.
-void openMixer(Audio& a);
+// ---- The effect channel and the device (audio.cpp).
+// Opens the device again after an idle close (under deviceLock); does nothing when open.
+void openDeviceAgain(Audio& a);
 // Before anything is started on the effect channel or the music stream.
 void resumeDevice();
 // Closes the device if nothing plays and no track is loaded (on the worker, which owns the track).
@@ -102,12 +117,30 @@ void closeIfIdle(Audio& a);
 // The format sounds are decoded to now (under deviceLock).
 DeviceFormat currentFormat(const Audio& a);
 // Starts a decoded sound on the effect channel (under deviceLock, device open); nothing for null.
-void playDecoded(Mix_Chunk* chunk);
-// Brings SDL's audio up and opens the mixer's device (falling back to the dummy driver); false when
-// even that fails. Runs on the thread that opens audio, before the worker carries out any command.
+void playDecoded(Audio& a, const DecodedSound* sound);
+// Opens audio: our output on ALSA (or with no device when the dummy driver is asked for), else
+// SDL2_mixer's device; false when even that fails. Runs on the thread that opens audio, before the
+// worker carries out any command.
 bool openAudio(Audio& a);
 // The end of audioStart's opening, on the worker: open or failed, then the sound asked for meanwhile.
 void finishOpening(Audio& a, bool ok);
+// Tells the worker that nothing plays now, so that it closes the device if it stays so.
+void noteIdle();
+
+// ---- SDL2_mixer's device (audio_mixer.cpp).
+// Brings SDL's audio up and opens the mixer's device (on the dummy driver with withoutDevice, else
+// on what the environment asks for, falling back to the dummy driver); false when even that fails.
+bool openMixerAudio(Audio& a, bool withoutDevice);
+// From our output to the mixer (under deviceLock, on the worker): closes our output, opens the
+// mixer's device and goes on with the sound playing where it was. True when the mixer plays now;
+// false (our output open again) when SDL2 or SDL2_mixer is missing or cannot open.
+bool switchToMixer(Audio& a);
+// Opens the mixer's device again after an idle close (under deviceLock).
+void openMixerAgain(Audio& a);
+// Halts the mixer's effect channel and frees what was carried over to it (under deviceLock).
+void haltMixerEffect(Audio& a);
+// Closes the mixer's device (under deviceLock; nothing plays).
+void closeMixerDevice(Audio& a);
 
 // ---- The music side (audio_music.cpp).
 // Starts the worker that carries out the media commands and closes the idle device; with

@@ -3,7 +3,14 @@ set(PLATFORM_SOURCES
     src/platform/audio_api.h
     src/platform/audio.cpp
     src/platform/audio.h
+    src/platform/audio_convert.cpp
+    src/platform/audio_convert.h
+    src/platform/audio_decode.cpp
+    src/platform/audio_decode.h
+    src/platform/audio_mixer.cpp
     src/platform/audio_music.cpp
+    src/platform/audio_output.cpp
+    src/platform/audio_output.h
     src/platform/audio_shutdown.cpp
     src/platform/audio_sounds.cpp
     src/platform/audio_sounds.h

@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 
 #include "platform/audio.h"
+#include "platform/audio_sounds.h"
 #include "platform/sound_files.h"
 
 #include <QDataStream>
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
@@ -286,6 +289,92 @@ TEST_F(AudioTest, TheIdleDeviceClosesAndOpensAgainForTheNextSoundOrTrack)
     platform::waitMusicIdle();
     EXPECT_TRUE(platform::audioDeviceOpen()) << "a track is loaded";
     EXPECT_TRUE(mixerProducesSound(500));
+}
+
+// Both effect outputs hand the device the decoded samples, then silence: our own until the first
+// track, SDL2_mixer's after it.
+TEST_F(AudioTest, BothOutputsPlayTheDecodedSamplesThenSilence)
+{
+    const QString wav = writeWav(dir.filePath(QStringLiteral("tone.wav")), 22050, 0.3);
+    const QString midi = writeMidi(dir.filePath(QStringLiteral("notes.mid")));
+    for (const bool mixer : {false, true}) {
+        SCOPED_TRACE(mixer ? "SDL2_mixer" : "our own output");
+        ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
+        ASSERT_TRUE(platform::audioInit());
+        if (mixer) { // a track opens the mixer; closed, it leaves the mixer playing the effects
+            platform::mediaCommand(QStringLiteral("play ") + midi);
+            platform::mediaCommand(QStringLiteral("close ") + midi);
+            platform::waitMusicIdle();
+        }
+        platform::DecodedSound decoded = platform::decodeSoundFile(wav, {22050, AUDIO_S16SYS, 2}, mixer);
+        ASSERT_TRUE(decoded.readable());
+        std::vector<std::int16_t> expected(decoded.bytes / 2);
+        std::memcpy(expected.data(), decoded.samples(), decoded.bytes);
+        platform::freeDecodedSound(decoded);
+
+        std::mutex m;
+        std::condition_variable done;
+        std::vector<std::int16_t> heard;
+        platform::setPostMixObserver([&](const std::int16_t* samples, int count) {
+            std::lock_guard<std::mutex> g(m);
+            heard.insert(heard.end(), samples, samples + count);
+            done.notify_all();
+        });
+        platform::playSound(wav);
+        std::unique_lock<std::mutex> g(m);
+        // Buffers before the sound are silent: the sound starts where its first sound sample is heard.
+        const auto loud = [](std::int16_t v) { return v != 0; };
+        const std::ptrdiff_t lead = std::find_if(expected.begin(), expected.end(), loud) - expected.begin();
+        const auto start = [&] {
+            const auto first = std::find_if(heard.begin(), heard.end(), loud);
+            return first - heard.begin() >= lead ? first - lead : heard.end();
+        };
+        done.wait_for(g, std::chrono::seconds(10), [&] { return heard.end() - start() >= std::ptrdiff_t(expected.size()); });
+        const std::vector<std::int16_t> got(start(), heard.end());
+        g.unlock();
+        platform::setPostMixObserver({});
+        ASSERT_GE(got.size(), expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), got.begin()));
+        EXPECT_TRUE(std::all_of(got.begin() + std::ptrdiff_t(expected.size()), got.end(), [](std::int16_t v) { return v == 0; }));
+    }
+}
+
+// The first track opens SDL2_mixer in place of our own output: the sound playing goes on there.
+TEST_F(AudioTest, TheFirstTrackTakesTheSoundPlayingOverToTheMixer)
+{
+    ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
+    ASSERT_TRUE(platform::audioInit());
+    platform::playSound(writeWav(dir.filePath(QStringLiteral("long.wav")), 22050, 5.0));
+    ASSERT_TRUE(platform::soundPlaying());
+    platform::mediaCommand(QStringLiteral("play ") + writeMidi(dir.filePath(QStringLiteral("notes.mid"))));
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::musicPlaying());
+    EXPECT_TRUE(platform::soundPlaying());
+    EXPECT_TRUE(mixerProducesSound(4000)) << "the tone is louder than the piano";
+}
+
+// A sound of a kind only SDL2_mixer reads (AIFF here, under a .wav name) opens the mixer and plays.
+TEST_F(AudioTest, AKindOnlyTheMixerReadsPlaysOnceTheMixerIsOpen)
+{
+    ASSERT_TRUE(platform::audioShutdown(testsupport::kAudioCloseLimit));
+    ASSERT_TRUE(platform::audioInit());
+    const auto be32 = [](quint32 v) { v = qToBigEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    QByteArray ssnd = be32(0) + be32(0);
+    for (const std::int16_t v : tone(22050, 2.0)) {
+        const auto big = qToBigEndian(v);
+        ssnd += QByteArray(reinterpret_cast<const char*>(&big), 2);
+    }
+    const QByteArray comm = QByteArray::fromHex("0001") + be32(44100) + QByteArray::fromHex("0010400DAC44000000000000");
+    const QByteArray body = "AIFFCOMM" + be32(18) + comm + "SSND" + be32(static_cast<quint32>(ssnd.size())) + ssnd;
+    const QString path = dir.filePath(QStringLiteral("aiff.wav"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("FORM" + be32(static_cast<quint32>(body.size())) + body);
+    f.close();
+    platform::playSound(path);
+    platform::waitMusicIdle();
+    EXPECT_TRUE(platform::soundPlaying());
+    EXPECT_TRUE(mixerProducesSound(4000));
 }
 
 TEST_F(AudioTest, TheLogKeepsTheNewestRequests)

@@ -12,5 +12,5 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/surface_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/system_test.cpp
 )
-# audio_api_test compares the loaded table with libsndfile's functions as linked.
-target_link_libraries(brontix2_platform_tests PRIVATE PkgConfig::SNDFILE)
+# audio_api_test compares the loaded table with libsndfile's and ALSA's functions as linked.
+target_link_libraries(brontix2_platform_tests PRIVATE PkgConfig::SNDFILE PkgConfig::ALSA)

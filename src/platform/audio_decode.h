@@ -1,0 +1,24 @@
+// Decoding a sound file's bytes into the device's format: the audio layer's decoders, private to
+// audio_sounds.cpp.
+#pragma once
+
+#include "platform/audio_sounds.h"
+
+#include <QByteArray>
+
+namespace platform::audio_detail {
+
+// Whether libsndfile, reading the header, finds a sound too long to keep once converted (a
+// plausible length at an absurd sample rate included). A file it cannot read is left to the others.
+bool tooLongOnceConverted(const QByteArray& bytes, const DeviceFormat& device);
+
+// SDL2_mixer's way (its device open in device's format): WAV and the other kinds it reads by
+// SDL2_mixer, Sun .au (au) and what it cannot read by libsndfile.
+DecodedSound decodeWithMixer(const QByteArray& bytes, bool au, const DeviceFormat& device);
+
+// The same samples without SDL2_mixer: RIFF WAV by libsndfile where that gives SDL's very samples
+// (8-bit mono, 16-bit mono or stereo, at the device's rate), else by SDL2 as SDL2_mixer would; Sun
+// .au and what SDL2 cannot read by libsndfile. Anything else only SDL2_mixer reads: needsMixer.
+DecodedSound decodeWithoutMixer(const QByteArray& bytes, bool au, const DeviceFormat& device);
+
+} // namespace platform::audio_detail
