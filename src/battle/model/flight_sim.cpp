@@ -1,4 +1,4 @@
-// The collision test's probes and a flight flown in advance to its first contact.
+// The collision test's probes, a flight of any type flown in advance, and the building a nuke takes.
 #include "battle/model/flight_sim.h"
 
 #include "battle/impact_rules.h"
@@ -54,13 +54,33 @@ flight::Point Flight::step()
 {
     ++tick;
     drift = flight::driftStep(drift, wind, windDir);
-    const flight::Velocity v = flight::velocity(velocity, angle, drift, 0, 0);
+    const flight::Velocity v = flight::velocity(velocity, angle, drift, pull.x, pull.y);
     return flight::position(launchX, launchY, tick, divisor, gravity, v);
 }
 
-FlightEnd flyToFirstContact(const FieldView& field, int thrower, Flight flight, const Schedule& schedule,
-                            int stepLimit)
+namespace {
+
+// The pull after a step, from the players' sprites as the battle's Magnetic() reads them.
+flight::Pull pullAfterStep(const FieldView& field, int thrower, const Flight& flight, flight::Point at)
 {
+    std::array<flight::Body, kMaxPlayers> bodies{};
+    for (int i = 0; i < field.playerCount; ++i) {
+        const SpriteView& s = field.players[static_cast<std::size_t>(i)];
+        bodies[static_cast<std::size_t>(i)] = s.pixels ? flight::Body{double(s.left), double(s.top), double(s.pixels->width())}
+                                                       : flight::Body{0, 1e9, 0}; // never within reach
+    }
+    const flight::Body projectile{double(at.x), double(at.y), double(flight.width)};
+    return flight::magneticPull(std::span<const flight::Body>(bodies.data(), field.playerCount), thrower,
+                                projectile, flight.pull);
+}
+
+} // namespace
+
+FlightEnd flyThrow(const FieldView& field, int thrower, Flight flight, Weapon weapon, const Schedule& schedule,
+                   std::vector<flight::Point>* path, int stepLimit)
+{
+    const ProjectileKind& kind = kindOf(weapon);
+    const bool digs = kind.building == OnBuilding::DigThrough;
     const std::int64_t stepMs = std::max(1, schedule.stepMs);
     const std::int64_t testMs = std::max(1, schedule.testMs);
     FlightEnd end;
@@ -72,16 +92,61 @@ FlightEnd flyToFirstContact(const FieldView& field, int thrower, Flight flight, 
         if (nextStep < nextTest || (nextStep == nextTest && schedule.stepFirst)) {
             end.at = flight.step();
             ++end.steps;
+            if (path)
+                path->push_back(end.at);
             if (flight::offField(end.at.x, end.at.y))
                 return end;
+            if (kind.magnetic)
+                flight.pull = pullAfterStep(field, thrower, flight, end.at);
         } else {
             ++tests;
             CollisionScan scan(thrower, end.at.x, end.at.y);
-            if ((end.contact = scan.next(field)))
-                return end;
+            while ((end.contact = scan.next(field)))
+                if (!digs || end.contact->kind == Contact::Kind::Player)
+                    return end;
         }
     }
     return end;
+}
+
+FlightEnd flyToFirstContact(const FieldView& field, int thrower, Flight flight, const Schedule& schedule,
+                            int stepLimit)
+{
+    return flyThrow(field, thrower, flight, Weapon::Banana, schedule, nullptr, stepLimit);
+}
+
+namespace {
+
+// Solid where the skyline differs from the sky; outside the field both read -1 (free).
+bool solidAt(const FieldView& field, int x, int y) { return field.sky->point(x, y) != field.skyline->point(x, y); }
+
+} // namespace
+
+Building buildingAt(const FieldView& field, int x)
+{
+    // The battle's own scans, stopping at -1 and 722: leftward from the struck column, then
+    // rightward from the free column found there.
+    Building b;
+    int c = x;
+    do
+        --c;
+    while (solidAt(field, c, impact::kVaporizeRow));
+    b.left = c + 1;
+    do
+        ++c;
+    while (solidAt(field, c, impact::kVaporizeRow));
+    b.right = c;
+    return b;
+}
+
+int onBuilding(const FieldView& field, const Building& building)
+{
+    for (int i = 0; i < field.playerCount; ++i) {
+        const SpriteView& s = field.players[static_cast<std::size_t>(i)];
+        if (field.inRound(i) && building.left < s.left && s.left < building.right)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace model

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "battle/flight_rules.h"
+#include "battle/model/projectiles.h"
 #include "platform/surface.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace model {
 
@@ -92,8 +94,12 @@ struct Flight {
     int windDir = 0;     // 1 toward the left, 2 toward the right
     double drift = 0;    // gathered so far
     int tick = 0;        // flight steps so far
-    // Where one more flight step carries the projectile's top-left (without a magnetic pull).
+    flight::Pull pull{}; // the magnetic pull gathered so far (stays zero for the other types)
+    int width = kMagneticWidth; // the projectile's width, which the magnetic pull measures from
+    // Where one more flight step carries the projectile's top-left, with the pull gathered so far.
     flight::Point step();
+
+    static constexpr int kMagneticWidth = 10; // every magnetic frame is 10 pixels wide
 };
 
 // The order in which the battle's two flight timers fire: a flight step every stepMs, a collision
@@ -115,5 +121,29 @@ struct FlightEnd {
 // stepLimit bounds the flight steps followed (the battle's own bound is the 16-bit step counter).
 FlightEnd flyToFirstContact(const FieldView& field, int thrower, Flight flight, const Schedule& schedule,
                             int stepLimit = flight::kMaxTick);
+
+// Flies a throw of any type as the battle flies it, to the end that decides whom it hits:
+// - a magnetic projectile is pulled after each step toward the players' sprites as they stand in
+//   the view (flight::magneticPull; a player without pixels pulls nothing);
+// - a war projectile digs through every building it strikes and flies on, so its end is its first
+//   player contact or the edge of the field. Its craters change nothing of its path: they are cut
+//   into the skyline, which only the building probes read, and a dig pays its points (with the
+//   battle's pauses) only at row 450 or lower, below every roof, where a falling projectile can no
+//   longer reach a player;
+// - the others end at their first contact, as flyToFirstContact.
+// A nuke's strike on a building is a building contact here; whom it vaporizes is the building's
+// affair (see onBuilding). path, when given, receives the projectile's top-left after every step.
+FlightEnd flyThrow(const FieldView& field, int thrower, Flight flight, Weapon weapon, const Schedule& schedule,
+                   std::vector<flight::Point>* path = nullptr, int stepLimit = flight::kMaxTick);
+
+// The building a nuke strikes at column x, as the battle measures it on row impact::kVaporizeRow,
+// and the player it vaporizes with it: the lowest-numbered player still in the round whose sprite's
+// left lies strictly inside it (the thrower too). -1: none stands there.
+struct Building {
+    int left = 0;  // its first column
+    int right = 0; // the first free column after it
+};
+Building buildingAt(const FieldView& field, int x);
+int onBuilding(const FieldView& field, const Building& building);
 
 } // namespace model
