@@ -1,0 +1,306 @@
+// The search for a throw: per typed angle a coarse sweep of velocities and two finer ones around the
+// best, angles from 45 degrees outward, then a polish around the best pair; a held special projectile
+// is weighed against the banana by the rules below.
+#include "players/aim_search.h"
+
+#include "battle/flight_rules.h"
+#include "shared/numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace players {
+
+namespace {
+
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+constexpr int kStepLimit = 6000;       // flight steps followed per candidate: over three minutes in the air
+constexpr double kProjectileCentre = 5; // the projectile's centre lies 5 pixels right of and below its top-left
+constexpr int kMaxTyped = 999;         // the boxes take three digits
+constexpr int kLevelAngle = 45;
+constexpr double kSweepLow = 0.45;     // the coarse sweep spans these shares of the angle's own velocity
+constexpr double kSweepHigh = 2.2;
+constexpr int kSweepSteps = 8;         // coarse steps per angle velocity
+constexpr int kPolishAngles = 2;       // the polish tries this many degrees either side of the best
+constexpr int kPolishSpeeds = 3;       // and this many velocity units
+constexpr double kSpecialsShare = 0.35; // of the budget, kept for the specials that need flights of their own
+// When a special suits (pixels of the computer's own flights, against the aim point).
+constexpr double kOnTarget = 20;       // a throw passing this near the aim point is on target
+constexpr double kSureError = 12;      // an aim closer than this is likely to hit with a banana
+constexpr double kWarGain = 15;        // a war pays when it passes this much nearer than a banana can
+                                       // (buildings in the way: a war digs through them)
+constexpr double kMagnetSlack = 3;     // a magnet may pass this much farther than the banana would
+
+struct Candidate {
+    int angle = 0;
+    int velocity = 0;
+    double score = kInfinite; // how near its flight passes the aim point
+    bool valid() const { return score < kInfinite; }
+};
+
+double segmentDistance(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double len = dx * dx + dy * dy;
+    const double t = len > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// How near the projectile's centre passes (x, y) on its way from the launch point along the path.
+double nearestPass(const std::vector<flight::Point>& path, int launchX, int launchY, double x, double y)
+{
+    double ax = launchX + kProjectileCentre;
+    double ay = launchY + kProjectileCentre;
+    double best = std::hypot(x - ax, y - ay);
+    for (const flight::Point& p : path) {
+        const double bx = p.x + kProjectileCentre;
+        const double by = p.y + kProjectileCentre;
+        best = std::min(best, segmentDistance(x, y, ax, ay, bx, by));
+        ax = bx;
+        ay = by;
+    }
+    return best;
+}
+
+// The typed angles in the order tried: every whole degree that throws forward, from 45 outward,
+// the multiples of five first.
+std::vector<int> angleOrder(bool forwardBelow90)
+{
+    std::vector<int> order;
+    for (int a = 1; a <= 89; ++a)
+        order.push_back(a);
+    const auto rank = [](int a) { return (a % 5 == 0 ? 0 : 1000) + std::abs(a - kLevelAngle) * 2 + (a < kLevelAngle); };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    if (!forwardBelow90)
+        for (int& a : order)
+            a = 180 - a;
+    return order;
+}
+
+class Search {
+public:
+    Search(const Situation& s, const Aim& aim, const SearchRules& rules, std::stop_token stop)
+        : m_s(s), m_aim(aim), m_rules(rules), m_stop(std::move(stop)), m_view(s.view())
+    {
+        believeTarget();
+        m_wind = num::Round2(m_s.windPps * 0.01) * std::clamp(m_rules.windShare, 0.0, 1.0);
+        const double dx = m_aim.x - (m_s.launchX + kProjectileCentre);
+        // Typed angles below 90 throw toward the middle of the city from either half.
+        m_forwardBelow90 = (dx >= 0) != m_s.rightHalf;
+        m_levelVelocity = levelVelocity(dx, m_s.gravity);
+    }
+
+    Decision run();
+
+private:
+    void believeTarget();
+    bool exhausted() const { return m_flown >= m_cap || m_stop.stop_requested(); }
+    Candidate fly(model::Weapon weapon, int angle, int velocity);
+    void consider(model::Weapon weapon, int angle, int velocity);
+    void sweep(model::Weapon weapon, int angle);
+    void polish(model::Weapon weapon);
+    void searchWith(model::Weapon weapon);
+    bool holds(model::Weapon w) const { return m_rules.usesSpecials && m_s.holds[static_cast<std::size_t>(model::indexOf(w))]; }
+    bool ownSide(int player) const { return player == m_s.thrower || m_s.isPartner(player); }
+    model::Weapon choose() const;
+    Candidate& best(model::Weapon w) { return m_best[static_cast<std::size_t>(model::indexOf(w))]; }
+    const Candidate& best(model::Weapon w) const { return m_best[static_cast<std::size_t>(model::indexOf(w))]; }
+
+    const Situation& m_s;
+    const Aim& m_aim;
+    const SearchRules& m_rules;
+    std::stop_token m_stop;
+    model::FieldView m_view;
+    platform::Surface m_ghost;
+    double m_wind = 0;
+    bool m_forwardBelow90 = true;
+    int m_levelVelocity = 1;
+    int m_flown = 0;
+    int m_cap = 0;
+    std::array<Candidate, model::kWeaponTypes> m_best{};
+    Candidate m_nuke; // the banana flight whose strike takes an opponent with his building, for a nuke
+    std::vector<flight::Point> m_path;
+};
+
+// The computer flies its candidates at the target as it believes it stands: at the aim point. Its
+// sprite there meets nothing (a flight must pass through the point rather than stop at the sprite's
+// edge) but still pulls a magnet and stands on a building for a nuke.
+void Search::believeTarget()
+{
+    if (m_aim.target < 0 || !m_s.inRound(m_aim.target))
+        return;
+    model::SpriteView& t = m_view.players[static_cast<std::size_t>(m_aim.target)];
+    const int w = t.pixels->width();
+    const int h = t.pixels->height();
+    // Kept inside the field, where the sky has a colour to copy.
+    t.left = std::clamp(static_cast<int>(std::lround(m_aim.x - w / 2.0)), 0, std::max(0, m_s.sky.width() - w));
+    t.top = std::clamp(static_cast<int>(std::lround(m_aim.y - h / 2.0)), 0, std::max(0, m_s.sky.height() - h));
+    m_ghost = platform::Surface(QSize(w, h));
+    m_ghost.copyFrom(m_s.sky, t.left, t.top, w, h, 0, 0);
+    t.pixels = &m_ghost;
+}
+
+Candidate Search::fly(model::Weapon weapon, int angle, int velocity)
+{
+    ++m_flown;
+    model::Flight f;
+    f.launchX = m_s.launchX;
+    f.launchY = m_s.launchY;
+    f.angle = flight::throwAngle(angle, m_s.rightHalf);
+    f.velocity = velocity;
+    f.divisor = m_s.divisor;
+    f.gravity = m_s.gravity;
+    f.wind = m_wind;
+    f.windDir = m_s.windDir;
+    m_path.clear();
+    const model::FlightEnd end = model::flyThrow(m_view, m_s.thrower, f, weapon, m_s.schedule, &m_path, kStepLimit);
+    Candidate c{angle, velocity, nearestPass(m_path, m_s.launchX, m_s.launchY, m_aim.x, m_aim.y)};
+    if (!end.contact)
+        return c;
+    if (end.contact->kind == model::Contact::Kind::Player) {
+        if (m_rules.sparesOwnSide && ownSide(end.contact->player))
+            c.score = kInfinite;
+        return c;
+    }
+    if (weapon == model::Weapon::Banana && holds(model::Weapon::Nuke)) {
+        // A nuke flies as the banana does; it takes whoever stands first on the building it strikes.
+        const model::Building b = model::buildingAt(m_view, end.contact->x);
+        const int victim = model::onBuilding(m_view, b);
+        if (victim >= 0 && m_s.isOpponent(victim)) {
+            const Candidate n{angle, velocity, std::abs(end.contact->x - m_aim.x)};
+            if (n.score < m_nuke.score)
+                m_nuke = n;
+        }
+    }
+    return c;
+}
+
+void Search::consider(model::Weapon weapon, int angle, int velocity)
+{
+    if (exhausted() || velocity < 1 || velocity > kMaxTyped)
+        return;
+    const Candidate c = fly(weapon, angle, velocity);
+    if (c.score < best(weapon).score)
+        best(weapon) = c;
+}
+
+// A coarse sweep of the velocities that could carry a throw of this angle to the target, then finer
+// ones around the best of them.
+void Search::sweep(model::Weapon weapon, int angle)
+{
+    // The velocity of this angle's throw over the distance in still air: range = v * v * sin 2a / g.
+    const double sine = std::abs(std::sin(2 * angle * flight::kPi / 180));
+    const double own = m_levelVelocity / std::sqrt(std::max(sine, 0.1));
+    const int low = std::max(1, static_cast<int>(own * kSweepLow));
+    const int high = std::min(kMaxTyped, static_cast<int>(std::ceil(own * kSweepHigh)));
+    const int coarse = std::max(1, static_cast<int>(std::lround(own / kSweepSteps)));
+    Candidate here;
+    const auto tryAt = [&](int v) {
+        if (exhausted() || v < low || v > high)
+            return;
+        const Candidate c = fly(weapon, angle, v);
+        if (c.score < here.score)
+            here = c;
+    };
+    for (int v = low; v <= high && !exhausted(); v += coarse)
+        tryAt(v);
+    for (int step : {std::max(1, coarse / 3), 1}) {
+        if (!here.valid())
+            break;
+        const int centre = here.velocity;
+        const int reach = step == 1 ? std::max(1, coarse / 3) - 1 : coarse - step;
+        for (int v = centre - reach; v <= centre + reach; v += step)
+            if (v != centre)
+                tryAt(v);
+    }
+    if (here.score < best(weapon).score)
+        best(weapon) = here;
+}
+
+void Search::polish(model::Weapon weapon)
+{
+    const Candidate centre = best(weapon);
+    if (!centre.valid())
+        return;
+    for (int da = -kPolishAngles; da <= kPolishAngles; ++da)
+        for (int dv = -kPolishSpeeds; dv <= kPolishSpeeds; ++dv)
+            if (da != 0 && centre.angle + da > 0 && centre.angle + da < 180)
+                consider(weapon, centre.angle + da, centre.velocity + dv);
+}
+
+void Search::searchWith(model::Weapon weapon)
+{
+    for (const int angle : angleOrder(m_forwardBelow90)) {
+        if (exhausted())
+            break;
+        sweep(weapon, angle);
+    }
+    polish(weapon);
+}
+
+model::Weapon Search::choose() const
+{
+    const Candidate& banana = best(model::Weapon::Banana);
+    const bool unsure = m_aim.error > kSureError || banana.score > kOnTarget;
+    if (holds(model::Weapon::War) && banana.score > kOnTarget && best(model::Weapon::War).score + kWarGain < banana.score)
+        return model::Weapon::War;
+    if (holds(model::Weapon::Nuke) && m_nuke.valid() && unsure)
+        return model::Weapon::Nuke;
+    if (holds(model::Weapon::Magnetic) && unsure && best(model::Weapon::Magnetic).valid()
+        && best(model::Weapon::Magnetic).score <= banana.score + kMagnetSlack)
+        return model::Weapon::Magnetic;
+    return model::Weapon::Banana;
+}
+
+Decision Search::run()
+{
+    const int total = std::max(0, m_rules.candidates);
+    std::vector<model::Weapon> own; // specials that fly otherwise than a banana
+    for (const model::Weapon w : {model::Weapon::War, model::Weapon::Magnetic})
+        if (holds(w))
+            own.push_back(w);
+    m_cap = own.empty() ? total : static_cast<int>(total * (1 - kSpecialsShare));
+    searchWith(model::Weapon::Banana);
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        m_cap = m_flown + (total - m_flown) / static_cast<int>(own.size() - k);
+        searchWith(own[k]);
+    }
+
+    Decision d;
+    d.aim = m_aim;
+    d.candidates = m_flown;
+    const model::Weapon weapon = choose();
+    const Candidate& c = weapon == model::Weapon::Nuke ? m_nuke : best(weapon);
+    if (!c.valid()) {
+        d.fallback = true;
+        d.command = {model::Weapon::Banana, QString::number(m_forwardBelow90 ? kLevelAngle : 180 - kLevelAngle),
+                     QString::number(m_levelVelocity)};
+        return d;
+    }
+    d.command = {weapon, QString::number(c.angle), QString::number(c.velocity)};
+    d.miss = c.score;
+    return d;
+}
+
+} // namespace
+
+SearchRules rulesOf(const LevelTraits& traits)
+{
+    return {traits.windShare, traits.candidates, traits.sparesOwnSide, traits.usesSpecials};
+}
+
+int levelVelocity(double dx, double gravity)
+{
+    const double v = std::sqrt(std::max(std::abs(dx), 1.0) * std::max(gravity, 0.0));
+    return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxTyped);
+}
+
+Decision searchThrow(const Situation& s, const Aim& aim, const SearchRules& rules, std::stop_token stop)
+{
+    return Search(s, aim, rules, std::move(stop)).run();
+}
+
+} // namespace players

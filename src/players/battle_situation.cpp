@@ -1,0 +1,44 @@
+// The situation of a battle's turn, read from the window and the shared match values.
+#include "players/battle_situation.h"
+
+#include "battle/frmBrontix.h"
+#include "battle/wind_rules.h"
+#include "shared/modMain.h"
+
+namespace players {
+
+Situation situationOf(const frmBrontix& battle)
+{
+    Situation s;
+    s.sky = battle.picBg->surface();
+    s.skyline = battle.picBld->surface();
+    s.playerCount = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (int i = 0; i < s.playerCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (const platform::PictureBox* p = battle.Player[k]) {
+            s.sprites[k] = p->surface();
+            s.spriteLeft[k] = p->left();
+            s.spriteTop[k] = p->top();
+        }
+    }
+    s.thrower = battle.intPlayer;
+    s.twoVersusTwo = modMain::intGameType == 2;
+    s.rightHalf = battle.onRightHalf(battle.intPlayer);
+    s.launchX = battle.intLaunchX;
+    s.launchY = battle.intLaunchY;
+    s.divisor = battle.intTimeDivisor;
+    s.gravity = modMain::dblGravity;
+    // As the label and the arrow show it.
+    s.windPps = wind::pps(modMain::dblWind);
+    s.windDir = modMain::intWindDir;
+    s.schedule = {battle.tmrMain.interval(), battle.tmrCollision.interval(), true};
+    for (int j = 0; j < model::kWeaponTypes; ++j) {
+        const model::Weapon w = model::weaponAt(j);
+        const bool held = battle.intHasWeapon[static_cast<std::size_t>(battle.intPlayer) % model::kMaxPlayers]
+                                             [static_cast<std::size_t>(j)] == 1;
+        s.holds[static_cast<std::size_t>(j)] = !model::isSpecial(w) || battle.blnAllBananas || held;
+    }
+    return s;
+}
+
+} // namespace players

@@ -1,0 +1,10 @@
+set(PLAYERS_SOURCES
+    src/players/aim_search.cpp
+    src/players/aim_search.h
+    src/players/battle_situation.cpp
+    src/players/battle_situation.h
+    src/players/computer_player.cpp
+    src/players/computer_player.h
+    src/players/thinking.cpp
+    src/players/thinking.h
+)
