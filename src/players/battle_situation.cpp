@@ -32,12 +32,8 @@ Situation situationOf(const frmBrontix& battle)
     s.windPps = wind::pps(modMain::dblWind);
     s.windDir = modMain::intWindDir;
     s.schedule = {battle.tmrMain.interval(), battle.tmrCollision.interval(), true};
-    for (int j = 0; j < model::kWeaponTypes; ++j) {
-        const model::Weapon w = model::weaponAt(j);
-        const bool held = battle.intHasWeapon[static_cast<std::size_t>(battle.intPlayer) % model::kMaxPlayers]
-                                             [static_cast<std::size_t>(j)] == 1;
-        s.holds[static_cast<std::size_t>(j)] = !model::isSpecial(w) || battle.blnAllBananas || held;
-    }
+    for (int j = 0; j < model::kWeaponTypes; ++j)
+        s.holds[static_cast<std::size_t>(j)] = battle.match.offers(model::weaponAt(j));
     return s;
 }
 
