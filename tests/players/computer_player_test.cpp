@@ -38,7 +38,7 @@ TEST(ComputerPlayer, AimsAtTheNearestOpponentAndStaysWithHim)
     EXPECT_EQ(cpu.aim(s).target, -1) << "nobody left";
 }
 
-// Regular: 60 pixels at first, times 0.6 a throw, never below 12; each pps the wind changed adds 1.2.
+// Regular: 50 pixels at first, times 0.6 a throw, never below 12; each pps the wind changed adds 1.2.
 TEST(ComputerPlayer, TheErrorShrinksWithEachThrowAndGrowsWithTheWindOrANewTarget)
 {
     players::Situation s = field(kCity, {{0}, {1}, {2}, {3}});
@@ -51,16 +51,15 @@ TEST(ComputerPlayer, TheErrorShrinksWithEachThrowAndGrowsWithTheWindOrANewTarget
     };
     const int top = s.spriteTop[2];
     const Step steps[] = {
-        {"first throw", 0, top, 60},
-        {"second", 0, top, 36},
-        {"third", 0, top, 21.6},
-        {"fourth", 0, top, 12.96},
+        {"first throw", 0, top, 50},
+        {"second", 0, top, 30},
+        {"third", 0, top, 18},
         {"at the floor", 0, top, 12},
         {"still at the floor", 0, top, 12},
         {"the wind rose by 10 pps", 10, top, 19.2},
         {"the wind turned: 20 pps the other way", -10, top, 35.52},
         {"the wind stayed", -10, top, 21.312},
-        {"the target stands elsewhere", -10, top - 18, 60},
+        {"the target stands elsewhere", -10, top - 18, 50},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
