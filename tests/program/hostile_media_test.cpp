@@ -98,7 +98,9 @@ double residentMb()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
 }
 
-constexpr double kMemoryAllowanceMb = 64; // a battle's own growth; reading 2 GB would be far more
+// A battle's own growth, with the sound mixer and its synthesizer that the first track loads (over
+// 60 MB under the address sanitizer); reading a 2 GB entry would be far more.
+constexpr double kMemoryAllowanceMb = 256;
 
 struct HostileCase {
     Kind kind;
