@@ -1,0 +1,148 @@
+// Reading a replay file line by line, every line checked in order, within the size bounds; and the
+// bytes of a whole replay.
+#include "replay/replay_file.h"
+
+#include "replay/replay_lines.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+namespace replay {
+
+namespace {
+
+constexpr double kBytesPerMB = 1024.0 * 1024.0;
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).")
+        .arg(static_cast<qint64>(size / kBytesPerMB))
+        .arg(static_cast<qint64>(kMaxFileBytes / kBytesPerMB));
+}
+
+QString damaged(int line, const QString& what)
+{
+    return QStringLiteral("The replay is damaged at line %1: %2.").arg(line).arg(what);
+}
+
+QString cutOff(int line, std::size_t throws)
+{
+    if (throws == 0)
+        return QStringLiteral("The replay file is cut off in line %1, before its first throw.").arg(line);
+    return QStringLiteral("The replay file is cut off in line %1; the match is kept up to throw %2.").arg(line).arg(throws);
+}
+
+// Reads lines of at most kMaxLineBytes, and no more than kMaxFileBytes in all (a file may still
+// grow while it is read).
+std::variant<Replay, QString> readFrom(QIODevice& in)
+{
+    lines::Sequence sequence;
+    int lineNumber = 0;
+    qint64 total = 0;
+    QString note;
+    while (!in.atEnd()) {
+        // readLine(n) reads at most n - 1 bytes: one more than a line may have tells a long one.
+        QByteArray line = in.readLine(kMaxLineBytes + 2);
+        ++lineNumber;
+        if (line.isEmpty())
+            return QStringLiteral("The replay file could not be read to its end.");
+        total += line.size();
+        if (total > kMaxFileBytes)
+            return tooLarge(total);
+        if (line.size() > kMaxLineBytes)
+            return damaged(lineNumber, QStringLiteral("the line is longer than any replay line (%1 MB)")
+                                           .arg(static_cast<qint64>(kMaxLineBytes / kBytesPerMB)));
+        if (!line.endsWith('\n')) {
+            // The writer ends every line in the same write as its text: this one was cut off.
+            if (!sequence.started())
+                return line.startsWith('{') ? QStringLiteral("The replay file is cut off inside its first line.")
+                                            : QStringLiteral("This file is not a Brontix 2 replay.");
+            note = cutOff(lineNumber, sequence.replay().record.throws.size());
+            break;
+        }
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (const std::optional<lines::Fault> fault = sequence.take(line))
+            return fault->sentence ? fault->text : damaged(lineNumber, fault->text);
+    }
+    if (lineNumber == 0)
+        return QStringLiteral("The replay file is empty.");
+    Replay replay = sequence.takeReplay();
+    replay.note = note;
+    return replay;
+}
+
+} // namespace
+
+QString gameVersion() { return QStringLiteral(BRONTIX_VERSION); }
+
+Header makeHeader(std::uint64_t seed, const modMain::MatchSettings& settings, std::vector<PlayerEntry> players)
+{
+    Header h;
+    h.gameVersion = gameVersion();
+    h.seed = seed;
+    h.settings = settings;
+    h.players = std::move(players);
+    return h;
+}
+
+std::variant<Replay, QString> readReplay(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("There is no replay file at %1.").arg(shown(path));
+    // Only a regular file: a pipe would wait for a writer, a device never end.
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a replay file.").arg(shown(path));
+    if (info.size() > kMaxFileBytes)
+        return tooLarge(info.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The replay file %1 could not be opened (%2).").arg(shown(path), file.errorString());
+    return readFrom(file);
+}
+
+std::variant<Replay, QString> parseReplay(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxFileBytes)
+        return tooLarge(bytes.size());
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readFrom(buffer);
+}
+
+QByteArray encodeReplay(const Replay& replay)
+{
+    QList<QByteArray> out{lines::headerLine(replay.header)};
+    if (!replay.record.prelude.empty())
+        out.append(lines::preludeLine(replay.record.prelude));
+    std::size_t nextRound = 0;
+    for (std::size_t i = 0; i < replay.record.throws.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        out.append(lines::throwLine(number, replay.record.throws[i]));
+        for (; nextRound < replay.roundEnds.size() && replay.roundEnds[nextRound] == number; ++nextRound)
+            out.append(lines::roundLine(number));
+    }
+    for (; nextRound < replay.roundEnds.size(); ++nextRound) // round ends the throws do not reach
+        out.append(lines::roundLine(replay.roundEnds[nextRound]));
+    if (replay.result)
+        out.append(lines::resultLine(*replay.result));
+
+    // Whatever the reader would refuse is not written.
+    lines::Sequence check;
+    QByteArray bytes;
+    for (const QByteArray& line : out) {
+        if (check.take(QByteArrayView(line).chopped(1)))
+            return {};
+        check.dropSteps();
+        bytes += line;
+    }
+    return bytes;
+}
+
+} // namespace replay

@@ -1,0 +1,227 @@
+// The replay's lines as JSON objects (written through QJsonDocument, one compact object a line), and
+// the checked reading of their members.
+#include "replay/replay_lines.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cmath>
+
+namespace replay::lines {
+
+namespace {
+
+constexpr int kHexDigits = 16; // a 64-bit value, written with its leading zeros
+
+QString hex64Text(std::uint64_t value)
+{
+    return QStringLiteral("%1").arg(static_cast<qulonglong>(value), kHexDigits, 16, QLatin1Char('0'));
+}
+
+QByteArray lineOf(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// A number as the player would read it: whole numbers in full, others to their shortest form.
+QString shownNumber(double v)
+{
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'g', 6);
+}
+
+template <typename T>
+QJsonArray arrayOf(const T& values)
+{
+    QJsonArray a;
+    for (const auto v : values)
+        a.append(static_cast<qint64>(v));
+    return a;
+}
+
+} // namespace
+
+QByteArray headerLine(const Header& header)
+{
+    const modMain::MatchSettings& s = header.settings;
+    const QJsonObject settings{
+        {QStringLiteral("gravity"), s.dblGravity},
+        {QStringLiteral("gameType"), s.intGameType},
+        {QStringLiteral("timeOfDay"), s.intTimeOfDay},
+        {QStringLiteral("fragLimit"), s.intFragLimit},
+        {QStringLiteral("windExtremity"), s.intWindExtremity},
+        {QStringLiteral("buildingHeight"), s.intBuildingHeight},
+        {QStringLiteral("windGusts"), s.blnWindGusts},
+        {QStringLiteral("music"), s.blnMusic},
+    };
+    QJsonArray players;
+    for (const PlayerEntry& p : header.players)
+        players.append(QJsonObject{{QStringLiteral("name"), p.name},
+                                   {QStringLiteral("character"), p.character},
+                                   {QStringLiteral("computer"), p.computerLevel}});
+    return lineOf({{QStringLiteral("kind"), QStringLiteral("header")},
+                   {QStringLiteral("format"), header.format},
+                   {QStringLiteral("game"), header.gameVersion},
+                   {QStringLiteral("simulation"), header.simulation},
+                   {QStringLiteral("seed"), hex64Text(header.seed)},
+                   {QStringLiteral("settings"), settings},
+                   {QStringLiteral("players"), players}});
+}
+
+QByteArray preludeLine(std::span<const model::Step> steps)
+{
+    return lineOf({{QStringLiteral("kind"), QStringLiteral("prelude")},
+                   {QStringLiteral("steps"), QString::fromLatin1(encodeSteps(steps))}});
+}
+
+QByteArray throwLine(int number, const model::ThrowRecord& record)
+{
+    QJsonObject o{{QStringLiteral("kind"), QStringLiteral("throw")},
+                  {QStringLiteral("number"), number},
+                  {QStringLiteral("player"), record.player},
+                  {QStringLiteral("type"), model::indexOf(record.command.weapon)},
+                  {QStringLiteral("angle"), record.command.angle},
+                  {QStringLiteral("velocity"), record.command.velocity},
+                  {QStringLiteral("steps"), QString::fromLatin1(encodeSteps(record.steps))},
+                  {QStringLiteral("ended"), record.ended}};
+    if (record.ended)
+        o.insert(QStringLiteral("hash"), hex64Text(record.hash));
+    return lineOf(o);
+}
+
+QByteArray roundLine(int after)
+{
+    return lineOf({{QStringLiteral("kind"), QStringLiteral("round")}, {QStringLiteral("after"), after}});
+}
+
+QByteArray stepsLine(std::span<const model::Step> steps)
+{
+    return lineOf({{QStringLiteral("kind"), QStringLiteral("steps")},
+                   {QStringLiteral("steps"), QString::fromLatin1(encodeSteps(steps))}});
+}
+
+QByteArray resultLine(const Result& result)
+{
+    return lineOf({{QStringLiteral("kind"), QStringLiteral("result")},
+                   {QStringLiteral("complete"), result.complete},
+                   {QStringLiteral("roundsWon"), arrayOf(result.roundsWon)},
+                   {QStringLiteral("points"), arrayOf(result.points)},
+                   {QStringLiteral("frags"), arrayOf(result.frags)}});
+}
+
+// ---- Fields
+
+void Fields::fail(const QString& fault)
+{
+    if (m_fault.isEmpty())
+        m_fault = fault;
+}
+
+QJsonValue Fields::member(const char* key, const char* what)
+{
+    if (!ok())
+        return {};
+    const QJsonValue v = m_object.value(QLatin1StringView(key));
+    if (v.isUndefined())
+        fail(QStringLiteral("the %1 is missing").arg(QLatin1StringView(what)));
+    return v;
+}
+
+std::int64_t Fields::integer(const char* key, const char* what, std::int64_t min, std::int64_t max)
+{
+    return integerOf(member(key, what), what, min, max);
+}
+
+std::int64_t Fields::integerOf(const QJsonValue& v, const char* what, std::int64_t min, std::int64_t max)
+{
+    if (!ok())
+        return min;
+    const double d = v.toDouble(std::nan(""));
+    if (!v.isDouble() || d != std::floor(d)) {
+        fail(QStringLiteral("the %1 must be a whole number").arg(QLatin1StringView(what)));
+        return min;
+    }
+    if (d < static_cast<double>(min) || d > static_cast<double>(max)) {
+        fail(QStringLiteral("the %1 must be %2 to %3, not %4").arg(QLatin1StringView(what)).arg(min).arg(max).arg(shownNumber(d)));
+        return min;
+    }
+    return static_cast<std::int64_t>(d);
+}
+
+double Fields::number(const char* key, const char* what, double min, double max)
+{
+    const QJsonValue v = member(key, what);
+    if (!ok())
+        return min;
+    if (!v.isDouble()) {
+        fail(QStringLiteral("the %1 must be a number").arg(QLatin1StringView(what)));
+        return min;
+    }
+    const double d = v.toDouble();
+    if (!(d >= min && d <= max)) {
+        fail(QStringLiteral("the %1 must be %2 to %3, not %4")
+                 .arg(QLatin1StringView(what), shownNumber(min), shownNumber(max), shownNumber(d)));
+        return min;
+    }
+    return d;
+}
+
+bool Fields::boolean(const char* key, const char* what)
+{
+    const QJsonValue v = member(key, what);
+    if (ok() && !v.isBool())
+        fail(QStringLiteral("the %1 must be true or false").arg(QLatin1StringView(what)));
+    return ok() && v.toBool();
+}
+
+QString Fields::text(const char* key, const char* what, qsizetype maxLength)
+{
+    const QJsonValue v = member(key, what);
+    if (!ok())
+        return {};
+    if (!v.isString()) {
+        fail(QStringLiteral("the %1 must be text").arg(QLatin1StringView(what)));
+        return {};
+    }
+    QString s = v.toString();
+    if (s.size() > maxLength) {
+        fail(QStringLiteral("the %1 is longer than %2 characters").arg(QLatin1StringView(what)).arg(maxLength));
+        return {};
+    }
+    return s;
+}
+
+std::uint64_t Fields::hex64(const char* key, const char* what)
+{
+    const QString s = text(key, what, kHexDigits);
+    bool hex = s.size() == kHexDigits;
+    for (const QChar c : s)
+        hex = hex && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')));
+    if (ok() && !hex) {
+        fail(QStringLiteral("the %1 must be %2 hex digits").arg(QLatin1StringView(what)).arg(kHexDigits));
+        return 0;
+    }
+    return ok() ? s.toULongLong(nullptr, 16) : 0;
+}
+
+QJsonArray Fields::array(const char* key, const char* what, qsizetype minSize, qsizetype maxSize)
+{
+    const QJsonValue v = member(key, what);
+    if (!ok())
+        return {};
+    if (!v.isArray()) {
+        fail(QStringLiteral("the %1 must be a list").arg(QLatin1StringView(what)));
+        return {};
+    }
+    QJsonArray a = v.toArray();
+    if (a.size() < minSize || a.size() > maxSize) {
+        fail(minSize == maxSize
+                 ? QStringLiteral("the %1 must hold %2 entries, not %3").arg(QLatin1StringView(what)).arg(minSize).arg(a.size())
+                 : QStringLiteral("the %1 must hold %2 to %3 entries, not %4")
+                       .arg(QLatin1StringView(what)).arg(minSize).arg(maxSize).arg(a.size()));
+        return {};
+    }
+    return a;
+}
+
+} // namespace replay::lines

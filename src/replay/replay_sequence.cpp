@@ -1,0 +1,268 @@
+// The order of a replay's lines and the check of each line's members against the game's ranges.
+#include "replay/replay_lines.h"
+
+#include "battle/model/projectiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace replay::lines {
+
+namespace {
+
+constexpr int kMaxGameVersionLength = 32;
+constexpr int kMaxDigitsTyped = 3; // the battle's Angle and Velocity boxes
+
+std::optional<Fault> phrase(const QString& text) { return Fault{text, false}; }
+
+bool typedDigits(const QString& s)
+{
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}")));
+    return digits.match(s).hasMatch();
+}
+
+// A character's name is the base of its bitmaps' file names: no dot (the base ends at the first),
+// no folder separator, no control character.
+bool characterNameValid(const QString& s)
+{
+    return !s.isEmpty() && std::none_of(s.begin(), s.end(), [](QChar c) {
+        return c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20
+               || c.unicode() == 0x7f;
+    });
+}
+
+std::optional<Fault> readPlayers(Fields& f, const QJsonArray& list, std::vector<PlayerEntry>& players)
+{
+    for (const QJsonValue& v : list) {
+        if (!v.isObject())
+            return phrase(QStringLiteral("a player's entry is not an object"));
+        Fields p(v.toObject());
+        PlayerEntry e;
+        e.name = p.text("name", "player's name", kMaxNameLength);
+        e.character = p.text("character", "player's character", kMaxCharacterLength);
+        e.computerLevel = static_cast<int>(p.integer("computer", "player's computer level", 0, kMaxComputerLevel));
+        if (p.ok() && e.name.isEmpty())
+            p.fail(QStringLiteral("a player has no name"));
+        if (p.ok() && !characterNameValid(e.character))
+            p.fail(QStringLiteral("the character \"%1\" cannot be a character's name").arg(e.character));
+        if (!p.ok())
+            return phrase(p.fault());
+        players.push_back(std::move(e));
+    }
+    return f.ok() ? std::nullopt : phrase(f.fault());
+}
+
+} // namespace
+
+std::optional<Fault> Sequence::take(QByteArrayView line)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(line.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (!m_started)
+            return Fault{QStringLiteral("This file is not a Brontix 2 replay."), true};
+        return phrase(QStringLiteral("the line is not a JSON object"));
+    }
+    const QJsonObject object = doc.object();
+    const QString kind = object.value(QLatin1StringView("kind")).toString();
+    if (!m_started) {
+        if (kind != QLatin1StringView("header"))
+            return Fault{QStringLiteral("This file is not a Brontix 2 replay."), true};
+        return takeHeader(object);
+    }
+    if (m_replay.result)
+        return phrase(QStringLiteral("it comes after the match's result"));
+    if (kind == QLatin1StringView("prelude"))
+        return takePrelude(object);
+    if (kind == QLatin1StringView("throw"))
+        return takeThrow(object);
+    if (kind == QLatin1StringView("round"))
+        return takeRound(object);
+    if (kind == QLatin1StringView("steps"))
+        return takeSteps(object);
+    if (kind == QLatin1StringView("result"))
+        return takeResult(object);
+    if (kind == QLatin1StringView("header"))
+        return phrase(QStringLiteral("a second header"));
+    return phrase(QStringLiteral("the line is of a kind no replay holds"));
+}
+
+void Sequence::dropSteps()
+{
+    m_replay.record.prelude = {};
+    if (!m_replay.record.throws.empty())
+        m_replay.record.throws.back().steps = {};
+}
+
+std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
+{
+    Fields f(object);
+    Header& h = m_replay.header;
+    h.format = static_cast<int>(f.integer("format", "format", 1, std::numeric_limits<int>::max()));
+    const QString game = object.value(QLatin1StringView("game")).toString().left(kMaxGameVersionLength);
+    if (f.ok() && h.format > kFormatVersion)
+        return Fault{QStringLiteral("This replay was made by a newer version of Brontix 2%1; this version (%2) cannot read it.")
+                         .arg(game.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(game), gameVersion()),
+                     true};
+    h.simulation = static_cast<int>(f.integer("simulation", "simulation version", 1, std::numeric_limits<int>::max()));
+    if (f.ok() && h.simulation != kSimulationVersion)
+        return Fault{QStringLiteral("This replay needs version %1 of the Brontix 2 simulation, and this version of the game "
+                                    "plays version %2, so it cannot show that match.")
+                         .arg(h.simulation)
+                         .arg(kSimulationVersion),
+                     true};
+    h.gameVersion = f.text("game", "game version", kMaxGameVersionLength);
+    h.seed = f.hex64("seed", "seed");
+
+    Fields s(f.ok() ? object.value(QLatin1StringView("settings")).toObject() : QJsonObject{});
+    if (f.ok() && !object.value(QLatin1StringView("settings")).isObject())
+        f.fail(QStringLiteral("the match settings are missing"));
+    modMain::MatchSettings& m = h.settings;
+    m.dblGravity = s.number("gravity", "gravity", modMain::kGravityTenthsMin / 10.0, modMain::kGravityTenthsMax / 10.0);
+    m.intGameType = static_cast<std::int16_t>(s.integer("gameType", "game type", 1, 2));
+    m.intTimeOfDay = static_cast<std::int16_t>(s.integer("timeOfDay", "time of day", modMain::kRandomTime, modMain::kNight));
+    m.intFragLimit = static_cast<std::int16_t>(s.integer("fragLimit", "frag limit", 1, modMain::kFragLimitMax));
+    m.intWindExtremity = static_cast<std::int16_t>(s.integer("windExtremity", "wind", 0, modMain::kWindExtremityMax));
+    m.intBuildingHeight = static_cast<std::int16_t>(
+        s.integer("buildingHeight", "building height", modMain::kBuildingHeightMin, modMain::kBuildingHeightMax));
+    m.blnWindGusts = s.boolean("windGusts", "wind gusts setting");
+    m.blnMusic = s.boolean("music", "music setting");
+    if (f.ok() && !s.ok())
+        f.fail(s.fault());
+
+    const qsizetype players = 2 * m.intGameType;
+    const QJsonArray list = f.array("players", "list of players", players, players);
+    if (!f.ok())
+        return phrase(f.fault());
+    if (const std::optional<Fault> fault = readPlayers(f, list, h.players))
+        return fault;
+    m_replay.record.seed = h.seed;
+    m_started = true;
+    return std::nullopt;
+}
+
+std::optional<Fault> Sequence::takePrelude(const QJsonObject& object)
+{
+    if (!m_replay.record.throws.empty())
+        return phrase(QStringLiteral("the steps before the first throw come after a throw"));
+    if (m_prelude)
+        return phrase(QStringLiteral("a second line of steps before the first throw"));
+    m_prelude = true;
+    Fields f(object);
+    const QString steps = f.text("steps", "steps", kMaxLineBytes);
+    if (!f.ok())
+        return phrase(f.fault());
+    const std::size_t before = m_replay.record.prelude.size();
+    if (const std::optional<QString> fault = decodeSteps(steps.toUtf8(), m_replay.record.prelude, m_budget))
+        return phrase(QStringLiteral("the steps before the first throw: ") + *fault);
+    m_lastSteps = static_cast<std::int64_t>(m_replay.record.prelude.size() - before);
+    return std::nullopt;
+}
+
+std::optional<Fault> Sequence::takeThrow(const QJsonObject& object)
+{
+    std::vector<model::ThrowRecord>& throws = m_replay.record.throws;
+    if (!throws.empty() && !throws.back().ended)
+        return phrase(QStringLiteral("a throw after one that never ended"));
+    if (static_cast<int>(throws.size()) >= kMaxThrows)
+        return phrase(QStringLiteral("the match holds more throws than a replay keeps (at most %1)").arg(kMaxThrows));
+    const int expected = static_cast<int>(throws.size()) + 1;
+    Fields f(object);
+    const std::int64_t number = f.integer("number", "throw's number", 1, kMaxThrows);
+    if (f.ok() && number != expected)
+        return phrase(QStringLiteral("throw %1 comes where throw %2 should").arg(number).arg(expected));
+    model::ThrowRecord t;
+    const int players = static_cast<int>(m_replay.header.players.size());
+    t.player = static_cast<std::int16_t>(f.integer("player", "thrower", 0, players - 1));
+    t.command.weapon = model::weaponAt(static_cast<int>(f.integer("type", "projectile type", 0, model::kWeaponTypes - 1)));
+    t.command.angle = f.text("angle", "angle", kMaxDigitsTyped);
+    t.command.velocity = f.text("velocity", "velocity", kMaxDigitsTyped);
+    if (f.ok() && !typedDigits(t.command.angle))
+        f.fail(QStringLiteral("the angle \"%1\" is not 1 to 3 digits").arg(t.command.angle));
+    if (f.ok() && !typedDigits(t.command.velocity))
+        f.fail(QStringLiteral("the velocity \"%1\" is not 1 to 3 digits").arg(t.command.velocity));
+    t.ended = f.boolean("ended", "throw's end");
+    if (t.ended)
+        t.hash = f.hex64("hash", "state fingerprint");
+    const QString steps = f.text("steps", "steps", kMaxLineBytes);
+    if (!f.ok())
+        return phrase(f.fault());
+    if (const std::optional<QString> fault = decodeSteps(steps.toUtf8(), t.steps, m_budget))
+        return phrase(QStringLiteral("throw %1: ").arg(expected) + *fault);
+    m_lastSteps = static_cast<std::int64_t>(t.steps.size());
+    throws.push_back(std::move(t));
+    return std::nullopt;
+}
+
+std::optional<Fault> Sequence::takeSteps(const QJsonObject& object)
+{
+    std::vector<model::ThrowRecord>& throws = m_replay.record.throws;
+    if (throws.empty() || !throws.back().ended)
+        return phrase(QStringLiteral("more steps where no throw has ended"));
+    if (m_moreAfter == throws.size())
+        return phrase(QStringLiteral("a second line of more steps after throw %1").arg(throws.size()));
+    m_moreAfter = throws.size();
+    Fields f(object);
+    const QString steps = f.text("steps", "steps", kMaxLineBytes);
+    if (!f.ok())
+        return phrase(f.fault());
+    std::vector<model::Step>& to = throws.back().steps;
+    const std::size_t before = to.size();
+    if (const std::optional<QString> fault = decodeSteps(steps.toUtf8(), to, m_budget, m_lastSteps))
+        return phrase(QStringLiteral("throw %1: ").arg(throws.size()) + *fault);
+    m_lastSteps += static_cast<std::int64_t>(to.size() - before);
+    return std::nullopt;
+}
+
+std::optional<Fault> Sequence::takeRound(const QJsonObject& object)
+{
+    const std::vector<model::ThrowRecord>& throws = m_replay.record.throws;
+    Fields f(object);
+    const std::int64_t after = f.integer("after", "throw that ended the round", 1, kMaxThrows);
+    if (!f.ok())
+        return phrase(f.fault());
+    if (after != static_cast<std::int64_t>(throws.size()) || !throws.back().ended)
+        return phrase(QStringLiteral("a round that ended with throw %1 comes after throw %2").arg(after).arg(throws.size()));
+    if (!m_replay.roundEnds.empty() && m_replay.roundEnds.back() == after)
+        return phrase(QStringLiteral("a second round that ended with throw %1").arg(after));
+    m_replay.roundEnds.push_back(static_cast<int>(after));
+    return std::nullopt;
+}
+
+std::optional<Fault> Sequence::takeResult(const QJsonObject& object)
+{
+    const int players = static_cast<int>(m_replay.header.players.size());
+    const int fragLimit = m_replay.header.settings.intFragLimit;
+    Fields f(object);
+    Result r;
+    r.complete = f.boolean("complete", "match's end");
+    const QJsonArray won = f.array("roundsWon", "rounds won", 2, 2);
+    const QJsonArray points = f.array("points", "points", players, players);
+    const QJsonArray frags = f.array("frags", "frags", players, players);
+    for (qsizetype i = 0; i < won.size(); ++i)
+        r.roundsWon[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(f.integerOf(won[i], "rounds won", 0, fragLimit));
+    for (const QJsonValue& v : points)
+        r.points.push_back(static_cast<std::int32_t>(
+            f.integerOf(v, "points", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+    for (const QJsonValue& v : frags)
+        r.frags.push_back(static_cast<std::int16_t>(f.integerOf(v, "frags", 0, std::numeric_limits<std::int16_t>::max())));
+    if (!f.ok())
+        return phrase(f.fault());
+    const int rounds = r.roundsWon[0] + r.roundsWon[1];
+    if (rounds != static_cast<int>(m_replay.roundEnds.size()))
+        return phrase(QStringLiteral("the result counts %1 rounds where the replay ends %2").arg(rounds).arg(m_replay.roundEnds.size()));
+    const bool limitReached = std::max(r.roundsWon[0], r.roundsWon[1]) == fragLimit;
+    const std::vector<model::ThrowRecord>& throws = m_replay.record.throws;
+    if (r.complete && !limitReached)
+        return phrase(QStringLiteral("the match is complete although no side won %1 rounds").arg(fragLimit));
+    if (r.complete && !throws.back().ended) // a won round ended with a throw: there is one
+        return phrase(QStringLiteral("the match is complete although its last throw never ended"));
+    m_replay.result = std::move(r);
+    return std::nullopt;
+}
+
+} // namespace replay::lines

@@ -1,0 +1,172 @@
+// The replay writer: a new file per match in the replay folder, whole lines in single writes, and
+// the folder kept to the newest replays.
+#include "replay/replay_file.h"
+
+#include "replay/replay_lines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace replay {
+
+namespace {
+
+constexpr int kUniqueDigits = 6;          // hex digits of a name's unique part
+constexpr std::uint32_t kUniqueMask = 0xFFFFFF;
+constexpr int kNameTries = 16;            // names tried when a match began in the same second as another
+
+// The unique part comes from the match's seed: two matches begun in the same second differ in it.
+std::uint32_t uniqueOf(std::uint64_t seed)
+{
+    return static_cast<std::uint32_t>((seed ^ (seed >> 24) ^ (seed >> 48)) & kUniqueMask);
+}
+
+} // namespace
+
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/replays");
+}
+
+QString replayFileName(const QDateTime& startedUtc, std::uint32_t unique)
+{
+    return startedUtc.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")) + QLatin1Char('-')
+           + QStringLiteral("%1").arg(unique & kUniqueMask, kUniqueDigits, 16, QLatin1Char('0'))
+           + QLatin1StringView(kFileSuffix);
+}
+
+bool isReplayFileName(const QString& fileName)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]{8}T[0-9]{6}Z-[0-9a-f]{6}") + QRegularExpression::escape(QLatin1StringView(kFileSuffix))));
+    return pattern.match(fileName).hasMatch();
+}
+
+QStringList keepNewest(const QString& folder, int keep, const QString& own)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeIf([&](const QString& n) { return !isReplayFileName(n) || n == own; });
+    // The names begin with the time in UTC, so their order is the order the matches began.
+    std::sort(names.begin(), names.end());
+    const bool ownThere = !own.isEmpty() && QFileInfo::exists(folder + QLatin1Char('/') + own);
+    const qsizetype excess = names.size() + (ownThere ? 1 : 0) - keep;
+    QStringList deleted;
+    for (qsizetype i = 0; i < excess && i < names.size(); ++i)
+        if (QFile::remove(folder + QLatin1Char('/') + names[i]))
+            deleted.append(names[i]);
+    return deleted;
+}
+
+ReplayWriter::ReplayWriter(const Header& header, const QString& folder, const QDateTime& startedUtc)
+    : m_check(std::make_unique<lines::Sequence>())
+{
+    const QByteArray first = lines::headerLine(header);
+    if (const std::optional<lines::Fault> fault = m_check->take(QByteArrayView(first).chopped(1))) {
+        fail(QStringLiteral("its header would not read back (%1)").arg(fault->text));
+        return;
+    }
+    if (!QDir().mkpath(folder)) {
+        fail(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    const std::uint32_t unique = uniqueOf(header.seed);
+    for (std::uint32_t i = 0; i < kNameTries && !m_active; ++i) {
+        m_file.setFileName(folder + QLatin1Char('/') + replayFileName(startedUtc, unique + i));
+        // Unbuffered: each write() is one system call, so a line is in the file whole or not at all
+        // as far as the program knows, and nothing waits in a buffer when it is killed.
+        m_active = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!m_active && !m_file.exists()) {
+            fail(QStringLiteral("%1 cannot be made (%2)").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
+            return;
+        }
+    }
+    if (!m_active) {
+        fail(QStringLiteral("every name tried in %1 is taken").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    writeLine(first);
+    if (m_active)
+        keepNewest(folder, kKeptReplays, QFileInfo(m_file).fileName());
+}
+
+ReplayWriter::~ReplayWriter() = default;
+
+void ReplayWriter::appendThrow(const model::MatchRecord& record)
+{
+    writeGained(record, false);
+}
+
+void ReplayWriter::appendRoundEnd()
+{
+    if (m_active)
+        writeLine(lines::roundLine(static_cast<int>(m_throwsWritten)));
+}
+
+void ReplayWriter::finish(const Result& result, const model::MatchRecord& record)
+{
+    writeGained(record, true);
+    if (!m_active)
+        return;
+    writeLine(lines::resultLine(result));
+    m_file.close();
+    m_active = false;
+}
+
+// The steps the last throw written took after its end go out only with the next throw (or the
+// result), so that each throw gets one line of them at most.
+void ReplayWriter::writeGained(const model::MatchRecord& record, bool last)
+{
+    const std::vector<model::ThrowRecord>& throws = record.throws;
+    std::size_t end = m_throwsWritten;
+    while (end < throws.size() && (throws[end].ended || last))
+        ++end;
+    if (!m_active || (end == m_throwsWritten && !last))
+        return;
+    if (m_throwsWritten == 0 && end > 0 && !record.prelude.empty())
+        writeLine(lines::preludeLine(record.prelude));
+    if (m_throwsWritten > 0 && m_throwsWritten <= throws.size()) {
+        const std::vector<model::Step>& steps = throws[m_throwsWritten - 1].steps;
+        if (steps.size() > m_stepsWritten && m_active)
+            writeLine(lines::stepsLine(std::span(steps).subspan(m_stepsWritten)));
+    }
+    for (; m_throwsWritten < end && m_active; ++m_throwsWritten) {
+        writeLine(lines::throwLine(static_cast<int>(m_throwsWritten) + 1, throws[m_throwsWritten]));
+        m_stepsWritten = throws[m_throwsWritten].steps.size();
+    }
+}
+
+void ReplayWriter::writeLine(const QByteArray& line)
+{
+    if (m_file.isOpen() && m_written > 0) {
+        // Lines after the header are checked as the reader will take them; the header was checked
+        // before the file was made.
+        if (const std::optional<lines::Fault> fault = m_check->take(QByteArrayView(line).chopped(1))) {
+            fail(QStringLiteral("its next line would not read back (%1)").arg(fault->text));
+            return;
+        }
+        m_check->dropSteps();
+    }
+    if (m_file.write(line) != line.size()) {
+        const QString error = m_file.errorString();
+        m_file.resize(m_written); // what of the line went out; the file ends with a whole line again
+        fail(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(m_file.fileName()), error));
+        return;
+    }
+    m_written += line.size();
+}
+
+void ReplayWriter::fail(const QString& why)
+{
+    qWarning("Brontix 2 keeps no more of this match's replay: %s", qPrintable(why));
+    m_active = false;
+    if (!m_file.isOpen()) // nothing made, or the file was already finished
+        return;
+    m_file.close();
+    if (m_written == 0)
+        m_file.remove(); // made here, with nothing of the match in it
+}
+
+} // namespace replay

@@ -1,0 +1,186 @@
+// Played matches written by the replay writer while they are played, read back from their files,
+// and driven again from what the files hold: every throw ends in the state it ended in when played.
+#include "battle/battle_fixture.h"
+#include "program/program_fixture.h"
+
+#include "replay/replay_file.h"
+#include "replay/replay_samples.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+struct Turn {
+    int type; // 0 banana, 1 nuke, 2 war, 3 magnetic
+    int angle;
+    int velocity;
+};
+
+// Every type, a war head digging through its own building, a throw that leaves the field.
+const Turn kTurns[] = {{2, 270, 30}, {0, 45, 60}, {1, 60, 50}, {3, 50, 70}, {0, 80, 999}, {0, 30, 40}};
+
+battletest::BattleSetup setupOf(const replay::Header& h)
+{
+    battletest::BattleSetup s;
+    s.players = static_cast<std::int16_t>(2 * h.settings.intGameType);
+    s.windExtremity = h.settings.intWindExtremity;
+    s.windGusts = h.settings.blnWindGusts;
+    s.fragLimit = h.settings.intFragLimit;
+    s.gravity = h.settings.dblGravity;
+    s.buildingHeight = h.settings.intBuildingHeight;
+    s.timeOfDay = h.settings.intTimeOfDay;
+    for (std::size_t i = 0; i < h.players.size(); ++i) {
+        s.names[i] = h.players[i].name;
+        s.characters[i] = h.players[i].character;
+    }
+    return s;
+}
+
+replay::Header headerOf(const battletest::BattleSetup& s, std::uint64_t seed)
+{
+    modMain::MatchSettings m;
+    m.intGameType = static_cast<std::int16_t>(s.players / 2);
+    m.intWindExtremity = s.windExtremity;
+    m.blnWindGusts = s.windGusts;
+    m.intFragLimit = s.fragLimit;
+    m.dblGravity = s.gravity;
+    m.intBuildingHeight = s.buildingHeight;
+    m.intTimeOfDay = s.timeOfDay;
+    m.blnMusic = false;
+    std::vector<replay::PlayerEntry> players;
+    for (int i = 0; i < s.players; ++i)
+        players.push_back({s.names[static_cast<std::size_t>(i)], s.characters[static_cast<std::size_t>(i)], 0});
+    return replay::makeHeader(seed, m, players);
+}
+
+// The next round is built and the next player may throw.
+bool waitsForAThrow(const frmBrontix& b)
+{
+    return !b.tmrMain.isEnabled() && !b.tmrCollision.isEnabled() && b.txtAngle->isEnabled() && !b.blnRoundOver;
+}
+
+void tap(int virtualKey)
+{
+    platform::keyDown(virtualKey);
+    platform::runFor(20);
+    platform::keyUp(virtualKey);
+    platform::runFor(20);
+}
+
+class ReplayPlayedTest : public battletest::BattleTest {
+protected:
+    // After the throw that just ended: its line, and the round's when it ended one.
+    void written(replay::ReplayWriter& writer, int roundsBefore)
+    {
+        writer.appendThrow(battle()->matchRecord());
+        if (battle()->intRoundsWon[0] + battle()->intRoundsWon[1] > roundsBefore) {
+            writer.appendRoundEnd();
+            m_roundEnds.push_back(static_cast<int>(battle()->matchRecord().throws.size()));
+        }
+        m_played.push_back(battle()->stateHash());
+    }
+
+    replay::Result resultNow(bool complete) const
+    {
+        const frmBrontix* b = battle();
+        const int players = modMain::intPlayers;
+        return {complete, b->intRoundsWon, std::vector<std::int32_t>(b->lngPoints.begin(), b->lngPoints.begin() + players),
+                std::vector<std::int16_t>(b->intFrags.begin(), b->intFrags.begin() + players)};
+    }
+
+    // The file read back holds the match as played; driven from it, a new battle ends each throw alike.
+    void expectDrivenAlike(const QString& path, const battletest::BattleSetup& setup, const replay::Result& result)
+    {
+        std::variant<replay::Replay, QString> read = replay::readReplay(path);
+        ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+        replay::Replay r = std::get<replay::Replay>(std::move(read));
+        replay::Replay expected;
+        expected.header = headerOf(setup, battle()->matchRecord().seed);
+        expected.record = battle()->matchRecord();
+        expected.roundEnds = m_roundEnds;
+        expected.result = result;
+        EXPECT_EQ(replaytest::difference(r, expected), "");
+
+        frmBrontix::driveNextMatch(std::move(r.record));
+        frmBrontix* b = restartBattle(setupOf(r.header));
+        ASSERT_NE(b, nullptr);
+        std::vector<std::uint64_t> driven;
+        frmBrontix::Drive d = frmBrontix::Drive::Stepped;
+        for (int n = 0; n < 1'000'000 && (d == frmBrontix::Drive::Stepped || d == frmBrontix::Drive::ThrowEnded); ++n) {
+            d = b->driveStep();
+            if (d == frmBrontix::Drive::ThrowEnded)
+                driven.push_back(b->stateHash());
+        }
+        EXPECT_EQ(d, frmBrontix::Drive::Finished) << b->driveFault().toStdString();
+        EXPECT_EQ(driven, m_played);
+    }
+
+    std::vector<std::uint64_t> m_played;
+    std::vector<int> m_roundEnds;
+};
+
+} // namespace
+
+TEST_F(ReplayPlayedTest, AMatchOfEveryTypeAndACodeIsDrivenAgainFromItsFile)
+{
+    battletest::BattleSetup setup;
+    setup.players = 4;
+    setup.windExtremity = 30;
+    setup.windGusts = true;
+    setup.fragLimit = 50;
+    setup.seed = 2027;
+    frmBrontix* b = startBattle(setup);
+    ASSERT_NE(b, nullptr);
+    QTemporaryDir dir;
+    replay::ReplayWriter writer(headerOf(setup, b->matchRecord().seed), dir.path());
+    ASSERT_TRUE(writer.active());
+
+    // "\ten mangoes" before the first throw: every type on offer, and steps in the prelude.
+    for (const char c : std::string_view("\\ten mangoes"))
+        tap(c == '\\' ? platform::vk::Backslash : c == ' ' ? platform::vk::Space : QChar(QLatin1Char(c)).toUpper().unicode());
+    for (const Turn& t : kTurns) {
+        b->picSelect_Click(t.type); // a step of the throw before, taken after its end
+        typeInto(b->txtAngle, QString::number(t.angle));
+        typeInto(b->txtVel, QString::number(t.velocity));
+        const int roundsBefore = b->intRoundsWon[0] + b->intRoundsWon[1];
+        QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
+        ASSERT_TRUE(runUntilTurnChanges());
+        written(writer, roundsBefore);
+    }
+    b->picSelect_Click(0); // after the last throw: written with the result
+    ASSERT_FALSE(b->matchRecord().prelude.empty());
+    const replay::Result result = resultNow(false);
+    writer.finish(result, b->matchRecord());
+    expectDrivenAlike(writer.path(), setup, result);
+}
+
+// Aimed throws to the frag limit: round ends, the rounds built between them, the summary.
+TEST_F(ReplayPlayedTest, AWholeMatchToItsFragLimitIsDrivenAgainFromItsFile)
+{
+    battletest::BattleSetup setup;
+    setup.fragLimit = 2;
+    frmBrontix* b = startBattle(setup);
+    ASSERT_NE(b, nullptr);
+    QTemporaryDir dir;
+    replay::ReplayWriter writer(headerOf(setup, b->matchRecord().seed), dir.path());
+    for (int n = 0; n < 20 && !b->blnMatchOver; ++n) {
+        const programtest::Aim aim = programtest::aimAt(*b, 1 - b->intPlayer).value_or(programtest::Aim{45, 60});
+        const int roundsBefore = b->intRoundsWon[0] + b->intRoundsWon[1];
+        ASSERT_TRUE(throwAt(aim.angle, aim.velocity));
+        ASSERT_TRUE(platform::runUntil([b] { return b->blnMatchOver || waitsForAThrow(*b); }, programtest::kMatchLimitMs));
+        written(writer, roundsBefore);
+    }
+    ASSERT_TRUE(b->blnMatchOver);
+    EXPECT_EQ(std::max(b->intRoundsWon[0], b->intRoundsWon[1]), 2);
+    EXPECT_EQ(m_roundEnds.size(), static_cast<std::size_t>(b->intRoundsWon[0] + b->intRoundsWon[1]));
+    const replay::Result result = resultNow(true);
+    writer.finish(result, b->matchRecord());
+    expectDrivenAlike(writer.path(), setup, result);
+}

@@ -1,0 +1,13 @@
+# The replay files: their steps, lines and bounds, the writer and its folder, and played matches
+# written, read back and driven again (with the battle fixture and the program tests' aiming).
+brontix2_add_tests(brontix2_replay_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_samples.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_samples.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_file_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_writer_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_played_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/program_fixture.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/aiming.cpp
+)
