@@ -1,6 +1,7 @@
 # Installation: the program and its media pack together in lib/brontix2 (the game finds its media
 # beside the executable, through the symbolic link in games), the manual page, the desktop entry,
-# the AppStream metadata and the icons; CPack builds a Debian package from the same layout.
+# the AppStream metadata, the replay files' MIME type and the icons; CPack builds a Debian package
+# from the same layout.
 include(GNUInstallDirs)
 
 # The name software centres know the game by: the desktop entry, the metadata and the icons.
@@ -31,6 +32,10 @@ install(CODE "
 
 install(FILES ${BRONTIX_PACKAGING}/${BRONTIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BRONTIX_PACKAGING}/${BRONTIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The replay files' type, for file managers to open them with the game (the desktop entry's MimeType);
+# shared-mime-info's trigger rebuilds the database when the package is installed.
+install(FILES ${BRONTIX_PACKAGING}/${BRONTIX_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${BRONTIX_APP_ID}.xml)
 foreach(size 16 22 24 32 48 64 128 256 512)
     install(FILES ${BRONTIX_PACKAGING}/icons/${size}x${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${BRONTIX_APP_ID}.png)

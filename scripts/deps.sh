@@ -4,13 +4,13 @@
 set -euo pipefail
 
 # scdoc writes the manual page; the test set adds the package's tools (dpkg-shlibdeps, which
-# CPack runs through file) and the reviewers' checkers.
+# CPack runs through file) and the reviewers' checkers (shared-mime-info builds the replay type).
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
           timgm6mb-soundfont fonts-wine scdoc)
 case "${1:-run}" in
     # xvfb, xdotool: the real-display tests
     test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils
-                     xvfb xdotool) ;;
+                     shared-mime-info xvfb xdotool) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox) ;;
 esac

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs a built tree into a throwaway prefix and builds its Debian package, then checks that
-# both hold the program, its media, the manual page, the desktop entry, the AppStream metadata and
-# the icons, and that the installed and the unpacked program start and find their media beside
-# them (through the link in games). Then the reviewers' own checkers: lintian on the package (no
-# error, no warning), appstreamcli on the metadata and desktop-file-validate on the desktop entry
-# (no finding above pedantic; no network, so the screenshot addresses are not fetched).
+# both hold the program, its media, the manual page, the desktop entry, the AppStream metadata, the
+# replay files' MIME type and the icons, and that the installed and the unpacked program start and
+# find their media beside them (through the link in games). Then the reviewers' own checkers:
+# lintian on the package (no error, no warning), appstreamcli on the metadata and
+# desktop-file-validate on the desktop entry (no finding above pedantic; no network, so the
+# screenshot addresses are not fetched), and update-mime-database on the MIME type.
 # Usage: scripts/package-check.sh <build dir>
 set -euo pipefail
 build=$(realpath "$1")
@@ -20,7 +21,7 @@ expect_layout() {
              usr/lib/brontix2/pIndication.bmp usr/lib/brontix2/Explosion-2.au \
              "usr/lib/brontix2/characters/Classic Brontix.bmp" usr/lib/brontix2/sounds/throw.wav \
              usr/lib/brontix2/midi/22.mid usr/share/applications/$id.desktop \
-             usr/share/metainfo/$id.metainfo.xml usr/share/man/man6/brontix2.6.gz \
+             usr/share/metainfo/$id.metainfo.xml usr/share/mime/packages/$id.xml usr/share/man/man6/brontix2.6.gz \
              usr/share/doc/brontix2/copyright usr/share/doc/brontix2/changelog.Debian.gz; do
         [ -e "$root/$f" ] || { echo "missing from $root: $f"; exit 1; }
     done
@@ -99,4 +100,16 @@ while read -r width height url; do
 done < <(sed -E 's/.*width="([0-9]+)" height="([0-9]+)">(.*)/\1 \2 \3/' <<<"$shots")
 findings=$(desktop-file-validate "$work/unpacked/usr/share/applications/$id.desktop") &&
     [ -z "$findings" ] || { echo "desktop-file-validate: $findings"; exit 1; }
+# The MIME type builds into a database (in a copy, as the package's trigger would build it) that maps
+# the replay files' name to the type the desktop entry and the metadata name.
+# (Its data folder is named as one to search, or it says that applications may not find it.)
+mkdir -p "$work/share/mime/packages"
+cp "$work/unpacked/usr/share/mime/packages/$id.xml" "$work/share/mime/packages/"
+findings=$(XDG_DATA_DIRS="$work/share" update-mime-database "$work/share/mime" 2>&1) && [ -z "$findings" ] ||
+    { echo "update-mime-database: $findings"; exit 1; }
+mime=application/x-brontix2-replay
+grep -qx "50:$mime:\*.brontix2-replay" "$work/share/mime/globs2" || { echo "no glob for $mime"; exit 1; }
+grep -qx "MimeType=$mime;" "$work/unpacked/usr/share/applications/$id.desktop" || { echo "the desktop entry opens no $mime"; exit 1; }
+grep -q "<mediatype>$mime</mediatype>" "$work/unpacked/usr/share/metainfo/$id.metainfo.xml" ||
+    { echo "the metadata provides no $mime"; exit 1; }
 echo "1 passed, 0 failed"
