@@ -7,12 +7,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace replay {
 
 namespace {
 
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
+constexpr qint64 kReadPiece = 64 * 1024; // a line is read in pieces: readLine(n) reserves n bytes
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -35,6 +37,20 @@ QString cutOff(int line, std::size_t throws)
     return QStringLiteral("The replay file is cut off in line %1; the match is kept up to throw %2.").arg(line).arg(throws);
 }
 
+// The next line with its line end (none at the end of the input), or the first kMaxLineBytes + 1
+// bytes of a longer one.
+QByteArray readLine(QIODevice& in)
+{
+    QByteArray line;
+    while (!in.atEnd() && !line.endsWith('\n') && line.size() <= kMaxLineBytes) {
+        const QByteArray piece = in.readLine(std::min(kReadPiece, kMaxLineBytes + 1 - line.size()) + 1);
+        if (piece.isEmpty())
+            break; // a read error
+        line += piece;
+    }
+    return line;
+}
+
 // Reads lines of at most kMaxLineBytes, and no more than kMaxFileBytes in all (a file may still
 // grow while it is read).
 std::variant<Replay, QString> readFrom(QIODevice& in)
@@ -44,8 +60,7 @@ std::variant<Replay, QString> readFrom(QIODevice& in)
     qint64 total = 0;
     QString note;
     while (!in.atEnd()) {
-        // readLine(n) reads at most n - 1 bytes: one more than a line may have tells a long one.
-        QByteArray line = in.readLine(kMaxLineBytes + 2);
+        QByteArray line = readLine(in);
         ++lineNumber;
         if (line.isEmpty())
             return QStringLiteral("The replay file could not be read to its end.");
