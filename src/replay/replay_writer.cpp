@@ -68,6 +68,10 @@ ReplayWriter::ReplayWriter(const Header& header, const QString& folder, const QD
         fail(QStringLiteral("its header would not read back (%1)").arg(fault->text));
         return;
     }
+    if (folder.isEmpty()) { // QStandardPaths found no place for the program's data
+        fail(QStringLiteral("there is no folder to keep it in"));
+        return;
+    }
     if (!QDir().mkpath(folder)) {
         fail(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
         return;

@@ -169,17 +169,24 @@ TEST(ReplayWriter, AFolderThatCannotBeWrittenCostsOneWarningAndNothingElse)
     const QString blocker = dir.filePath(QStringLiteral("a file"));
     touch(blocker);
     const replay::Replay sample = sampleReplay();
-    for (const QString& folder : {blocker, blocker + QStringLiteral("/replays")}) {
-        SCOPED_TRACE(text(folder));
+    const struct {
+        QString folder;
+        std::string warning;
+    } cases[] = {
+        {blocker, "the folder " + text(blocker) + " cannot be made"},
+        {blocker + QStringLiteral("/replays"), "the folder " + text(blocker) + "/replays cannot be made"},
+        {QString(), "there is no folder to keep it in"}, // no place for the program's data was found
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(text(c.folder));
         Warnings warnings;
-        replay::ReplayWriter w(sample.header, folder, kStarted);
+        replay::ReplayWriter w(sample.header, c.folder, kStarted);
         EXPECT_FALSE(w.active());
         w.appendThrow(sample.record);
         w.appendRoundEnd();
         w.finish(*sample.result, sample.record);
-        ASSERT_EQ(warnings.list().size(), 1);
-        EXPECT_EQ(text(warnings.list().front()),
-                  "Brontix 2 keeps no more of this match's replay: the folder " + text(folder) + " cannot be made");
+        ASSERT_EQ(warnings.list().size(), 1) << text(warnings.list().join(QLatin1Char('\n')));
+        EXPECT_EQ(text(warnings.list().front()), "Brontix 2 keeps no more of this match's replay: " + c.warning);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("a file")});
 }
