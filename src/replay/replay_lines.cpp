@@ -41,6 +41,15 @@ QJsonArray arrayOf(const T& values)
 
 } // namespace
 
+QString shownText(const QString& text)
+{
+    QString shown = text.left(kShownChars);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char('?');
+    return text.size() > kShownChars ? shown + QStringLiteral("...") : shown;
+}
+
 QByteArray headerLine(const Header& header)
 {
     const modMain::MatchSettings& s = header.settings;

@@ -16,6 +16,11 @@ struct Fault {
     bool sentence = false;
 };
 
+// Text from the file as a message shows it: on one line (a control character becomes "?") and cut
+// after kShownChars characters.
+constexpr qsizetype kShownChars = 40;
+QString shownText(const QString& text);
+
 // Each line as written, with its line end.
 QByteArray headerLine(const Header& header);
 QByteArray preludeLine(std::span<const model::Step> steps);

@@ -48,7 +48,7 @@ std::optional<Fault> readPlayers(Fields& f, const QJsonArray& list, std::vector<
         if (p.ok() && e.name.isEmpty())
             p.fail(QStringLiteral("a player has no name"));
         if (p.ok() && !characterNameValid(e.character))
-            p.fail(QStringLiteral("the character \"%1\" cannot be a character's name").arg(e.character));
+            p.fail(QStringLiteral("the character \"%1\" cannot be a character's name").arg(shownText(e.character)));
         if (!p.ok())
             return phrase(p.fault());
         players.push_back(std::move(e));
@@ -103,7 +103,11 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
     Fields f(object);
     Header& h = m_replay.header;
     h.format = static_cast<int>(f.integer("format", "format", 1, std::numeric_limits<int>::max()));
-    const QString game = object.value(QLatin1StringView("game")).toString().left(kMaxGameVersionLength);
+    // The newer version's name, when it looks like one, tells the player which version to get.
+    static const QRegularExpression versionName(QRegularExpression::anchoredPattern(QStringLiteral("[0-9][0-9A-Za-z.+~-]{0,31}")));
+    QString game = object.value(QLatin1StringView("game")).toString();
+    if (!versionName.match(game).hasMatch())
+        game.clear();
     if (f.ok() && h.format > kFormatVersion)
         return Fault{QStringLiteral("This replay was made by a newer version of Brontix 2%1; this version (%2) cannot read it.")
                          .arg(game.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(game), gameVersion()),
@@ -182,9 +186,9 @@ std::optional<Fault> Sequence::takeThrow(const QJsonObject& object)
     t.command.angle = f.text("angle", "angle", kMaxDigitsTyped);
     t.command.velocity = f.text("velocity", "velocity", kMaxDigitsTyped);
     if (f.ok() && !typedDigits(t.command.angle))
-        f.fail(QStringLiteral("the angle \"%1\" is not 1 to 3 digits").arg(t.command.angle));
+        f.fail(QStringLiteral("the angle \"%1\" is not 1 to 3 digits").arg(shownText(t.command.angle)));
     if (f.ok() && !typedDigits(t.command.velocity))
-        f.fail(QStringLiteral("the velocity \"%1\" is not 1 to 3 digits").arg(t.command.velocity));
+        f.fail(QStringLiteral("the velocity \"%1\" is not 1 to 3 digits").arg(shownText(t.command.velocity)));
     t.ended = f.boolean("ended", "throw's end");
     if (t.ended)
         t.hash = f.hex64("hash", "state fingerprint");

@@ -40,9 +40,9 @@ QString refusal(const std::variant<replay::Replay, QString>& r)
 }
 
 // A line with one piece of its text replaced; the piece must be there.
-QByteArray replaced(QByteArray line, const char* from, const QByteArray& to)
+QByteArray replaced(QByteArray line, const QByteArray& from, const QByteArray& to)
 {
-    EXPECT_TRUE(line.contains(from)) << from << " is not in " << line.toStdString();
+    EXPECT_TRUE(line.contains(from)) << from.toStdString() << " is not in " << line.toStdString();
     return line.replace(from, to);
 }
 
@@ -164,7 +164,7 @@ TEST(ReplayFile, ABadFileIsRefusedInOneSentenceThatNamesItsLine)
     const QList<QByteArray> good = linesOf(replay::encodeReplay(sampleReplay()));
     ASSERT_EQ(good.size(), 11);
     using Lines = QList<QByteArray>;
-    const auto edit = [&](int line, const char* from, const QByteArray& to) {
+    const auto edit = [&](int line, const QByteArray& from, const QByteArray& to) {
         Lines l = good;
         l[line] = replaced(l[line], from, to);
         return l.join();
@@ -190,10 +190,12 @@ TEST(ReplayFile, ABadFileIsRefusedInOneSentenceThatNamesItsLine)
         return l.join();
     };
     const QByteArray megabyteName(1 << 20, 'n');
+    const std::string ours = text(replay::gameVersion());
+    const QByteArray game = R"("format":1,"game":")" + replay::gameVersion().toUtf8() + '"';
     const struct {
         const char* name;
         QByteArray bytes;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"empty", "", "The replay file is empty."},
         {"another kind of file", QByteArray("GIF89a\x01\x00\x01\x00\n", 11), "This file is not a Brontix 2 replay."},
@@ -201,8 +203,10 @@ TEST(ReplayFile, ABadFileIsRefusedInOneSentenceThatNamesItsLine)
         {"JSON of another kind", "{\"kind\":\"picture\"}\n", "This file is not a Brontix 2 replay."},
         {"the header not first", moved(0, 2), "This file is not a Brontix 2 replay."},
         {"cut off in the header", good[0].left(40), "The replay file is cut off inside its first line."},
-        {"a newer format", edit(0, R"("format":1)", R"("format":2)"),
-         "This replay was made by a newer version of Brontix 2 (2.0.0); this version (2.0.0) cannot read it."},
+        {"a newer format", edit(0, game, R"("format":2,"game":"3.1.0")"),
+         "This replay was made by a newer version of Brontix 2 (3.1.0); this version (" + ours + ") cannot read it."},
+        {"a newer format from a version of no version's name", edit(0, game, R"("format":2,"game":"3.1\n\u0007")"),
+         "This replay was made by a newer version of Brontix 2; this version (" + ours + ") cannot read it."},
         {"another simulation", edit(0, R"("simulation":1)", R"("simulation":3)"),
          "This replay needs version 3 of the Brontix 2 simulation, and this version of the game plays version 1, so "
          "it cannot show that match."},
@@ -215,6 +219,8 @@ TEST(ReplayFile, ABadFileIsRefusedInOneSentenceThatNamesItsLine)
         {"a missing setting", edit(0, R"("music":true,)", ""), "The replay is damaged at line 1: the music setting is missing."},
         {"a name of a megabyte", edit(0, R"("name":"Anna")", "\"name\":\"" + megabyteName + '"'),
          "The replay is damaged at line 1: the player's name is longer than 15 characters."},
+        {"a character's name of two lines", edit(0, R"("Classic Brontix")", R"("Classic\nBrontix")"),
+         "The replay is damaged at line 1: the character \"Classic?Brontix\" cannot be a character's name."},
         {"a character outside the characters folder", edit(0, R"("Classic Brontix")", R"("../../../etc/passwd")"),
          "The replay is damaged at line 1: the character \"../../../etc/passwd\" cannot be a character's name."},
         {"four players for 1 vs 1", edit(0, R"("gameType":2)", R"("gameType":1)"),
