@@ -2,7 +2,8 @@
 // steps and the state it ended in) as JSON Lines, written line by line while the match is played
 // and read back, as hostile input, to drive the same match again.
 //
-// One JSON object per line, each with a "kind" member, in this order:
+// One JSON object per line, each with a "kind" member (QJsonDocument writes the members of an object
+// in alphabetical order; they are shown here in the order they are read), the lines in this order:
 //   {"kind":"header","format":1,"game":"2.0.0","simulation":1,"seed":"00000000000007e3",
 //    "settings":{"gravity":9.8,"gameType":1,"timeOfDay":1,"fragLimit":3,"windExtremity":20,
 //                "buildingHeight":8,"windGusts":true,"music":true},
@@ -155,12 +156,18 @@ bool isReplayFileName(const QString& fileName);
 QStringList keepNewest(const QString& folder, int keep, const QString& own);
 
 // Writes a match's replay as it is played: a new file at once with the header line, then a line per
-// throw, per round end and the result. Each line goes out whole in one write, so a program killed
-// at any moment leaves a file of whole lines (and at most one cut-off last line, which the reader
-// leaves out). Writing is synchronous: one write of a line to a local disk takes 1 to 3 us for a
-// few KB (a 1 MB line 0.2 ms), far below a flight tick, and lines are written between throws.
-// Whatever goes wrong (a folder that cannot be made or written, a full disk, a record the reader
-// would refuse) costs only the replay: one warning on stderr, and the writer does nothing more.
+// throw, per round end and the result. Each line goes out whole in one unbuffered write, so a
+// program killed at any moment leaves a file of whole lines (and at most one cut-off last line,
+// which the reader leaves out), and nothing waits in a buffer to be flushed when the program ends.
+// Writing is synchronous, between throws: appending a throw of a two-second flight (about 90
+// steps) takes 10 us with its check, one of the longest possible flight 2 ms, far below a flight
+// tick. Whatever goes wrong (no folder, one that cannot be made or written, a full disk, a record
+// the reader would refuse) costs only the replay: one warning on stderr, and the writer does
+// nothing more. A match calls, in order:
+//   ReplayWriter writer(makeHeader(seed, settings, players));    when the match begins
+//   writer.appendThrow(tape.record());                             each time a throw has ended
+//   writer.appendRoundEnd();                                       after it, when it ended a round
+//   writer.finish(result, tape.record());                          when the match ends or is left
 namespace lines {
 class Sequence;
 }
