@@ -36,6 +36,8 @@
 #include <functional>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -60,8 +62,11 @@ public:
         std::function<bool()> pauseShown;              // it is open, paused
     };
     static void setDialogs(Dialogs dialogs);
+    // The pause dialog is open over the battle.
+    static bool pauseShown();
 
-    // Who hears of each match played by its players (the replay writer). Not told of a driven match.
+    // Who hears of each match played by its players (the replay writer, the computer players). Not
+    // told of a driven match. Every set of listeners added is told, in the order added.
     struct Listeners {
         std::function<void(const frmBrontix&)> matchStarted; // the first round stands
         // A throw and all that followed it ended; roundEnded tells that it won a side the round.
@@ -69,8 +74,11 @@ public:
         std::function<void(const frmBrontix&)> matchEnded;   // after the throw that ended the match
         // The player who has the turn may throw: the round stands and the last throw has ended.
         std::function<void(frmBrontix&)> turnReady;
+        // The battle is closing (the match ended, Start Over, Quit), its values still there.
+        std::function<void(const frmBrontix&)> closing;
     };
-    static void setListeners(Listeners listeners);
+    static void addListeners(Listeners listeners);
+    static void clearListeners();
 
     // ---- Geometry of the field and the window, in pixels.
     static constexpr int kFieldWidth = 722;
@@ -299,7 +307,23 @@ private:
     void connectControls();    // frmBrontix_throw.cpp
     void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
     static const Dialogs& dialogs();
-    static const Listeners& listeners();
+    static std::vector<Listeners>& listenerSets();
+    // Tells every set of listeners that has this event, while the battle stays open (its closing
+    // is told while it closes).
+    template <class Event, class... Args>
+    void tell(Event Listeners::*event, const Args&... args)
+    {
+        const std::vector<Listeners> sets = listenerSets(); // a listener may add listeners
+        bool closing = false;
+        if constexpr (std::is_same_v<Event, decltype(Listeners::closing)>)
+            closing = event == &Listeners::closing;
+        for (const Listeners& heard : sets) {
+            if (isUnloaded() && !closing)
+                return;
+            if (heard.*event)
+                (heard.*event)(*this, args...);
+        }
+    }
     static frmBrontix* s_instance;
 
     model::StepTape m_tape;

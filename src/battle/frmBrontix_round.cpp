@@ -54,6 +54,7 @@ frmBrontix::Dialogs& dialogSetting()
 
 void frmBrontix::setDialogs(Dialogs dialogs) { dialogSetting() = std::move(dialogs); }
 const frmBrontix::Dialogs& frmBrontix::dialogs() { return dialogSetting(); }
+bool frmBrontix::pauseShown() { return dialogs().pauseShown && dialogs().pauseShown(); }
 frmBrontix* frmBrontix::current() { return s_instance; }
 
 void frmBrontix::showLoading()
@@ -126,10 +127,8 @@ void frmBrontix::Form_Load()
     if (isDriven())
         startPlayback();
     else {
-        if (listeners().matchStarted)
-            listeners().matchStarted(*this);
-        if (listeners().turnReady && !isUnloaded())
-            listeners().turnReady(*this);
+        tell(&Listeners::matchStarted);
+        tell(&Listeners::turnReady);
     }
 }
 
@@ -212,6 +211,8 @@ void frmBrontix::GameLoad()
 void frmBrontix::Form_Unload(bool& cancel)
 {
     (void)cancel;
+    if (!isDriven())
+        tell(&Listeners::closing);
     // Sent whether music is on or not; with music off it names track 0 and fails silently.
     platform::mediaCommand(music::closeCommand(intMidiTrack));
     tmrMIDI.setEnabled(false);

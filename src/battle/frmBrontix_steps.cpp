@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <vector>
 
 namespace {
 
@@ -29,16 +30,17 @@ bool typedNumber(const QString& digits)
 
 QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
 
-frmBrontix::Listeners& listenerSetting()
-{
-    static frmBrontix::Listeners listeners;
-    return listeners;
-}
 
 } // namespace
 
-void frmBrontix::setListeners(Listeners listeners) { listenerSetting() = std::move(listeners); }
-const frmBrontix::Listeners& frmBrontix::listeners() { return listenerSetting(); }
+void frmBrontix::addListeners(Listeners listeners) { listenerSets().push_back(std::move(listeners)); }
+void frmBrontix::clearListeners() { listenerSets().clear(); }
+
+std::vector<frmBrontix::Listeners>& frmBrontix::listenerSets()
+{
+    static std::vector<Listeners> sets;
+    return sets;
+}
 
 void frmBrontix::driveNextMatch(model::MatchRecord record) { nextDrive() = std::move(record); }
 
@@ -132,13 +134,12 @@ void frmBrontix::closeThrowIfOver()
     m_tape.endThrow(hash);
     if (m_tape.driving())
         return;
-    const Listeners& heard = listeners();
-    if (heard.throwEnded)
-        heard.throwEnded(*this, m_tape.record().throws.back(), intRoundsWon[0] + intRoundsWon[1] != m_roundsWonAtThrow);
-    if (blnMatchOver && heard.matchEnded && !isUnloaded())
-        heard.matchEnded(*this);
-    else if (!blnMatchOver && heard.turnReady && !isUnloaded())
-        heard.turnReady(*this);
+    const bool roundEnded = intRoundsWon[0] + intRoundsWon[1] != m_roundsWonAtThrow;
+    tell(&Listeners::throwEnded, m_tape.record().throws.back(), roundEnded);
+    if (blnMatchOver)
+        tell(&Listeners::matchEnded);
+    else
+        tell(&Listeners::turnReady);
 }
 
 bool frmBrontix::Throw(const model::Throw& command)

@@ -42,7 +42,7 @@ void frmBrontix::tmrTrap_Timer()
         // Only a running flight is frozen; Resume restarts the flight timers only then. A second
         // Escape under an open pause dialog finds the flight already frozen: it keeps the flag, or
         // Resume would leave the projectile hanging in the air for good.
-        const bool alreadyPaused = modMain::blnPaused && dialogs().pauseShown && dialogs().pauseShown();
+        const bool alreadyPaused = modMain::blnPaused && pauseShown();
         if (tmrMain.isEnabled()) {
             tmrMain.setEnabled(false);
             tmrCollision.setEnabled(false);

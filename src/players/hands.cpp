@@ -66,7 +66,11 @@ void Hands::tick()
         }
         if (elapsed < m_pace.thinkAtLeastMs)
             return;
-        const std::optional<Decision> d = m_thinking->poll();
+        // The virtual clock runs ahead of the worker's real time (it jumps while the program only
+        // waits): there the decision is awaited, so that a match plays the same on every run and on
+        // any machine, instead of being hurried before the worker has had its share of time.
+        const std::optional<Decision> d =
+            platform::clockMode() == platform::ClockMode::Virtual && !m_hurried ? m_thinking->wait() : m_thinking->poll();
         if (!d)
             return;
         takeDecision(*d);

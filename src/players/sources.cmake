@@ -5,6 +5,8 @@ set(PLAYERS_SOURCES
     src/players/battle_situation.h
     src/players/computer_player.cpp
     src/players/computer_player.h
+    src/players/computer_seats.cpp
+    src/players/computer_seats.h
     src/players/hands.cpp
     src/players/hands.h
     src/players/thinking.cpp

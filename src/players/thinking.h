@@ -24,6 +24,8 @@ public:
     virtual void hurry() = 0;
     // Stops thinking at once: no decision follows. Returns once nothing of it runs any more.
     virtual void cancel() = 0;
+    // Waits for the decision (nothing once cancelled).
+    virtual std::optional<Decision> wait() { return poll(); }
 };
 
 // A decision that is already made (thought over on this thread, or scripted by a test).
@@ -45,7 +47,7 @@ public:
     void cancel() override;
 
     // Blocks until the decision is made (tests and benchmarks); nothing once cancelled.
-    std::optional<Decision> wait();
+    std::optional<Decision> wait() override;
 
     // Worker threads of all thinkers that have not yet finished: 0 once every thinker has been
     // cancelled or has decided.

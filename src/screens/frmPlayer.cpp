@@ -37,7 +37,25 @@ constexpr Voice kVoices[] = {
 
 QString playerCaption(int index) { return QStringLiteral("Player ") + QString::number(index + 1); }
 
+// The player (0 .. 3) a caption names; 0 for any other caption.
+int playerIndex(const QString& caption)
+{
+    for (int index = 0; index < 4; ++index)
+        if (caption == playerCaption(index))
+            return index;
+    return 0;
+}
+
 } // namespace
+
+QString frmPlayer::playedByText(int level)
+{
+    static const char* const kLevels[] = {"Rookie", "Gunner", "Regular", "Veteran", "Ace"};
+    static_assert(std::size(kLevels) == modMain::kComputerLevels);
+    if (level <= 0 || level > modMain::kComputerLevels)
+        return QStringLiteral("Person");
+    return QStringLiteral("Computer: ") + QLatin1String(kLevels[level - 1]);
+}
 
 int centredOffset(int clientSize, int boxSize)
 {
@@ -85,6 +103,19 @@ void frmPlayer::buildLayout()
 
     cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
     cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
+
+    // Under the name: who plays, a chooser like the character's. Tab reaches it after Next, so
+    // the keyboard's way through the screen is the same as before it was there.
+    scrPlayedBy = place(new screens::ChooserBar(this), 50, 40, 145, 20);
+    scrPlayedBy->setRange(0, modMain::kComputerLevels);
+    scrPlayedBy->setSingleStep(1);
+    scrPlayedBy->setPageStep(1);
+    txtPlayedBy = place(new QLineEdit(playedByText(0), this), 62, 41, 121, 19);
+    screens::makeValueBox(txtPlayedBy);
+    txtPlayedBy->setAlignment(Qt::AlignCenter);
+    txtPlayedBy->raise();
+    setTabOrder(cmdOk, scrPlayedBy);
+    connect(scrPlayedBy, &QScrollBar::valueChanged, this, [this] { scrPlayedBy_Change(); });
 
     // Only measures bitmaps: outside the client area and never shown.
     picPreload = new platform::PictureBox(this);
@@ -239,6 +270,7 @@ void frmPlayer::cmdOk_Click()
         } else {
             setWindowTitle(playerCaption(index + 1));
             txtPname->clear();
+            resetPlayedBy();
             txtPname->setFocus();
         }
         return;
@@ -249,6 +281,27 @@ void frmPlayer::storePlayer(int index)
 {
     modMain::strPlayerName[static_cast<std::size_t>(index)] = txtPname->text();
     modMain::strPlayerCharacter[static_cast<std::size_t>(index)] = txtName->text();
+    modMain::intPlayerLevel[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(scrPlayedBy->value());
+}
+
+void frmPlayer::scrPlayedBy_Change()
+{
+    const int level = scrPlayedBy->value();
+    txtPlayedBy->setText(playedByText(level));
+    // A computer player gets a name the player may change; a person names himself.
+    const bool untouched = txtPname->text().isEmpty() || txtPname->text() == m_defaultName;
+    if (!untouched)
+        return;
+    const int index = playerIndex(windowTitle());
+    m_defaultName = level > 0 ? QStringLiteral("Computer ") + QString::number(index + 1) : QString();
+    txtPname->setText(m_defaultName);
+}
+
+// Each player's screen starts with a person playing.
+void frmPlayer::resetPlayedBy()
+{
+    m_defaultName.clear();
+    scrPlayedBy->setValue(0);
 }
 
 void frmPlayer::cmdBack_Click()
@@ -257,6 +310,7 @@ void frmPlayer::cmdBack_Click()
     hide(); // stays loaded, with its list and the chooser's position
     setWindowTitle(playerCaption(0));
     txtPname->clear();
+    resetPlayedBy();
     txtPname->setFocus();
     modMain::blnBackFromPlayer = true;
 }

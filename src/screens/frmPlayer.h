@@ -46,6 +46,12 @@ public:
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdOk = nullptr;
     platform::PictureBox* picPreload = nullptr;
+    // Who plays this player: a person, or the computer at one of its levels (shown in txtPlayedBy).
+    QScrollBar* scrPlayedBy = nullptr;
+    QLineEdit* txtPlayedBy = nullptr;
+
+    // The chooser's texts: "Person", then "Computer: " and each level's name, weakest first.
+    static QString playedByText(int level);
 
     std::int16_t intCharacterCount = 0; // characters found by the scan
 
@@ -60,8 +66,11 @@ private:
     void unlockHidden(const QString& character);
     void selectCharacter(int index);
     void storePlayer(int index);
+    void scrPlayedBy_Change();
+    void resetPlayedBy();
     static frmPlayer* s_instance;
     QColor m_background;
     QString m_folder; // the characters folder the file list points at
     int m_offered = 0;
+    QString m_defaultName; // the name the box was given for a computer player, while unchanged
 };

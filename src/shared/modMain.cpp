@@ -28,6 +28,7 @@ void ResetState()
     strCharacters.fill(QString());
     strPlayerCharacter.fill(QString());
     strPlayerName.fill(QString());
+    intPlayerLevel.fill(0);
     blnInGame = false;
     blnPaused = false;
     blnBackFromPlayer = false;
@@ -44,6 +45,20 @@ void ApplySettings(const MatchSettings& settings)
     intBuildingHeight = settings.intBuildingHeight;
     blnWindGusts = settings.blnWindGusts;
     blnMusic = settings.blnMusic;
+}
+
+MatchSettings CurrentSettings()
+{
+    MatchSettings s;
+    s.dblGravity = dblGravity;
+    s.intGameType = intGameType;
+    s.intTimeOfDay = intTimeOfDay;
+    s.intFragLimit = intFragLimit;
+    s.intWindExtremity = intWindExtremity;
+    s.intBuildingHeight = intBuildingHeight;
+    s.blnWindGusts = blnWindGusts;
+    s.blnMusic = blnMusic;
+    return s;
 }
 
 QString AppPath() { return platform::programDirectory(); }

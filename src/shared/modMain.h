@@ -38,6 +38,9 @@ constexpr int kMaxCharacters = 41;
 inline std::array<QString, kMaxCharacters> strCharacters; // names on offer, in scan order
 inline std::array<QString, 5> strPlayerCharacter;         // base name of player k's bitmaps; entry 4 unused
 inline std::array<QString, 5> strPlayerName;              // name typed for player k; entry 4 unused
+// Who plays player k: 0 a person at the keyboard, 1 .. 5 the computer at that level (kComputerLevels).
+inline std::array<std::int16_t, 5> intPlayerLevel{};
+constexpr int kComputerLevels = 5;
 
 // ---- Screen flags.
 inline bool blnInGame = false;         // the battle screen is open: closing it ends the program
@@ -71,6 +74,8 @@ constexpr std::int16_t kNight = 3;
 
 // Makes settings the match's shared values (intPlayers follows the game type).
 void ApplySettings(const MatchSettings& settings);
+// The match's shared values as settings.
+MatchSettings CurrentSettings();
 
 // ---- Media layout. A media path is the program directory + "/" + the relative path, for example
 // MediaPath("sounds/throw.wav") or MediaPath("characters/" + name + ".bmp").

@@ -87,6 +87,7 @@ frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
     for (int i = 0; i < 4; ++i) {
         modMain::strPlayerName[i] = setup.names[i];
         modMain::strPlayerCharacter[i] = setup.characters[i];
+        modMain::intPlayerLevel[i] = setup.levels[i];
     }
     // A fresh virtual clock: the battle seeds from it, so the seed alone decides the battle.
     platform::setClockMode(setup.realClock ? platform::ClockMode::Real : platform::ClockMode::Virtual);

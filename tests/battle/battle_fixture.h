@@ -54,6 +54,7 @@ struct BattleSetup {
                                       QStringLiteral("Suit Brontix"), QStringLiteral("Space Brontix")};
     bool mediaPack = false;          // the source tree's media/ instead of the fixture's bitmaps
     bool realClock = false;          // the monotonic clock instead of the virtual one (slow: real waits)
+    std::array<std::int16_t, 4> levels{}; // who plays: 0 a person, 1 .. 5 the computer at that level
 };
 
 class BattleTest : public testsupport::BrontixTest {

@@ -44,7 +44,7 @@ TEST_F(KeyboardPathTest, TabReachesTheChooserAndLeftAndRightMoveIt)
     QTest::keyClick(p->txtPname, Qt::Key_Tab);
     EXPECT_NE(p->FlatScroll->grab().toImage(), unfocused) << "the chooser shows the focus Tab gave it";
     p->txtPname->setFocus();
-    const QWidget* order[] = {p->FlatScroll, p->cmdBack, p->cmdOk, p->txtPname};
+    const QWidget* order[] = {p->FlatScroll, p->cmdBack, p->cmdOk, p->scrPlayedBy, p->txtPname};
     for (const QWidget* next : order) {
         QTest::keyClick(p->focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(p->focusWidget(), next) << next->metaObject()->className();

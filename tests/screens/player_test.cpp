@@ -317,3 +317,38 @@ TEST_F(PlayerTest, ThePlayerScreensCloseBoxInTheFirstMatchEndsTheProgram)
     EXPECT_TRUE(platform::programEnded());
     EXPECT_EQ(frmBrontix::current(), nullptr);
 }
+
+TEST_F(PlayerTest, EachPlayerCanBePlayedByTheComputerAtAChosenLevel)
+{
+    frmPlayer* p = openPlayer(2);
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Person")) << "a person plays unless chosen otherwise";
+
+    // Player 1 stays a person.
+    enterPlayer(p, QStringLiteral("Ann"));
+    // Player 2: the computer at its second level, under the name it offers.
+    QTest::keyClick(p->scrPlayedBy, Qt::Key_Right);
+    QTest::keyClick(p->scrPlayedBy, Qt::Key_Right);
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Computer: Gunner"));
+    EXPECT_EQ(p->txtPname->text(), QStringLiteral("Computer 2"));
+    QTest::keyClick(p->txtPname, Qt::Key_Return);
+    // Player 3: a name typed first is kept; back to a person, it is still his.
+    ASSERT_EQ(p->windowTitle(), QStringLiteral("Player 3"));
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Person")) << "each player starts as a person";
+    p->txtPname->setFocus();
+    QTest::keyClicks(p->txtPname, QStringLiteral("Hal"));
+    p->scrPlayedBy->setValue(5);
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Computer: Ace"));
+    EXPECT_EQ(p->txtPname->text(), QStringLiteral("Hal"));
+    QTest::keyClick(p->txtPname, Qt::Key_Return);
+    // Player 4: the offered name goes again when a person is chosen after all.
+    p->scrPlayedBy->setValue(1);
+    EXPECT_EQ(p->txtPname->text(), QStringLiteral("Computer 4"));
+    p->scrPlayedBy->setValue(0);
+    EXPECT_TRUE(p->txtPname->text().isEmpty());
+    enterPlayer(p, QStringLiteral("Dee"));
+
+    const std::array<std::int16_t, 5> levels{0, 2, 5, 0, 0};
+    EXPECT_EQ(modMain::intPlayerLevel, levels);
+    EXPECT_EQ(modMain::strPlayerName[1], QStringLiteral("Computer 2"));
+    EXPECT_EQ(modMain::strPlayerName[2], QStringLiteral("Hal"));
+}

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "players/computer_seats.h"
 #include "screens/frmEndgame.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
     platform::setMessageBoxHandler(testsupport::recordMessageBox);
     frmEndgame::serveBattles();
+    players::seatComputers();
     const int result = RUN_ALL_TESTS();
     if (!platform::audioShutdown(testsupport::kAudioCloseLimit)) {
         std::fprintf(stderr, "audio was still closing %lld s after the last case\n",

@@ -1,0 +1,139 @@
+// The computer players hooked to the battle's listeners, typing through the battle's own controls.
+#include "players/computer_seats.h"
+
+#include "battle/frmBrontix.h"
+#include "players/battle_situation.h"
+#include "players/hands.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+namespace players {
+
+namespace {
+
+constexpr int kPauseWatchMs = 100;                   // how soon the typing stops under the pause dialog
+constexpr std::uint64_t kSeatSalt = 0x9E3779B97F4A7C15ull; // keeps the four players' streams apart
+
+// The controls of the turn, as a person uses them.
+struct BattleControls final : TurnControls {
+    QPointer<frmBrontix> battle;
+    void chooseType(model::Weapon weapon) override
+    {
+        if (battle)
+            battle->picSelect_Click(model::indexOf(weapon));
+    }
+    void typeAngle(const QString& digits) override
+    {
+        if (battle)
+            battle->txtAngle->setText(digits);
+    }
+    void typeVelocity(const QString& digits) override
+    {
+        if (battle)
+            battle->txtVel->setText(digits);
+    }
+    bool pressThrow(const model::Throw& command) override { return battle && battle->Throw(command); }
+};
+
+struct Seats {
+    std::array<std::unique_ptr<ComputerPlayer>, model::kMaxPlayers> computers;
+    BattleControls controls;
+    Hands hands{controls};
+    platform::Timer pauseWatch;
+    bool listening = false;
+};
+
+Seats& seats()
+{
+    static Seats s;
+    return s;
+}
+
+void watchPause()
+{
+    Seats& s = seats();
+    if (!s.controls.battle || s.hands.phase() == Hands::Phase::Idle) {
+        s.pauseWatch.setEnabled(false);
+        return;
+    }
+    const bool paused = frmBrontix::pauseShown();
+    if (paused && !s.hands.paused())
+        s.hands.pause();
+    else if (!paused && s.hands.paused())
+        s.hands.resume();
+}
+
+void startMatch(const frmBrontix& b)
+{
+    Seats& s = seats();
+    const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (int i = 0; i < model::kMaxPlayers; ++i) {
+        const int level = i < n ? modMain::intPlayerLevel[static_cast<std::size_t>(i)] : 0;
+        auto& seat = s.computers[static_cast<std::size_t>(i)];
+        seat.reset();
+        if (level >= 1 && level <= kLevels) {
+            // Its own stream, never the match's: what it draws must not shift the match.
+            const std::uint64_t seed = platform::clockSeed() ^ (kSeatSalt * static_cast<std::uint64_t>(i + 1));
+            seat = std::make_unique<ComputerPlayer>(static_cast<Level>(level - 1), seed);
+        }
+    }
+    (void)b;
+}
+
+void startTurn(frmBrontix& b)
+{
+    Seats& s = seats();
+    const auto p = static_cast<std::size_t>(b.intPlayer);
+    ComputerPlayer* computer = p < s.computers.size() ? s.computers[p].get() : nullptr;
+    // A person cannot type into a computer's boxes; they show what it types.
+    b.txtAngle->setReadOnly(computer != nullptr);
+    b.txtVel->setReadOnly(computer != nullptr);
+    if (!computer) {
+        s.hands.cancel();
+        return;
+    }
+    s.controls.battle = &b;
+    s.hands.start(computer->think(std::make_shared<const Situation>(situationOf(b))));
+    s.pauseWatch.setEnabled(true);
+}
+
+void endMatch()
+{
+    Seats& s = seats();
+    s.hands.cancel();
+    s.pauseWatch.setEnabled(false);
+    s.controls.battle = nullptr;
+    for (auto& seat : s.computers)
+        seat.reset();
+}
+
+} // namespace
+
+void seatComputers()
+{
+    Seats& s = seats();
+    if (s.listening)
+        return;
+    s.listening = true;
+    s.pauseWatch.setHandler(watchPause);
+    s.pauseWatch.setInterval(kPauseWatchMs);
+    frmBrontix::Listeners heard;
+    heard.matchStarted = startMatch;
+    heard.turnReady = startTurn;
+    heard.matchEnded = [](const frmBrontix&) { endMatch(); };
+    heard.closing = [](const frmBrontix&) { endMatch(); };
+    frmBrontix::addListeners(std::move(heard));
+}
+
+bool computerTurnUnderWay()
+{
+    const Hands::Phase phase = seats().hands.phase();
+    return phase == Hands::Phase::Thinking || phase == Hands::Phase::Typing;
+}
+
+} // namespace players
