@@ -1,13 +1,18 @@
-// Brontix 2: starts the platform services and opens the title screen. What the title's first frame
-// does not need (the sound system, the fonts of later windows) starts right after that frame.
+// Brontix 2: starts the platform services and opens the title screen, or plays the replay named on
+// the command line. What the first frame does not need (the sound system, the fonts of later
+// windows) starts right after that frame.
 #include "platform/audio.h"
 #include "platform/keyboard.h"
 #include "platform/probe.h"
 #include "platform/system.h"
+#include "players/computer_seats.h"
+#include "replay/match_recorder.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -27,8 +32,21 @@ int main(int argc, char* argv[])
     platform::afterFirstFrame([] { platform::loadFonts(); });
     platform::randomize();
     frmEndgame::serveBattles();
+    players::seatComputers();
+    replay::recordEveryMatch();
 
-    frmSplash::get()->show();
+    // brontix2 FILE plays a replay in the battle window; leaving it ends the program.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        if (const std::optional<QString> fault = replay::playReplayFile(arguments.at(1))) {
+            std::fprintf(stderr, "brontix2: %s\n", qPrintable(*fault));
+            platform::messageBox(nullptr, *fault, QStringLiteral("Brontix 2"));
+            platform::audioShutdown();
+            return 1;
+        }
+    } else {
+        frmSplash::get()->show();
+    }
     const int result = platform::programEnded() ? 0 : QApplication::exec();
     if (!platform::audioShutdown())
         platform::endProcessNow(result); // a blocked track or device must not keep the game open

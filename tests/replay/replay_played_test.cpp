@@ -3,6 +3,8 @@
 #include "battle/battle_fixture.h"
 #include "program/program_fixture.h"
 
+#include "players/computer_seats.h"
+#include "replay/match_recorder.h"
 #include "replay/replay_file.h"
 #include "replay/replay_samples.h"
 #include "platform/clock.h"
@@ -10,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -183,4 +186,59 @@ TEST_F(ReplayPlayedTest, AWholeMatchToItsFragLimitIsDrivenAgainFromItsFile)
     const replay::Result result = resultNow(true);
     writer.finish(result, b->matchRecord());
     expectDrivenAlike(writer.path(), setup, result);
+}
+
+// The game's own recording: a match of two computer players written while it is played, then
+// played back from its file in the battle window, its throws coming from the file alone.
+TEST_F(ReplayPlayedTest, EveryMatchIsRecordedAndItsFilePlaysBackWithoutTheComputerPlayers)
+{
+    QTemporaryDir dir;
+    replay::recordEveryMatch(dir.path());
+    battletest::BattleSetup setup;
+    setup.fragLimit = 1;
+    setup.levels = {2, 4, 0, 0};
+    frmBrontix* b = startBattle(setup);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(platform::runUntil([b] { return b->blnMatchOver; }, programtest::kMatchLimitMs));
+    const std::uint64_t lastHash = b->matchRecord().throws.back().hash;
+    const std::size_t throws = b->matchRecord().throws.size();
+    testsupport::resetProgram(); // the battle closes: the file is complete
+    replay::stopRecording();
+
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString path = dir.filePath(files[0]);
+    std::variant<replay::Replay, QString> read = replay::readReplay(path);
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+    const replay::Replay& r = std::get<replay::Replay>(read);
+    ASSERT_TRUE(r.result.has_value());
+    EXPECT_TRUE(r.result->complete);
+    EXPECT_EQ(r.header.players[1].computerLevel, 4);
+    EXPECT_EQ(r.record.throws.size(), throws);
+
+    // Played back where it was played: the same characters' bitmaps.
+    platform::setProgramDirectory(mediaDir());
+    ASSERT_EQ(replay::playReplayFile(path), std::nullopt);
+    frmBrontix* shown = frmBrontix::current();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isDriven());
+    tap(platform::vk::Key0 + 8);
+    bool computerPlayed = false;
+    ASSERT_TRUE(platform::runUntil(
+        [&] {
+            computerPlayed = computerPlayed || players::computerTurnUnderWay();
+            return shown->playbackFinished();
+        },
+        programtest::kMatchLimitMs))
+        << testsupport::messageBoxes().join(QLatin1Char('|')).toStdString() << " current " << (frmBrontix::current() != nullptr);
+    EXPECT_FALSE(computerPlayed) << "the file's throws are played, not the computer's";
+    EXPECT_EQ(shown->stateHash(), lastHash);
+    EXPECT_EQ(modMain::strPlayerName[0], setup.names[0]);
+
+    // A file that cannot be played says why, and no battle opens.
+    testsupport::resetProgram();
+    const std::optional<QString> fault = replay::playReplayFile(dir.filePath(QStringLiteral("none.brontix2-replay")));
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_FALSE(fault->isEmpty());
+    EXPECT_EQ(frmBrontix::current(), nullptr);
 }

@@ -1,0 +1,114 @@
+// The replay writer hooked to the battle's listeners, and a replay file opened in the battle window.
+#include "replay/match_recorder.h"
+
+#include "battle/frmBrontix.h"
+#include "shared/modMain.h"
+
+#include <memory>
+#include <variant>
+
+namespace replay {
+
+namespace {
+
+struct Recording {
+    QString folder;
+    std::unique_ptr<ReplayWriter> writer;
+    bool listening = false;
+};
+
+Recording& recording()
+{
+    static Recording r;
+    return r;
+}
+
+Header headerOf(const frmBrontix& b)
+{
+    std::vector<PlayerEntry> players;
+    const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        players.push_back({modMain::strPlayerName[k], modMain::strPlayerCharacter[k], modMain::intPlayerLevel[k]});
+    }
+    return makeHeader(b.matchRecord().seed, modMain::CurrentSettings(), std::move(players));
+}
+
+Result resultOf(const frmBrontix& b)
+{
+    Result r;
+    r.complete = b.blnMatchOver;
+    r.roundsWon = b.intRoundsWon;
+    const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (int i = 0; i < n; ++i) {
+        r.points.push_back(b.lngPoints[static_cast<std::size_t>(i)]);
+        r.frags.push_back(b.intFrags[static_cast<std::size_t>(i)]);
+    }
+    return r;
+}
+
+void finishMatch(const frmBrontix& b)
+{
+    if (const std::unique_ptr<ReplayWriter> writer = std::move(recording().writer))
+        writer->finish(resultOf(b), b.matchRecord());
+}
+
+} // namespace
+
+void recordEveryMatch(const QString& folder)
+{
+    Recording& r = recording();
+    r.folder = folder;
+    if (r.listening)
+        return;
+    r.listening = true;
+    frmBrontix::Listeners heard;
+    heard.matchStarted = [](const frmBrontix& b) {
+        Recording& now = recording();
+        if (!now.listening)
+            return;
+        now.writer = std::make_unique<ReplayWriter>(headerOf(b), now.folder);
+    };
+    heard.throwEnded = [](const frmBrontix& b, const model::ThrowRecord&, bool roundEnded) {
+        if (ReplayWriter* w = recording().writer.get()) {
+            w->appendThrow(b.matchRecord());
+            if (roundEnded)
+                w->appendRoundEnd();
+        }
+    };
+    heard.matchEnded = [](const frmBrontix& b) { finishMatch(b); };
+    heard.closing = [](const frmBrontix& b) { finishMatch(b); }; // left before its end
+    frmBrontix::addListeners(std::move(heard));
+}
+
+void stopRecording()
+{
+    Recording& r = recording();
+    r.listening = false;
+    r.writer.reset();
+}
+
+void playReplay(const Replay& replay)
+{
+    modMain::ApplySettings(replay.header.settings);
+    for (std::size_t i = 0; i < replay.header.players.size() && i < model::kMaxPlayers; ++i) {
+        modMain::strPlayerName[i] = replay.header.players[i].name;
+        modMain::strPlayerCharacter[i] = replay.header.players[i].character;
+        // Its throws are in the file: nobody, person or computer, plays them again.
+        modMain::intPlayerLevel[i] = static_cast<std::int16_t>(replay.header.players[i].computerLevel);
+    }
+    frmBrontix::driveNextMatch(replay.record);
+    if (frmBrontix* battle = frmBrontix::get())
+        battle->show();
+}
+
+std::optional<QString> playReplayFile(const QString& path)
+{
+    std::variant<Replay, QString> read = readReplay(path);
+    if (const QString* fault = std::get_if<QString>(&read))
+        return *fault;
+    playReplay(std::get<Replay>(read));
+    return std::nullopt;
+}
+
+} // namespace replay
