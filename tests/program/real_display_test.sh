@@ -20,6 +20,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The program records its matches in the user's data folder: here, in the case's own folder.
+export XDG_DATA_HOME="$work/data"
 fail() { echo "FAIL: $*"; [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
 noReport() {
     if grep -q "ERROR: AddressSanitizer\|runtime error:\|ERROR: LeakSanitizer" "$work/err"; then fail "sanitizer report"; fi
