@@ -10,6 +10,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRONTIX_TESTS=OFF -DBRONTIX_
 cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_docs brontix2_bench brontix2_probe >/dev/null
 mkdir -p bench/results
 export SDL_AUDIODRIVER=dummy
+# The program records the matches it plays: not into the user's own replays.
+export XDG_DATA_HOME=$(mktemp -d)
 
 QT_QPA_PLATFORM=offscreen "$build/bench/brontix2_bench" --benchmark_format=json \
     --benchmark_out=bench/results/micro.json --benchmark_out_format=json >/dev/null
