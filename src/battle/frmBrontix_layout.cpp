@@ -215,7 +215,8 @@ void frmBrontix::buildLayout()
     tmrTrap.setInterval(kTrapMs);
     // The trap acts only on a key that is down at its tick, so with every key up its ticks would
     // do nothing: they are skipped, and an idle battle sleeps.
-    tmrTrap.setDormantWhile([] { return !platform::anyKeyDown(); });
+    // A playback reads the viewer's taps, which come and go between two ticks: it never sleeps.
+    tmrTrap.setDormantWhile([this] { return !isDriven() && !platform::anyKeyDown(); });
     tmrPind.setHandler([this] { tmrPind_Timer(); });
     tmrPind.setInterval(kPindMs);
     tmrMIDI.setHandler([this] { tmrMIDI_Timer(); });

@@ -18,13 +18,16 @@ constexpr int kBetweenThrowsMs = 700; // the pause after a throw, at speed 1
 constexpr int kNumbersShownMs = 600;  // the next throw's numbers stand in the boxes this long
 constexpr int kSteps = 100000;        // bound of the steps one skip runs (a throw takes far fewer)
 
-constexpr std::int16_t kPressed = -32767;
-bool pressed(int virtualKey) { return platform::getAsyncKeyState(virtualKey) == kPressed; }
+// Pressed since the last look, held or already let go: a quick tap counts too.
+bool pressed(int virtualKey) { return (platform::getAsyncKeyState(virtualKey) & 1) != 0; }
 
 } // namespace
 
 void frmBrontix::startPlayback()
 {
+    // The boxes show the recorded numbers; the viewer's keys steer the playback instead.
+    txtAngle->setReadOnly(true);
+    txtVel->setReadOnly(true);
     intPlaybackSpeed = 1;
     blnPlaybackPaused = false;
     m_playbackPhase = PlaybackPhase::BetweenThrows;

@@ -270,8 +270,12 @@ TEST_F(StepTapeTest, PlaybackPacesTheRecordAndTakesTheViewersKeys)
     EXPECT_EQ(b->txtAngle->text(), record.throws[0].command.angle);
     EXPECT_EQ(b->txtVel->text(), record.throws[0].command.velocity);
 
-    // Paused, nothing moves; resumed, it goes on.
-    tap(platform::vk::Space);
+    EXPECT_TRUE(b->txtAngle->isReadOnly()) << "the viewer's keys steer the playback, not the boxes";
+
+    // Paused, nothing moves; resumed, it goes on. A tap let go before the next look still counts.
+    platform::keyDown(platform::vk::Space);
+    platform::keyUp(platform::vk::Space);
+    platform::runFor(40);
     EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay paused")));
     const int tick = b->intTick;
     platform::runFor(2000);
