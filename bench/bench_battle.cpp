@@ -224,36 +224,16 @@ void BM_FullMatch(benchmark::State& state)
 }
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The field as it stands, copied, so that candidate throws fly against it while the battle goes on.
-struct FieldCopy {
-    explicit FieldCopy(const frmBrontix& f) : sky(f.picBg->surface()), skyline(f.picBld->surface())
-    {
-        view = f.fieldView();
-        view.sky = &sky;
-        view.skyline = &skyline;
-        for (int i = 0; i < view.playerCount; ++i) {
-            model::SpriteView& s = view.players[static_cast<std::size_t>(i)];
-            if (s.pixels) {
-                sprites[static_cast<std::size_t>(i)] = *s.pixels;
-                s.pixels = &sprites[static_cast<std::size_t>(i)];
-            }
-        }
-    }
-    platform::Surface sky;
-    platform::Surface skyline;
-    std::array<platform::Surface, model::kMaxPlayers> sprites;
-    model::FieldView view;
-};
 
 // A throw that meets an opponent, found by flying a grid of candidates; a steep lob when none does.
 model::Throw aimAtAnOpponent(const frmBrontix& f)
 {
-    const FieldCopy field(f);
+    const model::FieldCopy field(f.fieldView());
     const model::Schedule schedule{f.tmrMain.interval(), f.tmrCollision.interval(), true};
     for (int velocity = 30; velocity <= 150; velocity += 2) {
         for (int angle = 15; angle <= 85; angle += 5) {
             const model::FlightEnd end =
-                model::flyToFirstContact(field.view, f.intPlayer, f.flightFor(angle, velocity), schedule);
+                model::flyToFirstContact(field.view(), f.intPlayer, f.flightFor(angle, velocity), schedule);
             if (end.contact && end.contact->kind == model::Contact::Kind::Player)
                 return {model::Weapon::Banana, QString::number(angle), QString::number(velocity)};
         }

@@ -3,6 +3,7 @@
 #include "battle_fixture.h"
 
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "shared/modMain.h"
 
@@ -70,10 +71,8 @@ void BattleTest::TearDown()
     m_media.reset();
 }
 
-frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
+modMain::MatchSettings settingsOf(const BattleSetup& setup)
 {
-    if (setup.mediaPack)
-        platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
     modMain::MatchSettings settings;
     settings.intGameType = static_cast<std::int16_t>(setup.players / 2);
     settings.dblGravity = setup.gravity;
@@ -83,6 +82,22 @@ frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
     settings.intTimeOfDay = setup.timeOfDay;
     settings.blnWindGusts = setup.windGusts;
     settings.blnMusic = false;
+    return settings;
+}
+
+void tap(int virtualKey)
+{
+    platform::keyDown(virtualKey);
+    platform::runFor(20);
+    platform::keyUp(virtualKey);
+    platform::runFor(20);
+}
+
+frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
+{
+    if (setup.mediaPack)
+        platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
+    const modMain::MatchSettings settings = settingsOf(setup);
     modMain::ApplySettings(settings);
     for (int i = 0; i < 4; ++i) {
         modMain::strPlayerName[i] = setup.names[i];

@@ -57,6 +57,12 @@ struct BattleSetup {
     std::array<std::int16_t, 4> levels{}; // who plays: 0 a person, 1 .. 5 the computer at that level
 };
 
+// The match settings a setup stands for (music always off).
+modMain::MatchSettings settingsOf(const BattleSetup& setup);
+
+// A key pressed and let go, 20 ms each way on the virtual clock (the keyboard trap's tick).
+void tap(int virtualKey);
+
 class BattleTest : public testsupport::BrontixTest {
 protected:
     void SetUp() override;

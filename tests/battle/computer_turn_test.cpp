@@ -16,18 +16,12 @@
 
 using battletest::BattleSetup;
 using battletest::BattleTest;
+using battletest::tap;
 
 namespace {
 
 constexpr std::int64_t kMatchLimitMs = 30 * 60 * 1000;
 
-void tap(int virtualKey)
-{
-    platform::keyDown(virtualKey);
-    platform::runFor(20);
-    platform::keyUp(virtualKey);
-    platform::runFor(20);
-}
 
 } // namespace
 

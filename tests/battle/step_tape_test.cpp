@@ -17,6 +17,7 @@
 #include <vector>
 
 using battletest::BattleTest;
+using battletest::tap;
 using model::Step;
 using model::StepKind;
 
@@ -102,13 +103,6 @@ battletest::BattleSetup gustySetup()
     return setup;
 }
 
-void tap(int virtualKey)
-{
-    platform::keyDown(virtualKey);
-    platform::runFor(20);
-    platform::keyUp(virtualKey);
-    platform::runFor(20);
-}
 
 // Typed "\ten mangoes": every type on offer to every player.
 void offerEveryType()

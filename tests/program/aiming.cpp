@@ -17,37 +17,15 @@ namespace {
 constexpr int kLongestTypedAngle = 179; // the search throws forward, up and backward
 constexpr int kFastestSearched = 200;
 
-// What a flight meets, copied once per search (the copies share the battle's pixels until it draws).
-struct FieldCopy {
-    explicit FieldCopy(const frmBrontix& f)
-        : sky(f.picBg->surface())
-        , skyline(f.picBld->surface())
-    {
-        view = f.fieldView();
-        view.sky = &sky;
-        view.skyline = &skyline;
-        for (int i = 0; i < view.playerCount; ++i) {
-            model::SpriteView& s = view.players[static_cast<std::size_t>(i)];
-            if (s.pixels) {
-                sprites[static_cast<std::size_t>(i)] = *s.pixels;
-                s.pixels = &sprites[static_cast<std::size_t>(i)];
-            }
-        }
-    }
-    platform::Surface sky;
-    platform::Surface skyline;
-    std::array<platform::Surface, model::kMaxPlayers> sprites;
-    model::FieldView view;
-};
 
 // The first thing a throw meets; stepFirst tells which timer runs first when both fall due together.
-std::optional<model::Contact> fly(const frmBrontix& f, const FieldCopy& field, int typedAngle, int velocity,
+std::optional<model::Contact> fly(const frmBrontix& f, const model::FieldCopy& field, int typedAngle, int velocity,
                                   bool stepFirst)
 {
     model::Flight flight = f.flightFor(typedAngle, velocity);
     flight.drift = modMain::dblWindDrift;
     const model::Schedule schedule{f.tmrMain.interval(), f.tmrCollision.interval(), stepFirst};
-    return model::flyToFirstContact(field.view, f.intPlayer, flight, schedule).contact;
+    return model::flyToFirstContact(field.view(), f.intPlayer, flight, schedule).contact;
 }
 
 // The search tries the likeliest throws first: velocities nearest to the one that carries a
@@ -84,7 +62,7 @@ SearchOrder searchOrder(const frmBrontix& f, int target)
 
 std::optional<Aim> aimAt(const frmBrontix& f, int target)
 {
-    const FieldCopy field(f);
+    const model::FieldCopy field(f.fieldView());
     // A target of -1 asks for a building.
     const auto meets = [&](const std::optional<model::Contact>& c) {
         return c && (target < 0 ? c->kind == model::Contact::Kind::Building

@@ -20,19 +20,14 @@
 #include <string_view>
 #include <variant>
 
+using battletest::tap;
+
 namespace {
 
 constexpr std::int64_t kMatchLimitMs = 30 * 60 * 1000;
 
 QString goldenFolder() { return QStringLiteral(BRONTIX_SOURCE_DIR "/tests/replay/golden"); }
 
-void tap(int virtualKey)
-{
-    platform::keyDown(virtualKey);
-    platform::runFor(20);
-    platform::keyUp(virtualKey);
-    platform::runFor(20);
-}
 
 class GoldenReplayTest : public battletest::BattleTest {
 protected:

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <string_view>
 
+using battletest::tap;
+
 namespace {
 
 struct Turn {
@@ -48,15 +50,7 @@ battletest::BattleSetup setupOf(const replay::Header& h)
 
 replay::Header headerOf(const battletest::BattleSetup& s, std::uint64_t seed)
 {
-    modMain::MatchSettings m;
-    m.intGameType = static_cast<std::int16_t>(s.players / 2);
-    m.intWindExtremity = s.windExtremity;
-    m.blnWindGusts = s.windGusts;
-    m.intFragLimit = s.fragLimit;
-    m.dblGravity = s.gravity;
-    m.intBuildingHeight = s.buildingHeight;
-    m.intTimeOfDay = s.timeOfDay;
-    m.blnMusic = false;
+    const modMain::MatchSettings m = battletest::settingsOf(s);
     std::vector<replay::PlayerEntry> players;
     for (int i = 0; i < s.players; ++i)
         players.push_back({s.names[static_cast<std::size_t>(i)], s.characters[static_cast<std::size_t>(i)], 0});
@@ -69,13 +63,6 @@ bool waitsForAThrow(const frmBrontix& b)
     return !b.tmrMain.isEnabled() && !b.tmrCollision.isEnabled() && b.txtAngle->isEnabled() && !b.blnRoundOver;
 }
 
-void tap(int virtualKey)
-{
-    platform::keyDown(virtualKey);
-    platform::runFor(20);
-    platform::keyUp(virtualKey);
-    platform::runFor(20);
-}
 
 class ReplayPlayedTest : public battletest::BattleTest {
 protected:

@@ -7,6 +7,23 @@
 
 namespace model {
 
+FieldCopy::FieldCopy(const FieldView& field) : m_view(field)
+{
+    if (field.sky)
+        m_sky = *field.sky;
+    if (field.skyline)
+        m_skyline = *field.skyline;
+    m_view.sky = field.sky ? &m_sky : nullptr;
+    m_view.skyline = field.skyline ? &m_skyline : nullptr;
+    for (std::size_t i = 0; i < m_view.players.size(); ++i) {
+        SpriteView& s = m_view.players[i];
+        if (s.pixels) {
+            m_sprites[i] = *s.pixels;
+            s.pixels = &m_sprites[i];
+        }
+    }
+}
+
 std::optional<Contact> CollisionScan::next(const FieldView& field)
 {
     const int playerProbes = field.playerCount * kProbesPerPlayer;

@@ -40,6 +40,22 @@ struct FieldView {
     }
 };
 
+// A field copied, with a view into its own copies, so that candidate throws fly against it while
+// the field itself goes on (the copies share the pixels until the field is drawn on again).
+class FieldCopy {
+public:
+    explicit FieldCopy(const FieldView& field);
+    FieldCopy(const FieldCopy&) = delete;
+    FieldCopy& operator=(const FieldCopy&) = delete;
+    const FieldView& view() const { return m_view; }
+
+private:
+    platform::Surface m_sky;
+    platform::Surface m_skyline;
+    std::array<platform::Surface, kMaxPlayers> m_sprites;
+    FieldView m_view;
+};
+
 struct Contact {
     enum class Kind { Player, Building };
     Kind kind;
