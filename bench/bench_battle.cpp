@@ -7,11 +7,13 @@
 #include "battle/model/flight_sim.h"
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "replay/match_recorder.h"
 #include "shared/modMain.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -270,5 +272,75 @@ void BM_AimedMatch(benchmark::State& state)
         static_cast<double>(rounds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AimedMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An aimed "1 vs 1" match to three rounds from its load to its summary, closed at its end; recorded
+// into folder when it is not empty. The replay's size in bytes, or 0.
+qint64 playAimedMatch(std::uint64_t seed, const QString& folder)
+{
+    platform::setRandomBase(seed);
+    benchsupport::setDefaultMatch(2, false);
+    modMain::intFragLimit = 3;
+    frmBrontix* w = frmBrontix::get();
+    w->show();
+    {
+        Battle b{w};
+        for (int n = 0; n < 200 && !b.w->blnMatchOver && !b.w->isUnloaded(); ++n) {
+            if (!b.w->Throw(aimAtAnOpponent(*b.w)))
+                break;
+            platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
+        }
+    }
+    if (folder.isEmpty())
+        return 0;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.brontix2-replay")}, QDir::Files, QDir::Time);
+    return files.isEmpty() ? 0 : files.first().size();
+}
+
+// The same matches played without and with their replay written (CPU time, which the recording
+// adds to), and the size of each match's file.
+void BM_ReplayRecording(benchmark::State& state)
+{
+    const bool recorded = state.range(0) != 0;
+    QTemporaryDir folder;
+    if (recorded)
+        replay::recordEveryMatch(folder.path());
+    std::uint64_t seed = 1;
+    qint64 bytes = 0;
+    for (auto _ : state)
+        bytes = std::max(bytes, playAimedMatch(seed++, recorded ? folder.path() : QString()));
+    replay::stopRecording();
+    state.SetLabel(recorded ? "recorded" : "not recorded");
+    state.counters["largest_file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReplayRecording)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A recorded three-round match played back headless at full speed: the file read and checked, the
+// battle loaded and every step of the record driven, with every fingerprint compared.
+void BM_ReplayPlayback(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    replay::recordEveryMatch(folder.path());
+    playAimedMatch(1, folder.path());
+    replay::stopRecording();
+    const QFileInfoList files = QDir(folder.path()).entryInfoList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    if (files.isEmpty()) {
+        state.SkipWithError("no replay was written");
+        return;
+    }
+    const QString path = files.first().filePath();
+    for (auto _ : state) {
+        if (replay::playReplayFile(path)) {
+            state.SkipWithError("the replay cannot be read");
+            return;
+        }
+        Battle b{frmBrontix::current()};
+        frmBrontix::Drive d = frmBrontix::Drive::Stepped;
+        while (d == frmBrontix::Drive::Stepped || d == frmBrontix::Drive::ThrowEnded)
+            d = b.w->driveStep();
+        if (d != frmBrontix::Drive::Finished)
+            state.SkipWithError("the playback departed from the record");
+    }
+}
+BENCHMARK(BM_ReplayPlayback)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 struct Recording {
     QString folder;
     std::unique_ptr<ReplayWriter> writer;
-    bool listening = false;
+    bool installed = false; // the listeners are there (once: a second set would write twice)
+    bool listening = false; // ... and record
 };
 
 Recording& recording()
@@ -59,9 +60,10 @@ void recordEveryMatch(const QString& folder)
 {
     Recording& r = recording();
     r.folder = folder;
-    if (r.listening)
-        return;
     r.listening = true;
+    if (r.installed)
+        return;
+    r.installed = true;
     frmBrontix::Listeners heard;
     heard.matchStarted = [](const frmBrontix& b) {
         Recording& now = recording();

@@ -229,3 +229,64 @@ TEST_F(ReplayPlayedTest, EveryMatchIsRecordedAndItsFilePlaysBackWithoutTheComput
     EXPECT_FALSE(fault->isEmpty());
     EXPECT_EQ(frmBrontix::current(), nullptr);
 }
+
+// Matches one after another in one program, each to its summary: every file reads back whole.
+TEST_F(ReplayPlayedTest, MatchesInARowEachLeaveAWholeReplay)
+{
+    QTemporaryDir dir;
+    replay::recordEveryMatch(dir.path());
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        battletest::BattleSetup setup;
+        setup.fragLimit = 3;
+        setup.seed = seed;
+        frmBrontix* b = restartBattle(setup);
+        ASSERT_NE(b, nullptr);
+        for (int n = 0; n < 60 && !b->blnMatchOver; ++n) {
+            const programtest::Aim aim = programtest::aimAt(*b, 1 - b->intPlayer).value_or(programtest::Aim{45, 60});
+            ASSERT_TRUE(throwAt(aim.angle, aim.velocity));
+            ASSERT_TRUE(platform::runUntil([b] { return b->blnMatchOver || waitsForAThrow(*b); }, programtest::kMatchLimitMs));
+        }
+        ASSERT_TRUE(b->blnMatchOver);
+    }
+    testsupport::resetProgram();
+    replay::stopRecording();
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    ASSERT_EQ(files.size(), 3);
+    for (const QString& f : files) {
+        SCOPED_TRACE(f.toStdString());
+        std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(f));
+        ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+        const replay::Replay& r = std::get<replay::Replay>(read);
+        ASSERT_TRUE(r.result.has_value()) << "the file is whole, to its result";
+        EXPECT_TRUE(r.result->complete);
+        EXPECT_EQ(r.roundEnds.size(), static_cast<std::size_t>(r.result->roundsWon[0] + r.result->roundsWon[1]));
+    }
+}
+
+// Recording stopped and started again writes each match once.
+TEST_F(ReplayPlayedTest, RecordingStartedAgainWritesEachThrowOnce)
+{
+    QTemporaryDir dir;
+    replay::recordEveryMatch(dir.path());
+    replay::stopRecording();
+    replay::recordEveryMatch(dir.path());
+    battletest::BattleSetup setup;
+    setup.fragLimit = 1;
+    frmBrontix* b = startBattle(setup);
+    ASSERT_NE(b, nullptr);
+    for (int n = 0; n < 60 && !b->blnMatchOver; ++n) {
+        const programtest::Aim aim = programtest::aimAt(*b, 1 - b->intPlayer).value_or(programtest::Aim{45, 60});
+        ASSERT_TRUE(throwAt(aim.angle, aim.velocity));
+        ASSERT_TRUE(platform::runUntil([b] { return b->blnMatchOver || waitsForAThrow(*b); }, programtest::kMatchLimitMs));
+    }
+    const std::size_t throws = b->matchRecord().throws.size();
+    testsupport::resetProgram();
+    replay::stopRecording();
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<replay::Replay>(read).record.throws.size(), throws);
+    EXPECT_TRUE(std::get<replay::Replay>(read).result.has_value());
+}
