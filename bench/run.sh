@@ -56,6 +56,13 @@ benches = [b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
            if b.get("aggregate_name", "median") == "median"]
 micro = {b["run_name"].split("/")[0]: b for b in benches}
 matches = {int(b["run_name"].split("/")[1]): b for b in benches if b["run_name"].startswith("BM_AimedMatch/")}
+recording = {b["run_name"].split("/")[1]: b for b in benches if b["run_name"].startswith("BM_ReplayRecording/")}
+def recording_cost():
+    off, on = recording.get("0"), recording.get("1")
+    return (on["cpu_time"] / off["cpu_time"] - 1) * 100 if off and on else float("nan")
+def replay_kib():
+    on = recording.get("1")
+    return on["largest_file_bytes"] / 1024 if on else float("nan")
 def per_round(limit):
     b = matches.get(limit)
     return b["ms_per_round"] * 1e3 if b else float("nan")
@@ -82,6 +89,9 @@ rows = [
     (f"An aimed match to frag limit {n}: time per round", per_round(n), "ms", None) for n in (1, 5, 25, 50)
 ] + [
     ("Time per round at frag limit 50 over limit 5 (linear: 1)", per_round(50) / per_round(5), "x", 1.5),
+    ("Recording a match's replay: its CPU over the match's", recording_cost(), "%", 1),
+    ("A three-round match's replay file", replay_kib(), "KiB", 20),
+    ("A three-round replay played back at full speed", t("BM_ReplayPlayback", "ms") / 1000, "s", 0.5),
     ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 150),
     ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
     ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
