@@ -54,6 +54,20 @@ bool resolve(void* library, const QString& libraryName, const char* name, Functi
     return true;
 }
 
+// SDL2 (2.26) picks its sample converters on its first conversion and marks them picked with no
+// lock: a second thread converting at that moment can find the mark set and a converter still
+// null, and its sound fails ("No conversion from source format to float available") and stays
+// silent. Our sounds need no SDL conversion until the mixer takes over, and from then on both the
+// user-interface thread and the music worker convert (the mixer's own decoding included), so the
+// first two conversions of the game could meet there. One conversion that has nothing to do is
+// made here, while the table's lock keeps every other thread away from SDL: it picks them and
+// allocates nothing.
+void pickSdlConverters(const AudioApi& table)
+{
+    SDL_AudioCVT cvt;
+    table.SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_S16SYS, 1, 22050);
+}
+
 } // namespace
 
 bool fillAudioApi(AudioLibrary library, const AudioLibraryNames& names, AudioApi& table, QString& error)
@@ -93,6 +107,8 @@ const AudioApi* loadAudioApi(AudioLibrary library, QString* error)
     if (!l.tried[i]) {
         l.tried[i] = true;
         l.loaded[i] = fillAudioApi(library, l.names, l.table, l.errors[i]);
+        if (l.loaded[i] && library == AudioLibrary::Sdl)
+            pickSdlConverters(l.table); // before any thread gets the table to convert with
         // Once per library. Without ALSA the mixer's device is tried instead: nothing to say yet.
         if (!l.loaded[i] && library == AudioLibrary::Sndfile)
             qWarning("Brontix 2 plays without sound: %s", qPrintable(l.errors[i]));

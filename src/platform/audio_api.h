@@ -57,6 +57,8 @@ bool fillAudioApi(AudioLibrary library, const AudioLibraryNames& names, AudioApi
 
 // The table with the library's entries filled, on the first call for that library (once, from any
 // thread); null when the library or a function is missing, and error (if given) then says why.
+// SDL2's first conversion is made there, before any thread can convert (SDL2 does not pick its
+// converters safely under two threads): SDL2_mixer, which converts with it, is loaded after it.
 const AudioApi* loadAudioApi(AudioLibrary library, QString* error = nullptr);
 // The table: the entries of every library that loadAudioApi() has returned it for.
 const AudioApi& audioApi();
