@@ -126,7 +126,7 @@ protected:
     {
         BrontixTest::SetUp();
         platform::audioShutdown();
-        warnings().clear();
+        clearWarnings();
         m_previousHandler = qInstallMessageHandler(recordWarning);
         platform::audio_detail::setAudioLibraryNames(GetParam().names);
     }
@@ -142,6 +142,12 @@ protected:
     {
         std::lock_guard<std::mutex> g(lock());
         return recorded();
+    }
+    // The earlier cases' warnings go: the cases may share one process.
+    static void clearWarnings()
+    {
+        std::lock_guard<std::mutex> g(lock());
+        recorded().clear();
     }
 
 private:
