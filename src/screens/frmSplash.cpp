@@ -11,8 +11,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,8 @@ int splashFrameTop(double frameHeight)
 DanceFrame::DanceFrame(QWidget* parent)
     : platform::PictureBox(parent)
 {
+    // Hidden, it no longer covers what lies behind it, so it never promises to paint all of itself.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void DanceFrame::setShown(bool shown)
@@ -41,16 +46,59 @@ void DanceFrame::setShown(bool shown)
     if (shown == m_shown)
         return;
     m_shown = shown;
-    // Hidden, it no longer covers what lies behind it: the window and the other frame paint there.
-    setAttribute(Qt::WA_OpaquePaintEvent, shown);
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-    update();
 }
 
 void DanceFrame::paintEvent(QPaintEvent* event)
 {
     if (m_shown)
         platform::PictureBox::paintEvent(event);
+}
+
+DanceRow::DanceRow(QWidget* parent, std::vector<const DanceFrame*> frames, QColor background)
+    : QWidget(parent)
+    , m_frames(std::move(frames))
+    , m_background(background)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    followFrames();
+}
+
+void DanceRow::followFrames()
+{
+    QRect area;
+    for (const DanceFrame* frame : m_frames)
+        area |= frame->geometry();
+    setGeometry(area & parentWidget()->rect());
+    // Opaque, the row paints all of itself, so the window paints neither its background there nor
+    // the frames beneath; over another control it leaves the window to paint that control first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !coversOtherControls());
+    update();
+}
+
+bool DanceRow::coversOtherControls() const
+{
+    for (const QObject* child : parentWidget()->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control == nullptr || control == this || control->isWindow() ||
+            std::find(m_frames.begin(), m_frames.end(), control) != m_frames.end())
+            continue;
+        if (control->geometry().intersects(geometry()))
+            return true;
+    }
+    return false;
+}
+
+void DanceRow::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), m_background);
+    // The frames have no border: each one's pixels start at its top left corner.
+    for (const DanceFrame* frame : m_frames)
+        if (frame->isShown())
+            frame->surface().paint(painter, frame->pos() - pos());
 }
 
 frmSplash* frmSplash::s_instance = nullptr;
@@ -78,6 +126,7 @@ frmSplash::frmSplash()
         box->move(kFirstColumnLeft + kColumnStep * (k % kCharacters), kBaseline);
         imgSplash[static_cast<std::size_t>(k)] = box;
     }
+    picDance = new DanceRow(this, {imgSplash.begin(), imgSplash.end()}, m_background);
 
     cmdExit = screens::place(new QPushButton(QStringLiteral("Exit"), this), 9, 152, 57, 21);
     cmdStart = screens::place(new QPushButton(QStringLiteral("Start"), this), 258, 152, 57, 21);
@@ -116,6 +165,7 @@ void frmSplash::Form_Activate()
         MakeTransparent(*box, 0, 0, box->width(), box->height());
         box->setTop(splashFrameTop(box->height()));
     }
+    picDance->followFrames();
     tmrDance.setEnabled(true);
 }
 
@@ -127,6 +177,7 @@ void frmSplash::tmrDance_Timer()
     const bool firstShown = intDanceFrame == 1;
     for (int k = 0; k < 2 * kCharacters; ++k)
         imgSplash[static_cast<std::size_t>(k)]->setShown((k < kCharacters) == firstShown);
+    picDance->update();
 }
 
 void frmSplash::cmdStart_Click()

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -19,6 +20,8 @@ int splashFrameTop(double frameHeight);
 // mouse is over its window makes Qt ask the display server where the pointer is, a round trip for
 // each of six frames every 150 ms. A hidden frame paints nothing and lets the mouse through, so the
 // window shows exactly what it would with the widget hidden, whatever the sizes of the two frames.
+// On the title the dance row above the frames shows them (see DanceRow): showing or hiding a frame
+// leaves the repainting to it.
 class DanceFrame : public platform::PictureBox {
 public:
     explicit DanceFrame(QWidget* parent);
@@ -30,6 +33,30 @@ protected:
 
 private:
     bool m_shown = true;
+};
+
+// The title's dance frames painted as one widget lying over them all: a dance tick repaints one
+// rectangle in one paint event, where the frames by themselves would take a paint event for each
+// of twelve boxes and the window's background behind them. It shows what the frames would: the
+// window colour, then every shown frame in the frames' stacking order (the last on top). Where
+// another control of the window (the title, when a frame is taller than 75 pixels) lies under the
+// row, the row paints the frames only and lets the window paint what lies behind. The mouse passes
+// through to the frames.
+class DanceRow : public QWidget {
+public:
+    DanceRow(QWidget* parent, std::vector<const DanceFrame*> frames, QColor background);
+    // Covers the frames where they now stand; call after moving or loading them, and repaint with
+    // update() after showing or hiding them.
+    void followFrames();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool coversOtherControls() const;
+
+    std::vector<const DanceFrame*> m_frames; // bottom first
+    QColor m_background;
 };
 
 class frmSplash : public platform::Form {
@@ -56,6 +83,7 @@ public:
 
     QLabel* lblTitle = nullptr;
     std::array<DanceFrame*, 2 * kCharacters> imgSplash{}; // all shown at first
+    DanceRow* picDance = nullptr;                            // shows imgSplash
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdStart = nullptr;
     platform::Timer tmrDance;

@@ -8,6 +8,7 @@
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,7 +21,8 @@ namespace {
 const char* const kNames[] = {"Classic Brontix", "Rapper Brontix", "Robo Brontix",
                               "Sorcerer Brontix", "Space Brontix", "Suit Brontix"};
 
-// The window as it looks with the widgets of the hidden frames really hidden.
+// The window as it looks with the widgets of the hidden frames really hidden and the shown ones
+// painting themselves, without the dance row over them.
 QImage asIfHidden(frmSplash& splash)
 {
     std::array<bool, 12> shown{};
@@ -29,12 +31,29 @@ QImage asIfHidden(frmSplash& splash)
         splash.imgSplash[k]->setShown(true);
         splash.imgSplash[k]->setVisible(shown[k]);
     }
+    splash.picDance->setVisible(false);
     const QImage image = splash.grab().toImage();
+    splash.picDance->setVisible(true);
     for (std::size_t k = 0; k < 12; ++k) {
         splash.imgSplash[k]->setVisible(true);
         splash.imgSplash[k]->setShown(shown[k]);
     }
     return image;
+}
+
+// What the window shows on its screen: the pixels its repaints so far left in its backing store.
+QImage onScreen(QWidget& window)
+{
+    // The repaint the last tick asked for: the virtual clock holds it back (the last paint was less
+    // than a quarter second of clock time ago) until a driver returns; the next pump then paints.
+    platform::runFor(0);
+    platform::pump();
+    const QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return {};
+    const auto* image = static_cast<const QImage*>(device);
+    return image->copy(QRect(QPoint(0, 0), window.size() * image->devicePixelRatio()))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -120,7 +139,8 @@ TEST_F(SplashTest, TheDanceSwapsBothFramesOfEveryCharacterEvery150Ms)
 }
 
 // Frame sizes a player's own art may have (26..76 x 31..146), the two frames of a character
-// differing: the window must look exactly as it would with the other frame's widget hidden.
+// differing: the window must look exactly as it would with the other frame's widget hidden. Frames
+// wider than 48 pixels overlap the next column; frames taller than 75 reach up into the title.
 TEST_F(SplashTest, TheDanceLooksAsHidingTheOtherFrameWouldForAnyFrameSizes)
 {
     struct Case {
@@ -130,7 +150,9 @@ TEST_F(SplashTest, TheDanceLooksAsHidingTheOtherFrameWouldForAnyFrameSizes)
     const Case cases[] = {{{26, 146}, {76, 31}, false},
                           {{76, 31}, {26, 146}, false},
                           {{40, 60}, {50, 40}, true},
-                          {{35, 45}, {35, 45}, true}};
+                          {{35, 45}, {35, 45}, true},
+                          {{76, 75}, {60, 31}, false},
+                          {{40, 40}, {76, 76}, true}};
     const QColor firstBlock(20, 90, 200);
     const QColor secondBlock(200, 40, 40);
     for (const Case& c : cases) {
@@ -152,8 +174,11 @@ TEST_F(SplashTest, TheDanceLooksAsHidingTheOtherFrameWouldForAnyFrameSizes)
                                    c.secondCoversMiddle ? secondBlock : window, firstBlock};
         for (int tick = 0; tick < 4; ++tick) {
             SCOPED_TRACE(tick);
+            const QImage screen = onScreen(*splash);
             const QImage danced = splash->grab().toImage();
-            EXPECT_EQ(danced, asIfHidden(*splash));
+            const QImage hidden = asIfHidden(*splash);
+            EXPECT_EQ(screen, hidden.convertToFormat(QImage::Format_RGB32)) << "as the screen shows it";
+            EXPECT_EQ(danced, hidden);
             EXPECT_EQ(danced.pixelColor(middle), expected[tick]);
             platform::runFor(150);
         }
