@@ -314,6 +314,49 @@ void BM_ReplayRecording(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayRecording)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// What recording adds to a match, measured alone: the writer's work for a played three-round match,
+// done as the recorder does it (the file opened with its header, each throw appended as it ends,
+// the result), against the same match's own CPU time (BM_ReplayRecording/0).
+void BM_ReplayWriting(benchmark::State& state)
+{
+    model::MatchRecord played;
+    std::array<std::int16_t, 2> won{};
+    {
+        platform::setRandomBase(1);
+        benchsupport::setDefaultMatch(2, false);
+        modMain::intFragLimit = 3;
+        frmBrontix* w = frmBrontix::get();
+        w->show();
+        Battle b{w};
+        for (int n = 0; n < 200 && !b.w->blnMatchOver && !b.w->isUnloaded(); ++n) {
+            if (!b.w->Throw(aimAtAnOpponent(*b.w)))
+                break;
+            platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
+        }
+        played = b.w->matchRecord();
+        won = b.w->intRoundsWon;
+    }
+    std::vector<model::MatchRecord> sofar; // the record as it stood as each throw ended
+    for (std::size_t k = 1; k <= played.throws.size(); ++k) {
+        model::MatchRecord r = played;
+        r.throws.resize(k);
+        sofar.push_back(std::move(r));
+    }
+    const replay::Header header = replay::makeHeader(played.seed, modMain::CurrentSettings(),
+                                                     {{QStringLiteral("Anna"), QStringLiteral("Classic Brontix"), 0},
+                                                      {QStringLiteral("Ben"), QStringLiteral("Robo Brontix"), 0}});
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        replay::ReplayWriter writer(header, folder.path());
+        for (const model::MatchRecord& r : sofar) {
+            writer.appendThrow(r);
+            writer.appendRoundEnd(); // every throw of an aimed match ends its round
+        }
+        writer.finish({true, won, {0, 0}, {0, 0}}, played);
+    }
+}
+BENCHMARK(BM_ReplayWriting)->Unit(benchmark::kMicrosecond);
+
 // A recorded three-round match played back headless at full speed: the file read and checked, the
 // battle loaded and every step of the record driven, with every fingerprint compared.
 void BM_ReplayPlayback(benchmark::State& state)

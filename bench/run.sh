@@ -58,8 +58,11 @@ micro = {b["run_name"].split("/")[0]: b for b in benches}
 matches = {int(b["run_name"].split("/")[1]): b for b in benches if b["run_name"].startswith("BM_AimedMatch/")}
 recording = {b["run_name"].split("/")[1]: b for b in benches if b["run_name"].startswith("BM_ReplayRecording/")}
 def recording_cost():
-    off, on = recording.get("0"), recording.get("1")
-    return (on["cpu_time"] / off["cpu_time"] - 1) * 100 if off and on else float("nan")
+    match, writing = recording.get("0"), micro.get("BM_ReplayWriting")
+    if not match or not writing:
+        return float("nan")
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1}
+    return writing["cpu_time"] * scale[writing["time_unit"]] / (match["cpu_time"] * scale[match["time_unit"]]) * 100
 def replay_kib():
     on = recording.get("1")
     return on["largest_file_bytes"] / 1024 if on else float("nan")
