@@ -67,10 +67,10 @@ void Hands::tick()
         if (elapsed < m_pace.thinkAtLeastMs)
             return;
         // The virtual clock runs ahead of the worker's real time (it jumps while the program only
-        // waits): there the decision is awaited, so that a match plays the same on every run and on
-        // any machine, instead of being hurried before the worker has had its share of time.
-        const std::optional<Decision> d =
-            platform::clockMode() == platform::ClockMode::Virtual && !m_hurried ? m_thinking->wait() : m_thinking->poll();
+        // waits): there the decision is awaited (once hurried, the best found so far), so that it
+        // never depends on how much real time the worker had between two looks.
+        const bool virtualClock = platform::clockMode() == platform::ClockMode::Virtual;
+        const std::optional<Decision> d = virtualClock ? m_thinking->wait() : m_thinking->poll();
         if (!d)
             return;
         takeDecision(*d);
