@@ -1,6 +1,7 @@
 // The computer player's figures on real rounds (default options, virtual clock): one decision per
-// level (time and throws flown in advance), and per level over many seeded rounds, the share of
-// first throws that hit and the throws it takes to hit.
+// level (time and throws flown in advance), and per level over many seeded duels on random skylines
+// and winds, the share of duels it wins with its first throw at the target, by its third and by its
+// fifth, with the CPU time of its decisions there.
 #include "bench_support.h"
 
 #include "battle/frmBrontix.h"
@@ -11,21 +12,28 @@
 #include "shared/modMain.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <vector>
 
 namespace {
 
-constexpr int kRounds = 150;         // seeded rounds per level for the hit rates
-constexpr int kThrowsPerRound = 12;  // the computer's throws before a round counts as not hit
-// The other player's throw: flat toward the right edge, into the buildings beside him or off the
+constexpr int kDuels = 400;          // seeded duels per level in the game's default wind
+constexpr int kOtherWindDuels = 100; // and per level in each of the other winds
+constexpr int kThrowsPerDuel = 5;    // the computer's throws at the same target before a duel counts as lost
+// The other player's throw: flat toward the left edge, into the buildings beside him or off the
 // field, so that it never ends the round.
 const model::Throw kHarmless{model::Weapon::Banana, QStringLiteral("180"), QStringLiteral("300")};
 
 struct Round {
-    explicit Round(std::uint64_t seed)
+    Round(std::uint64_t seed, int windExtremity)
     {
         platform::setRandomBase(seed);
-        w = benchsupport::openBattle(2, false);
+        benchsupport::setDefaultMatch(2, false);
+        modMain::intWindExtremity = static_cast<std::int16_t>(windExtremity);
+        w = frmBrontix::get();
+        w->show();
     }
     ~Round()
     {
@@ -46,6 +54,23 @@ bool throwAndWait(frmBrontix& w, const model::Throw& command)
     return platform::runUntil([&] { return w.isUnloaded() || turnReady(w); }, 60000);
 }
 
+// CPU time of this thread, in ms.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> v, double share)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(k, v.size() - 1)];
+}
+
 players::Level levelOf(const benchmark::State& state) { return static_cast<players::Level>(state.range(0)); }
 
 void setLevelLabel(benchmark::State& state) { state.SetLabel(players::traitsOf(levelOf(state)).name); }
@@ -53,7 +78,7 @@ void setLevelLabel(benchmark::State& state) { state.SetLabel(players::traitsOf(l
 // One decision at the first turn of a round: the aim and the whole search, on this thread.
 void BM_PlayersDecision(benchmark::State& state)
 {
-    Round round(1);
+    Round round(1, 20);
     const players::Situation s = players::situationOf(*round.w);
     std::uint64_t seed = 1;
     int candidates = 0;
@@ -72,47 +97,57 @@ BENCHMARK(BM_PlayersDecision)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// Rounds in which the computer throws first and the other player throws harmlessly: how often its
-// first throw kills, and how many throws it takes to kill (rounds not won in 12 throws count 12).
+// Duels in which the computer throws first and the other player throws harmlessly: the throw with
+// which it kills (none within five, or its own fall, counts as a miss), and each decision's CPU time.
+// Arguments: the level, the wind extremity (gusts on, as by default).
 void BM_PlayersHitRate(benchmark::State& state)
 {
-    int firstHits = 0;
-    int won = 0;
-    int throwsToWin = 0;
-    int throwsAll = 0;
+    const int windExtremity = static_cast<int>(state.range(1));
+    const int duels = windExtremity == modMain::MatchSettings{}.intWindExtremity ? kDuels : kOtherWindDuels;
+    std::array<int, kThrowsPerDuel + 1> hitAt{}; // duels won with the n-th throw
+    std::vector<double> cpuMs;
     for (auto _ : state) {
-        firstHits = won = throwsToWin = throwsAll = 0;
-        for (int r = 0; r < kRounds; ++r) {
-            Round round(1000 + static_cast<std::uint64_t>(r));
+        hitAt.fill(0);
+        cpuMs.clear();
+        for (int r = 0; r < duels; ++r) {
+            const auto seed = static_cast<std::uint64_t>(r) * 7919 + static_cast<std::uint64_t>(windExtremity);
+            Round round(5000 + seed, windExtremity);
             frmBrontix& w = *round.w;
-            players::ComputerPlayer cpu(levelOf(state), 77 + static_cast<std::uint64_t>(r));
+            players::ComputerPlayer cpu(levelOf(state), 77 + seed);
             int throws = 0;
-            bool hit = false;
-            while (throws < kThrowsPerRound && !w.isUnloaded()) {
+            while (throws < kThrowsPerDuel && !w.isUnloaded()) {
                 if (w.intPlayer == 0) {
+                    const double before = threadCpuMs();
                     const players::Decision d = cpu.decide(players::situationOf(w));
+                    cpuMs.push_back(threadCpuMs() - before);
                     ++throws;
                     if (!throwAndWait(w, d.command))
                         break;
-                    hit = w.intRoundsWon[0] > 0;
-                    if (hit || w.intRoundsWon[1] > 0) // a kill, or its own fall
+                    if (w.intRoundsWon[0] > 0)
+                        ++hitAt[static_cast<std::size_t>(throws)];
+                    if (w.intRoundsWon[0] > 0 || w.intRoundsWon[1] > 0) // a kill, or its own fall
                         break;
                 } else if (!throwAndWait(w, kHarmless)) {
                     break;
                 }
             }
-            firstHits += hit && throws == 1;
-            won += hit;
-            throwsToWin += hit ? throws : 0;
-            throwsAll += hit ? throws : kThrowsPerRound;
         }
     }
-    state.counters["first_throw_hits"] = static_cast<double>(firstHits) / kRounds;
-    state.counters["rounds_won_in_12"] = static_cast<double>(won) / kRounds;
-    state.counters["throws_to_hit"] = won > 0 ? static_cast<double>(throwsToWin) / won : 0.0;
-    state.counters["throws_per_round"] = static_cast<double>(throwsAll) / kRounds;
+    int by = 0;
+    for (int n = 1; n <= kThrowsPerDuel; ++n) {
+        by += hitAt[static_cast<std::size_t>(n)];
+        if (n == 1 || n == 3 || n == 5)
+            state.counters["hit_by_" + std::to_string(n)] = static_cast<double>(by) / duels;
+    }
+    state.counters["duels"] = duels;
+    state.counters["cpu_ms_p50"] = percentile(cpuMs, 0.5);
+    state.counters["cpu_ms_p95"] = percentile(cpuMs, 0.95);
+    state.counters["cpu_ms_max"] = percentile(cpuMs, 1.0);
     setLevelLabel(state);
 }
-BENCHMARK(BM_PlayersHitRate)->DenseRange(0, players::kLevels - 1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayersHitRate)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, players::kLevels - 1, 1), {20, 0, 35}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

@@ -39,11 +39,11 @@ struct LevelTraits {
 
 inline constexpr std::array<LevelTraits, kLevels> kLevelTraits{{
     //                           start  shrink floor  wind+  share  flights spares specials
-    {Level::Rookie, "Rookie",    160,   0.88,  45,    2,     0.0,   120,    false, false},
-    {Level::Gunner, "Gunner",    80,    0.7,   22,    1.2,   0.6,   350,    false, false},
-    {Level::Regular, "Regular",  50,    0.6,   12,    1.2,   0.75,  900,    true,  false},
-    {Level::Veteran, "Veteran",  32,    0.5,   6,     1,     0.9,   2000,   true,  true},
-    {Level::Ace, "Ace",          18,    0.4,   3,     0.6,   1.0,   4000,   true,  true},
+    {Level::Rookie, "Rookie",    240,   0.9,   60,    2,     0.0,   120,    false, false},
+    {Level::Gunner, "Gunner",    70,    0.75,  25,    1.2,   0.75,  350,    false, false},
+    {Level::Regular, "Regular",  50,    0.65,  14,    1,     0.85,  900,    true,  false},
+    {Level::Veteran, "Veteran",  36,    0.55,  8,     0.6,   0.95,  2000,   true,  true},
+    {Level::Ace, "Ace",          28,    0.45,  3,     0.25,  1.0,   4000,   true,  true},
 }};
 
 constexpr const LevelTraits& traitsOf(Level level) { return kLevelTraits[static_cast<std::size_t>(level)]; }

@@ -38,7 +38,7 @@ TEST(ComputerPlayer, AimsAtTheNearestOpponentAndStaysWithHim)
     EXPECT_EQ(cpu.aim(s).target, -1) << "nobody left";
 }
 
-// Regular: 50 pixels at first, times 0.6 a throw, never below 12; each pps the wind changed adds 1.2.
+// Regular: 50 pixels at first, times 0.65 a throw, never below 14; each pps the wind changed adds 1.
 TEST(ComputerPlayer, TheErrorShrinksWithEachThrowAndGrowsWithTheWindOrANewTarget)
 {
     players::Situation s = field(kCity, {{0}, {1}, {2}, {3}});
@@ -52,13 +52,13 @@ TEST(ComputerPlayer, TheErrorShrinksWithEachThrowAndGrowsWithTheWindOrANewTarget
     const int top = s.spriteTop[2];
     const Step steps[] = {
         {"first throw", 0, top, 50},
-        {"second", 0, top, 30},
-        {"third", 0, top, 18},
-        {"at the floor", 0, top, 12},
-        {"still at the floor", 0, top, 12},
-        {"the wind rose by 10 pps", 10, top, 19.2},
-        {"the wind turned: 20 pps the other way", -10, top, 35.52},
-        {"the wind stayed", -10, top, 21.312},
+        {"second", 0, top, 32.5},
+        {"third", 0, top, 21.125},
+        {"at the floor", 0, top, 14},
+        {"still at the floor", 0, top, 14},
+        {"the wind rose by 10 pps", 10, top, 19.1},
+        {"the wind turned: 20 pps the other way", -10, top, 32.415},
+        {"the wind stayed", -10, top, 21.06975},
         {"the target stands elsewhere", -10, top - 18, 50},
     };
     for (const Step& step : steps) {
