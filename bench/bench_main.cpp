@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "players/computer_seats.h"
 #include "screens/frmEndgame.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     platform::audioInit();
     platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
     platform::setMessageBoxHandler([](const QString&, const QString&) {});
+    players::seatComputers(); // the matches of computer players
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
