@@ -1,12 +1,14 @@
 // The soak: many whole matches (BRONTIX_SOAK_MATCHES, 1000 by default) on the virtual clock, each
 // with random settings and random or aimed throws of every projectile type, played through the real
-// battle window as a player would and closed through the end dialog. No match may hang or crash,
+// battle window as a player would and closed through the end dialog; every few matches computer
+// players of varied levels take some seats, now and then all of them. No match may hang or crash,
 // and memory must not grow from match to match.
 #include "battle/frmBrontix.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "players/computer_seats.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmSplash.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -52,6 +55,13 @@ constexpr std::int64_t kThrowLimitMs = 40LL * 60 * 1000;
 constexpr std::int64_t kScreenLimitMs = 60000;
 constexpr int kIntoFlightMs = 40;            // a step or two into a flight, for the pause
 constexpr std::uint32_t kSoakSeed = 20241218;
+// Every kComputerEvery-th match seats computer players beside people; every kAllComputersEvery-th
+// of those seats only computers, of kAllComputersLowest and up, in the default wind and gravity.
+// A person seat breaks a deadlock with its thorough aim and the nuke; computers alone in a gale at
+// the lowest gravity may miss for hundreds of throws.
+constexpr int kComputerEvery = 5;
+constexpr int kAllComputersEvery = 5;
+constexpr int kAllComputersLowest = 3;
 
 const QString kCharacters[] = {QStringLiteral("Classic Brontix"), QStringLiteral("Rapper Brontix"),
                                QStringLiteral("Robo Brontix"),    QStringLiteral("Sorcerer Brontix"),
@@ -94,15 +104,42 @@ struct Settings {
     bool flyMode = false;  // "\owl compass"
     Ending ending = Ending::PlayAgain;
     std::array<QString, 4> characters;
+    std::array<std::int16_t, 4> levels{}; // 0 a person, 1 .. 5 the computer at that level
 };
 
 std::string describe(int match, const Settings& s)
 {
-    return QStringLiteral("match %1: %2 players, time %3, wind %4%5, height %6, frags %7, gravity %8%9%10%11")
+    QString levels;
+    for (int i = 0; i < s.players; ++i)
+        levels += QString::number(s.levels[static_cast<std::size_t>(i)]);
+    return QStringLiteral("match %1: %2 players, time %3, wind %4%5, height %6, frags %7, gravity %8%9%10%11, levels %12")
         .arg(match).arg(s.players).arg(s.timeOfDay).arg(s.windExtremity).arg(s.gusts ? " gusts" : "")
         .arg(s.buildingHeight).arg(s.fragLimit).arg(setup::gravityText(s.gravityTenths))
         .arg(s.music ? ", music" : "").arg(s.allTypes ? ", all types" : "").arg(s.flyMode ? ", fly mode" : "")
-        .toStdString();
+        .arg(levels).toStdString();
+}
+
+// The seats of a computer match: each a person or a computer of any level, at least one of each;
+// or, for every kAllComputersEvery-th, computers only, in the default wind and gravity.
+void rollLevels(Settings& s, int match, std::mt19937& g)
+{
+    const auto in = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+    const int k = s.players;
+    if ((match / kComputerEvery) % kAllComputersEvery == 0) {
+        for (int i = 0; i < k; ++i)
+            s.levels[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(in(kAllComputersLowest, 5));
+        const modMain::MatchSettings defaults;
+        s.windExtremity = defaults.intWindExtremity;
+        s.gusts = defaults.blnWindGusts;
+        s.gravityTenths = static_cast<int>(std::lround(defaults.dblGravity * 10));
+        return;
+    }
+    const int person = in(0, k - 1);
+    const int computer = (person + in(1, k - 1)) % k;
+    for (int i = 0; i < k; ++i) {
+        const int level = i == person ? 0 : i == computer ? in(1, 5) : in(0, 5);
+        s.levels[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(level);
+    }
 }
 
 Settings rollSettings(std::mt19937& g)
@@ -137,9 +174,11 @@ void applySettings(const Settings& s)
     modMain::intBuildingHeight = static_cast<std::int16_t>(s.buildingHeight);
     modMain::blnMusic = s.music;
     modMain::blnWindGusts = s.gusts;
+    modMain::intPlayerLevel.fill(0);
     for (int i = 0; i < 4; ++i) {
         modMain::strPlayerName[i] = QStringLiteral("Soak %1").arg(i + 1);
         modMain::strPlayerCharacter[i] = s.characters[i];
+        modMain::intPlayerLevel[static_cast<std::size_t>(i)] = s.levels[static_cast<std::size_t>(i)];
     }
 }
 
@@ -200,9 +239,12 @@ protected:
     void playMatch(int match, const Settings& s, std::mt19937& g);
     void typeCodes(frmBrontix& b, const Settings& s);
     void throwOnce(const Settings& s, std::mt19937& g, int fruitless);
+    void awaitComputer();
     void closeMatch(Ending ending);
 
-    std::array<int, 4> m_thrown{}; // throws of each projectile type
+    std::array<int, 4> m_thrown{}; // throws of each projectile type by the soak's people
+    int m_computerThrows = 0;
+    int m_computerMatches = 0;
 };
 
 void SoakTest::typeCodes(frmBrontix& b, const Settings& s)
@@ -257,6 +299,16 @@ void SoakTest::throwOnce(const Settings& s, std::mt19937& g, int fruitless)
         << "angle " << thrown.angle << ", velocity " << thrown.velocity << ", type " << model::kindOf(b.intWeapon).name;
 }
 
+// A computer's turn: it thinks, types and throws by itself; the soak waits for its flight to end.
+void SoakTest::awaitComputer()
+{
+    const frmBrontix& b = *frmBrontix::current();
+    ASSERT_TRUE(platform::runUntil([&b] { return b.tmrMain.isEnabled() || matchOver(); }, kThrowLimitMs))
+        << "the computer never threw";
+    ++m_computerThrows;
+    ASSERT_TRUE(platform::runUntil([] { return battleReady() || matchOver(); }, kThrowLimitMs));
+}
+
 void SoakTest::playMatch(int match, const Settings& s, std::mt19937& g)
 {
     SCOPED_TRACE(describe(match, s));
@@ -272,7 +324,10 @@ void SoakTest::playMatch(int match, const Settings& s, std::mt19937& g)
         ASSERT_LT(throws++, kMaxThrowsPerMatch);
         const frmBrontix& b = *frmBrontix::current();
         const QString before = b.strDead + b.lblLeft->text() + QLatin1Char(':') + b.lblRight->text();
-        ASSERT_NO_FATAL_FAILURE(throwOnce(s, g, fruitless));
+        if (s.levels[static_cast<std::size_t>(b.intPlayer)] > 0)
+            ASSERT_NO_FATAL_FAILURE(awaitComputer());
+        else
+            ASSERT_NO_FATAL_FAILURE(throwOnce(s, g, fruitless));
         const frmBrontix& after = *frmBrontix::current();
         fruitless = after.strDead + after.lblLeft->text() + QLatin1Char(':') + after.lblRight->text() == before
                         ? fruitless + 1
@@ -329,7 +384,11 @@ TEST_F(SoakTest, ManyMatchesEndAtTheirSummaryWithoutGrowingMemory)
     double warmRss = 0;
     for (int m = first; m < first + matches; ++m) {
         std::mt19937 g(kSoakSeed + static_cast<std::uint32_t>(m)); // each match plays the same alone
-        const Settings s = rollSettings(g);
+        Settings s = rollSettings(g);
+        if (m % kComputerEvery == 0) {
+            rollLevels(s, m, g);
+            ++m_computerMatches;
+        }
         testsupport::resetProgram();
         ASSERT_NO_FATAL_FAILURE(playMatch(m, s, g));
         if (m + 1 - first == warmUp)
@@ -337,11 +396,13 @@ TEST_F(SoakTest, ManyMatchesEndAtTheirSummaryWithoutGrowingMemory)
     }
     const double endRss = residentMiB();
     std::printf("soak: %d matches, resident %.1f MiB after %d, %.1f MiB at the end; thrown %d bananas, %d nukes, "
-                "%d war, %d magnetic\n",
-                matches, warmRss, warmUp, endRss, m_thrown[0], m_thrown[1], m_thrown[2], m_thrown[3]);
+                "%d war, %d magnetic; %d matches with computer players, who threw %d times\n",
+                matches, warmRss, warmUp, endRss, m_thrown[0], m_thrown[1], m_thrown[2], m_thrown[3],
+                m_computerMatches, m_computerThrows);
     if (matches >= kWarmUpMatches) {
         for (const int n : m_thrown)
             EXPECT_GT(n, 0); // so many matches throw every type
+        EXPECT_GT(m_computerThrows, 0);
     }
     RecordProperty("rss_after_warm_up_kib", static_cast<int>(warmRss * 1024));
     RecordProperty("rss_at_end_kib", static_cast<int>(endRss * 1024));
