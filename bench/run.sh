@@ -7,7 +7,7 @@ scripts/deps.sh test
 scripts/deps.sh look
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRONTIX_TESTS=OFF -DBRONTIX_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_docs brontix2_bench brontix2_probe >/dev/null
+cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_docs brontix2_bench brontix2_probe brontix2_ui_gap >/dev/null
 mkdir -p bench/results
 export SDL_AUDIODRIVER=dummy
 # The program records the matches it plays: not into the user's own replays.
@@ -42,6 +42,8 @@ read -r screens_cpu < <(bench/screens_probe.sh "$build/brontix2" 10)
 read -r _ music_rss < <(probe battle-music 3)
 read -r wait_cpu _ < <(probe waitms 5)
 read -r spin_cpu _ < <(probe spin 5)
+# The largest stall of the user-interface thread while computer players think (real clock, real window).
+ui_gap=$("$build/bench/brontix2_ui_gap" 12 5 2>/dev/null | sed -n 's/.*largest while thinking \([0-9.]*\) ms.*/\1/p')
 
 staging=$(mktemp -d)
 DESTDIR="$staging" cmake --install "$build" --prefix /usr >/dev/null
@@ -49,9 +51,9 @@ installed=$(du -sk "$staging/usr/lib/brontix2" | cut -f1)
 rm -rf "$staging"
 
 python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$music_rss" \
-    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" <<'PY'
+    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" "$ui_gap" <<'PY'
 import json, sys
-startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu = sys.argv[1:]
+startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu, uigap = sys.argv[1:]
 benches = [b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
            if b.get("aggregate_name", "median") == "median"]
 micro = {b["run_name"].split("/")[0]: b for b in benches}
@@ -66,6 +68,16 @@ def recording_cost():
 def replay_kib():
     on = recording.get("1")
     return on["largest_file_bytes"] / 1024 if on else float("nan")
+levels = ["Rookie", "Gunner", "Regular", "Veteran", "Ace"]
+def hit(level, by, wind=20):
+    b = next((b for b in benches if b["run_name"].startswith(f"BM_PlayersHitRate/{level}/{wind}/")), None)
+    return b[f"hit_by_{by}"] * 100 if b else float("nan")
+def wins_over_below(level):
+    b = next((b for b in benches if b["run_name"].startswith(f"BM_PlayersMatches/{level - 1}/")), None)
+    return b["upper_wins"] * 100 if b else float("nan")
+def ace_decision_p95():
+    b = next((b for b in benches if b["run_name"].startswith("BM_PlayersHitRate/4/20/")), None)
+    return b["cpu_ms_p95"] if b else float("nan")
 def per_round(limit):
     b = matches.get(limit)
     return b["ms_per_round"] * 1e3 if b else float("nan")
@@ -95,6 +107,17 @@ rows = [
     ("Recording a match's replay: its CPU over the match's", recording_cost(), "%", 1),
     ("A three-round match's replay file", replay_kib(), "KiB", 20),
     ("A three-round replay played back at full speed", t("BM_ReplayPlayback", "ms") / 1000, "s", 0.5),
+] + [
+    (f"{levels[k]}: first throws that hit (400 duels, wind 20)", hit(k, 1), "%", None) for k in range(5)
+] + [
+    ("Rookie: first throws that hit", hit(0, 1), "%", 10),
+    ("Ace: first throws that hit (35 to 60)", hit(4, 1), "%", (35, 60)),
+    ("Ace: hits by the third throw", hit(4, 3), "%", (85, 100)),
+] + [
+    (f"{levels[k]} wins against {levels[k - 1]} (200 matches)", wins_over_below(k), "%", (60, 100)) for k in range(1, 5)
+] + [
+    ("Ace: CPU of one decision, 95th percentile", ace_decision_p95(), "ms", 300),
+    ("Largest stall of the UI thread while a computer thinks", float(uigap), "ms", 50),
     ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 150),
     ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
     ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
@@ -108,7 +131,9 @@ rows = [
 ]
 print(f"{'Figure':<56} {'Measured':>12} {'Goal':>10}  Met")
 for name, v, unit, goal in rows:
-    g = f"{goal} {unit}" if goal is not None else "-"
-    met = "" if goal is None else ("yes" if v <= goal else "NO")
+    # A goal is an upper bound, or a (lowest, highest) range.
+    low, high = goal if isinstance(goal, tuple) else (None, goal)
+    g = "-" if goal is None else (f"{low}..{high} {unit}" if low is not None else f"{high} {unit}")
+    met = "" if goal is None else ("yes" if (low is None or v >= low) and v <= high else "NO")
     print(f"{name:<56} {v:>9.3f} {unit:<3} {g:>9}  {met}")
 PY
