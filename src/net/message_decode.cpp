@@ -1,0 +1,253 @@
+// Reading a message from the network: size, JSON, then every field of its type checked before any
+// of it is used; a throw's steps must make a schedule that a real machine could have run.
+#include "net/messages.h"
+
+#include "net/invite.h"
+#include "net/json_fields.h"
+#include "net/steps_codec.h"
+#include "screens/frmPlayer.h"
+
+#include <QJsonDocument>
+#include <QSet>
+
+namespace net {
+
+namespace {
+
+constexpr qint64 kMaxSeq = 0x7FFF'FFFF; // a heartbeat a second would take 68 years to reach it
+constexpr int kMaxCharacterLength = 64;
+constexpr int kMaxReasonLength = 200;
+constexpr int kMaxPeerLength = 40;
+constexpr int kMaxDigits = 3;       // the Angle and Velocity boxes take three digits
+constexpr int kMaxProtocol = 1000;  // any version is read, so that the host can name the mismatch
+
+std::optional<MessageType> typeNamed(const QString& name)
+{
+    for (int t = 0; t <= static_cast<int>(MessageType::End); ++t)
+        if (typeName(static_cast<MessageType>(t)) == name)
+            return static_cast<MessageType>(t);
+    return std::nullopt;
+}
+
+std::uint64_t hexField(JsonFields& f, const char* key)
+{
+    const QString text = f.text(key, TextKind::Token, 16, 16);
+    std::uint64_t value = 0;
+    if (f.ok() && !parseHex64(text, value))
+        f.fail(QLatin1String(key), QStringLiteral("16 lowercase hex digits expected"));
+    return value;
+}
+
+// The steps before a throw: no flight runs, so no flight step or collision test.
+bool plausibleLeadIn(const std::vector<model::Step>& steps, QString& why)
+{
+    for (const model::Step& s : steps) {
+        if (s.kind == model::StepKind::Flight || s.kind == model::StepKind::Collision) {
+            why = QStringLiteral("a flight step or collision test before the throw");
+            return false;
+        }
+    }
+    return true;
+}
+
+void readThrow(JsonFields& f, int& index, Turn& turn)
+{
+    model::ThrowRecord& t = turn.record;
+    index = static_cast<int>(f.integer("index", 0, kMaxThrows - 1));
+    const QString before = f.text("before", TextKind::Token, 0, static_cast<int>(kMaxMessageBytes));
+    t.player = static_cast<std::int16_t>(f.integer("player", 0, kMaxSeats - 1));
+    t.command.weapon = model::weaponAt(static_cast<int>(f.integer("weapon", 0, model::kWeaponTypes - 1)));
+    t.command.angle = f.text("angle", TextKind::Digits, 1, kMaxDigits);
+    t.command.velocity = f.text("velocity", TextKind::Digits, 1, kMaxDigits);
+    const QString steps = f.text("steps", TextKind::Token, 0, static_cast<int>(kMaxMessageBytes));
+    t.hash = hexField(f, "hash");
+    t.ended = true; // a throw goes out once it has ended
+    QString why;
+    if (f.ok() && (!decodeSteps(before, turn.before, why) || !plausibleLeadIn(turn.before, why)))
+        f.fail(QStringLiteral("before"), why);
+    if (f.ok() && (!decodeSteps(steps, t.steps, why) || !plausibleSchedule(t.steps, why)))
+        f.fail(QStringLiteral("steps"), why);
+}
+
+modMain::MatchSettings readSettings(JsonFields& outer, const QJsonObject& o)
+{
+    JsonFields f(o, QStringLiteral("settings."));
+    modMain::MatchSettings s;
+    s.dblGravity = static_cast<double>(f.integer("gravity", modMain::kGravityTenthsMin, modMain::kGravityTenthsMax)) / 10;
+    s.intGameType = static_cast<std::int16_t>(f.integer("gameType", 1, 2));
+    s.intTimeOfDay = static_cast<std::int16_t>(f.integer("timeOfDay", modMain::kRandomTime, modMain::kNight));
+    s.intFragLimit = static_cast<std::int16_t>(f.integer("fragLimit", 1, modMain::kFragLimitMax));
+    s.intWindExtremity = static_cast<std::int16_t>(f.integer("windExtremity", 0, modMain::kWindExtremityMax));
+    s.intBuildingHeight = static_cast<std::int16_t>(
+        f.integer("buildingHeight", modMain::kBuildingHeightMin, modMain::kBuildingHeightMax));
+    s.blnWindGusts = f.boolean("windGusts");
+    s.blnMusic = f.boolean("music");
+    f.only({"gravity", "gameType", "timeOfDay", "fragLimit", "windExtremity", "buildingHeight", "windGusts", "music"});
+    outer.adopt(f);
+    return s;
+}
+
+void readRoster(JsonFields& outer, const QJsonArray& entries, Message& m)
+{
+    QSet<int> seats;
+    const int seatCount = 2 * m.settings.intGameType;
+    for (qsizetype i = 0; i < entries.size() && outer.ok(); ++i) {
+        if (!entries[i].isObject()) {
+            outer.fail(QStringLiteral("roster"), QStringLiteral("objects expected"));
+            return;
+        }
+        JsonFields f(entries[i].toObject(), QStringLiteral("roster."));
+        SeatEntry e;
+        e.seat = static_cast<int>(f.integer("seat", 0, seatCount - 1));
+        e.name = f.text("name", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+        e.character = f.text("character", TextKind::Character, 1, kMaxCharacterLength);
+        e.peer = f.text("peer", TextKind::Peer, 1, kMaxPeerLength);
+        e.seq = f.integer("seq", 0, kMaxSeq);
+        e.connected = f.boolean("connected");
+        f.only({"seat", "name", "character", "peer", "seq", "connected"});
+        if (f.ok() && seats.contains(e.seat))
+            f.fail(QStringLiteral("seat"), QStringLiteral("listed twice"));
+        seats.insert(e.seat);
+        outer.adopt(f);
+        m.roster.push_back(e);
+    }
+    if (outer.ok() && !seats.contains(m.assigned))
+        outer.fail(QStringLiteral("roster"), QStringLiteral("the assigned seat is not in it"));
+}
+
+void readWelcome(JsonFields& f, Message& m)
+{
+    m.to = f.text("to", TextKind::Peer, 1, kMaxPeerLength);
+    m.assigned = static_cast<int>(f.integer("assigned", 0, kMaxSeats - 1));
+    m.seed = hexField(f, "seed");
+    const QJsonObject settings = f.object("settings");
+    if (f.ok())
+        m.settings = readSettings(f, settings);
+    const QJsonArray roster = f.array("roster", kMaxSeats);
+    if (f.ok())
+        readRoster(f, roster, m);
+    m.started = f.boolean("started");
+    f.only({"type", "match", "seat", "seq", "to", "assigned", "seed", "settings", "roster", "started"});
+}
+
+void readCatchUp(JsonFields& f, Message& m)
+{
+    m.to = f.text("to", TextKind::Peer, 1, kMaxPeerLength);
+    m.first = static_cast<int>(f.integer("first", 0, kMaxThrows - 1));
+    const QJsonArray throws = f.array("throws", kMaxThrows);
+    for (qsizetype i = 0; i < throws.size() && f.ok(); ++i) {
+        if (!throws[i].isObject()) {
+            f.fail(QStringLiteral("throws"), QStringLiteral("objects expected"));
+            break;
+        }
+        JsonFields t(throws[i].toObject(), QStringLiteral("throws."));
+        int index = 0;
+        Turn turn;
+        readThrow(t, index, turn);
+        t.only({"index", "before", "player", "weapon", "angle", "velocity", "steps", "hash"});
+        if (t.ok() && index != m.first + i)
+            t.fail(QStringLiteral("index"), QStringLiteral("out of order"));
+        f.adopt(t);
+        m.throws.push_back(std::move(turn));
+    }
+    m.last = f.boolean("last");
+    f.only({"type", "match", "seat", "seq", "to", "first", "throws", "last"});
+}
+
+void readBody(JsonFields& f, Message& m)
+{
+    switch (m.type) {
+    case MessageType::Hello:
+        m.name = f.text("name", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+        m.character = f.text("character", TextKind::Character, 1, kMaxCharacterLength);
+        m.protocol = static_cast<int>(f.integer("protocol", 1, kMaxProtocol));
+        m.rejoinSeat = static_cast<int>(f.integer("rejoin", kNoSeat, kMaxSeats - 1));
+        m.throwsHeld = static_cast<int>(f.integer("have", 0, kMaxThrows));
+        f.only({"type", "match", "seat", "seq", "name", "character", "protocol", "rejoin", "have"});
+        break;
+    case MessageType::Welcome: readWelcome(f, m); break;
+    case MessageType::Refuse:
+        m.to = f.text("to", TextKind::Peer, 1, kMaxPeerLength);
+        m.reason = f.text("reason", TextKind::Plain, 1, kMaxReasonLength);
+        f.only({"type", "match", "seat", "seq", "to", "reason"});
+        break;
+    case MessageType::Throw:
+        readThrow(f, m.index, m.turn);
+        f.only({"type", "match", "seat", "seq", "index", "before", "player", "weapon", "angle", "velocity", "steps",
+                "hash"});
+        if (f.ok() && m.turn.record.player != m.seat)
+            f.fail(QStringLiteral("player"), QStringLiteral("not the sender's seat"));
+        break;
+    case MessageType::Dropped:
+        m.lost = static_cast<int>(f.integer("lost", kNoSeat, kMaxSeats - 1));
+        m.will = f.boolean("will");
+        m.reason = f.text("reason", TextKind::Plain, 0, kMaxReasonLength);
+        f.only({"type", "match", "seat", "seq", "lost", "will", "reason"});
+        if (f.ok() && m.will != (m.lost == kNoSeat))
+            f.fail(QStringLiteral("lost"), QStringLiteral("a last will names its own sender, an announcement a seat"));
+        break;
+    case MessageType::CatchUp: readCatchUp(f, m); break;
+    case MessageType::Desync:
+        m.index = static_cast<int>(f.integer("index", 0, kMaxThrows - 1));
+        m.hash = hexField(f, "hash");
+        f.only({"type", "match", "seat", "seq", "index", "hash"});
+        break;
+    case MessageType::End:
+        m.reason = f.text("reason", TextKind::Plain, 1, kMaxReasonLength);
+        f.only({"type", "match", "seat", "seq", "reason"});
+        break;
+    case MessageType::Start:
+    case MessageType::Heartbeat:
+    case MessageType::Leave: f.only({"type", "match", "seat", "seq"}); break;
+    }
+}
+
+Decoded refused(const QString& why) { return {std::nullopt, why}; }
+
+} // namespace
+
+Decoded decodeMessage(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxMessageBytes)
+        return refused(QStringLiteral("oversized: ") + QString::number(bytes.size()) + QStringLiteral(" bytes, at most ")
+                       + QString::number(kMaxMessageBytes));
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError)
+        return refused(QStringLiteral("not JSON: ") + parse.errorString() + QStringLiteral(" at byte ")
+                       + QString::number(parse.offset));
+    if (!doc.isObject())
+        return refused(QStringLiteral("not a JSON object"));
+    const QJsonObject o = doc.object();
+
+    JsonFields f(o);
+    Message m;
+    const QString type = f.text("type", TextKind::Token, 1, 16);
+    if (!f.ok())
+        return refused(f.error());
+    const std::optional<MessageType> t = typeNamed(type);
+    if (!t)
+        return refused(QStringLiteral("type: no message is called '") + type + QLatin1Char('\''));
+    m.type = *t;
+    m.match = f.text("match", TextKind::Token, 12, 12);
+    if (f.ok() && !isMatchId(m.match))
+        f.fail(QStringLiteral("match"), QStringLiteral("not a match id"));
+    m.seat = static_cast<int>(f.integer("seat", kNoSeat, kMaxSeats - 1));
+    m.seq = f.integer("seq", 0, kMaxSeq);
+    if (f.ok())
+        readBody(f, m);
+    // Only a joiner has no seat yet, and only a last will (made before any other message, so it
+    // cannot know its place in the sequence) has no number; a last will may come from a joiner.
+    const bool lastWill = m.type == MessageType::Dropped && m.will;
+    if (f.ok() && m.seat == kNoSeat && m.type != MessageType::Hello && !lastWill)
+        f.fail(QStringLiteral("seat"), QStringLiteral("only a joiner or a last will has no seat"));
+    if (f.ok() && (m.seq == 0) != lastWill)
+        f.fail(QStringLiteral("seq"), lastWill ? QStringLiteral("a last will has number 0") : QStringLiteral("counts from 1"));
+    if (f.ok() && m.type == MessageType::Hello && m.seat != kNoSeat)
+        f.fail(QStringLiteral("seat"), QStringLiteral("a joiner has no seat until its welcome"));
+    if (!f.ok())
+        return refused(f.error());
+    return {std::move(m), {}};
+}
+
+} // namespace net

@@ -1,0 +1,67 @@
+// The numbers of network play that every machine of a match must agree on: the protocol's version,
+// the size of a message, the seats, and the pace of heartbeats, drops and rejoins.
+#pragma once
+
+#include "battle/model/flight_sim.h"
+
+#include <QtGlobal>
+#include <cstdint>
+
+namespace net {
+
+// Raised whenever a message's fields or meaning change: lockstep needs the same game on every seat.
+constexpr int kProtocolVersion = 1;
+
+// A match has at most four seats; seat n plays player n. The host always sits at seat 0.
+constexpr int kMaxSeats = model::kMaxPlayers;
+constexpr int kHostSeat = 0;
+constexpr int kNoSeat = -1; // a joiner before the host has given it a seat
+
+// The largest message, in bytes, on every carrier (the LAN's line, the broker's payload). The
+// longest throw the game can make bounds it: the flight counter is 16-bit, so a flight has at most
+// 32,768 flight steps and, at one collision test per 60 ms against a flight step per 32 ms or more,
+// about 17,500 tests; at one byte a step that is about 50 KB before run-length encoding shortens it.
+// 128 KiB carries that with room for the keys of a long turn, and keeps what a hostile peer can make
+// us buffer per message small.
+constexpr qsizetype kMaxMessageBytes = 128 * 1024;
+// A throw must leave room for the header of the catch-up message that carries it to a rejoiner.
+constexpr qsizetype kMaxThrowBytes = kMaxMessageBytes - 1024;
+
+// Steps one throw record may hold once decoded. Its flight has at most 32,768 flight steps and
+// fewer collision tests; the rest are the keys of the turn that follows (an arrow held down is one
+// step per 20 ms keyboard tick: this leaves over an hour of it). It bounds the memory a message can
+// make us spend however it is run-length encoded.
+constexpr int kMaxStepsPerThrow = 262'144;
+// Flight steps in one throw: the counter ends a flight at 32,767 steps, with one more step to see it.
+constexpr int kMaxFlightSteps = 32'768;
+
+// Throws of one match kept for a rejoiner. Ten rounds a side of a 50-frag "2 vs 2" match stay far
+// below it; it bounds the catch-up store against a peer that throws without end.
+constexpr int kMaxThrows = 20'000;
+
+// Liveness, in milliseconds of wall time: every seat sends a heartbeat each second; a seat heard
+// from for 3 s (three missed heartbeats) is announced dropped, within 5 s of its last message even
+// when the check runs late. A dropped seat is kept 60 s for its player to come back.
+constexpr qint64 kHeartbeatMs = 1000;
+constexpr qint64 kDropAfterMs = 3000;
+constexpr qint64 kLivenessCheckMs = 250;
+constexpr qint64 kRejoinWindowMs = 60'000;
+// A joiner that has no welcome after this long gives up: the host is not there.
+constexpr qint64 kWelcomeWaitMs = 10'000;
+
+// The UDP port on which a LAN host announces its game every second, and the default TCP port of
+// the game itself (the announcement says which port the host really listens on).
+constexpr quint16 kDiscoveryPort = 47017;
+constexpr quint16 kLanPort = 47018;
+constexpr qint64 kAnnounceMs = 1000;
+constexpr qint64 kOfferExpiresMs = 3500; // an offer not heard again for three announcements is gone
+constexpr qsizetype kMaxOfferBytes = 512;
+
+// The broker's TLS port, and the keep-alive after one and a half of which it gives up on a silent
+// client and publishes its last will (libmosquitto takes no less than 5 s). A client that dies
+// closes its connection at once, and the broker publishes the will then; one that falls silent
+// with its connection open is announced by the host after three missed heartbeats, sooner.
+constexpr quint16 kBrokerPort = 8883;
+constexpr int kMqttKeepAliveS = 5;
+
+} // namespace net

@@ -1,0 +1,20 @@
+# Network play. The messages, their checks and the invite codes are plain values over Qt Core and
+# belong to the game library (the fuzz targets instrument them with it).
+set(NET_SOURCES
+    src/net/gate.cpp
+    src/net/gate.h
+    src/net/invite.cpp
+    src/net/invite.h
+    src/net/json_fields.cpp
+    src/net/json_fields.h
+    src/net/line_reader.cpp
+    src/net/line_reader.h
+    src/net/message_decode.cpp
+    src/net/messages.cpp
+    src/net/messages.h
+    src/net/protocol.h
+    src/net/steps_codec.cpp
+    src/net/steps_codec.h
+    src/net/turns.cpp
+    src/net/turns.h
+)
