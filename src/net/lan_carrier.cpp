@@ -1,0 +1,225 @@
+// The LAN carriers over Qt Network: the host's server and its clients' connections, line framing,
+// and the one-line errors of a connection that fails.
+#include "net/lan_carrier.h"
+
+#include <QTimer>
+
+namespace net {
+
+namespace {
+
+constexpr int kConnectLimitMs = 10'000; // an address that never answers (no host there)
+
+QString describe(const QString& host, quint16 port) { return host + QLatin1Char(':') + QString::number(port); }
+
+} // namespace
+
+QString tcpPeerName(const QHostAddress& address, quint16 port)
+{
+    bool v4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&v4);
+    QString a = v4 ? QHostAddress(ipv4).toString() : address.toString();
+    for (QChar& c : a)
+        if (c == u':' || c == u'%')
+            c = u'_';
+    return QStringLiteral("tcp-") + a + QLatin1Char('-') + QString::number(port);
+}
+
+// ---- The host.
+
+LanHost::LanHost(QHostAddress address, quint16 port, QObject* parent)
+    : Carrier(parent), m_address(std::move(address)), m_port(port)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LanHost::accept);
+}
+
+LanHost::~LanHost() { close(); }
+
+void LanHost::open()
+{
+    setState(State::Opening);
+    if (!m_server.listen(m_address, m_port)) {
+        fail(QStringLiteral("Cannot host a game on port ") + QString::number(m_port) + QStringLiteral(": ")
+             + m_server.errorString());
+        return;
+    }
+    setState(State::Open);
+}
+
+void LanHost::close()
+{
+    m_server.close();
+    for (auto& [peer, client] : m_clients)
+        if (client->socket) {
+            client->socket->disconnect(this);
+            client->socket->disconnectFromHost();
+            client->socket->deleteLater();
+        }
+    m_clients.clear();
+    if (state() != State::Failed)
+        setState(State::Closed);
+}
+
+void LanHost::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (static_cast<int>(m_clients.size()) >= kMaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            Q_EMIT discarded(QStringLiteral("a connection turned away: ") + QString::number(kMaxConnections)
+                             + QStringLiteral(" are open already"));
+            continue;
+        }
+        const QString peer = tcpPeerName(socket->peerAddress(), socket->peerPort());
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto client = std::make_unique<Client>();
+        client->socket = socket;
+        m_clients[peer] = std::move(client);
+        connect(socket, &QTcpSocket::readyRead, this, [this, peer] { readFrom(peer); });
+        connect(socket, &QTcpSocket::disconnected, this,
+                [this, peer] { drop(peer, QStringLiteral("it closed the connection")); });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer, socket] { drop(peer, socket->errorString()); });
+    }
+}
+
+void LanHost::readFrom(const QString& peer)
+{
+    const auto it = m_clients.find(peer);
+    if (it == m_clients.end() || !it->second->socket)
+        return;
+    const QByteArray data = it->second->socket->readAll();
+    it->second->reader.feed(
+        data, [this, peer](const QByteArray& line) { Q_EMIT received(line, peer); },
+        [this, peer] {
+            Q_EMIT discarded(QStringLiteral("a line over ") + QString::number(kMaxMessageBytes)
+                             + QStringLiteral(" bytes from ") + peer);
+        });
+}
+
+void LanHost::drop(const QString& peer, const QString& why)
+{
+    const auto it = m_clients.find(peer);
+    if (it == m_clients.end())
+        return;
+    if (QTcpSocket* socket = it->second->socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_clients.erase(it);
+    Q_EMIT peerGone(peer, why);
+}
+
+void LanHost::write(Client& client, const QString& peer, const QByteArray& line)
+{
+    if (!client.socket)
+        return;
+    if (client.socket->bytesToWrite() + line.size() > kMaxUnsentBytes) {
+        // Deferred: the caller may be walking the list of clients.
+        QTimer::singleShot(0, this, [this, peer] { drop(peer, QStringLiteral("it stopped reading")); });
+        return;
+    }
+    client.socket->write(line);
+}
+
+void LanHost::send(const QByteArray& message)
+{
+    if (state() != State::Open)
+        return;
+    const QByteArray line = framedLine(message);
+    for (auto& [peer, client] : m_clients)
+        write(*client, peer, line);
+}
+
+void LanHost::relay(const QString& fromPeer, const QByteArray& message)
+{
+    if (state() != State::Open)
+        return;
+    const QByteArray line = framedLine(message);
+    for (auto& [peer, client] : m_clients)
+        if (peer != fromPeer)
+            write(*client, peer, line);
+}
+
+void LanHost::disconnectPeer(const QString& peer)
+{
+    const auto it = m_clients.find(peer);
+    if (it == m_clients.end())
+        return;
+    if (QTcpSocket* socket = it->second->socket) {
+        socket->disconnect(this);
+        socket->disconnectFromHost(); // what was written still goes out first
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+    m_clients.erase(it);
+}
+
+// ---- A client.
+
+LanClient::LanClient(QString host, quint16 port, QObject* parent) : Carrier(parent), m_host(std::move(host)), m_port(port)
+{
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        setState(State::Open);
+        if (!m_pending.isEmpty())
+            m_socket.write(std::exchange(m_pending, {}));
+    });
+    connect(&m_socket, &QTcpSocket::readyRead, this, &LanClient::read);
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { lost(QStringLiteral("the host closed the connection")); });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { lost(m_socket.errorString()); });
+}
+
+LanClient::~LanClient() { close(); }
+
+void LanClient::open()
+{
+    setState(State::Opening);
+    m_socket.connectToHost(m_host, m_port);
+    QTimer::singleShot(kConnectLimitMs, this, [this] {
+        if (state() == State::Opening)
+            lost(QStringLiteral("no answer within ") + QString::number(kConnectLimitMs / 1000) + QStringLiteral(" s"));
+    });
+}
+
+void LanClient::close()
+{
+    if (state() == State::Closed)
+        return;
+    m_closing = true;
+    m_pending.clear();
+    m_socket.disconnectFromHost();
+    if (state() != State::Failed)
+        setState(State::Closed);
+}
+
+void LanClient::send(const QByteArray& message)
+{
+    if (state() == State::Open)
+        m_socket.write(framedLine(message));
+    else if (state() == State::Opening && m_pending.size() + message.size() < LanHost::kMaxUnsentBytes)
+        m_pending += framedLine(message);
+}
+
+QString LanClient::selfPeer() const { return tcpPeerName(m_socket.localAddress(), m_socket.localPort()); }
+
+void LanClient::read()
+{
+    m_reader.feed(
+        m_socket.readAll(), [this](const QByteArray& line) { Q_EMIT received(line, QStringLiteral("host")); },
+        [this] {
+            Q_EMIT discarded(QStringLiteral("a line over ") + QString::number(kMaxMessageBytes)
+                             + QStringLiteral(" bytes from the host"));
+        });
+}
+
+void LanClient::lost(const QString& why)
+{
+    if (m_closing || state() == State::Failed)
+        return;
+    const bool wasOpen = state() == State::Open;
+    fail((wasOpen ? QStringLiteral("Lost the connection to the host at ") : QStringLiteral("Could not reach the host at "))
+         + describe(m_host, m_port) + QStringLiteral(": ") + why);
+    m_socket.abort(); // its signals find the carrier failed already
+}
+
+} // namespace net

@@ -1,0 +1,446 @@
+// The match session's common part: every message checked and dispatched, the seat's own sequence,
+// the welcome, throws held until the battle's turn names their seat, drops, catch-up and the end.
+#include "net/session.h"
+
+#include "net/json_fields.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <algorithm>
+
+namespace net {
+
+Q_LOGGING_CATEGORY(lcNet, "brontix2.net")
+
+namespace {
+
+constexpr int kMaxThrowsAhead = 64; // throws that may wait for the battle to reach their turn
+constexpr int kFarewellMs = 300;    // a last message's time to go out before the carrier closes
+constexpr int kMaxPeerShown = 40;
+
+qint64 wallClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace
+
+MatchSession::MatchSession(std::unique_ptr<Carrier> carrier, QObject* parent)
+    : QObject(parent), m_carrier(std::move(carrier)), m_clock(wallClock)
+{
+    m_droppedAt.fill(-1);
+    m_timer.setInterval(static_cast<int>(kLivenessCheckMs));
+    connect(&m_timer, &QTimer::timeout, this, &MatchSession::poll);
+    connect(m_carrier.get(), &Carrier::received, this, &MatchSession::received);
+    connect(m_carrier.get(), &Carrier::failed, this, &MatchSession::carrierFailed);
+    connect(m_carrier.get(), &Carrier::peerGone, this, &MatchSession::peerGone);
+    connect(m_carrier.get(), &Carrier::discarded, this, [this](const QString& why) { refuse(QString(), why); });
+}
+
+MatchSession::~MatchSession()
+{
+    m_carrier->disconnect(this);
+    m_carrier->close();
+}
+
+void MatchSession::useClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    m_timer.stop();
+    m_manualClock = true;
+}
+
+qint64 MatchSession::silentFor(int seat) const
+{
+    if (seat == m_seat || seat < 0 || seat >= kMaxSeats)
+        return 0;
+    return m_clock() - m_heardAt[static_cast<std::size_t>(seat)];
+}
+
+void MatchSession::begin(const InviteCode& code, const Player& me)
+{
+    m_match = code.matchId();
+    m_gate.setMatch(m_match);
+    m_me = me;
+    m_sentAt = m_clock();
+    m_carrier->open();
+    if (!m_manualClock)
+        m_timer.start();
+}
+
+void MatchSession::join(const InviteCode& code, const Player& me)
+{
+    begin(code, me);
+    if (m_phase == Phase::Ended)
+        return; // the carrier failed at once
+    m_phase = Phase::Joining;
+    m_joinDeadline = m_clock() + kWelcomeWaitMs;
+    Message hello = make(MessageType::Hello);
+    hello.name = me.name;
+    hello.character = me.character;
+    hello.rejoinSeat = m_rejoinSeat;
+    hello.throwsHeld = static_cast<int>(m_turns.size());
+    broadcast(hello);
+}
+
+void MatchSession::rejoin(const InviteCode& code, const Player& me, int seat, std::vector<Turn> held)
+{
+    m_rejoinSeat = seat;
+    m_turns = std::move(held);
+    join(code, me);
+}
+
+Message MatchSession::make(MessageType type) const
+{
+    Message m;
+    m.type = type;
+    m.match = m_match;
+    m.seat = m_seat;
+    return m;
+}
+
+bool MatchSession::broadcast(Message m)
+{
+    m.seq = m_nextSeq;
+    const QByteArray bytes = encodeMessage(m);
+    if (bytes.size() > kMaxMessageBytes)
+        return false;
+    ++m_nextSeq;
+    m_sentAt = m_clock();
+    m_carrier->send(bytes);
+    return true;
+}
+
+void MatchSession::refuse(const QString& peer, const QString& why)
+{
+    // The peer's name is the carrier's, but over the broker another client chose it.
+    QString shown = peer.left(kMaxPeerShown);
+    if (!peer.isEmpty() && !textOfKind(shown, TextKind::Peer))
+        shown = QStringLiteral("an oddly named client");
+    qCWarning(lcNet).noquote().nospace() << "dropped a message" << (peer.isEmpty() ? QString() : QStringLiteral(" from ") + shown)
+                                         << ": " << why;
+    Q_EMIT refused(why);
+}
+
+void MatchSession::received(const QByteArray& bytes, const QString& peer)
+{
+    const Decoded d = decodeMessage(bytes);
+    if (!d.message) {
+        refuse(peer, d.error);
+        return;
+    }
+    const Message& m = *d.message;
+    if (m_phase == Phase::Joining) {
+        // Until its welcome a joiner is not in the match: it hears only what the host says to it.
+        const bool forUs = m.match == m_match && m.seat == kHostSeat && m.to == m_carrier->selfPeer();
+        if (forUs && m.type == MessageType::Welcome)
+            onWelcome(m);
+        else if (forUs && m.type == MessageType::Refuse)
+            finish(QStringLiteral("The host turned us away: ") + m.reason);
+        return;
+    }
+    if (m_phase != Phase::Lobby && m_phase != Phase::Playing)
+        return;
+    const QString why = m_gate.admit(m, peer, m_carrier->relayed());
+    if (!why.isEmpty()) {
+        refuse(peer, why);
+        return;
+    }
+    if (m.seat != kNoSeat)
+        m_heardAt[static_cast<std::size_t>(m.seat)] = m_clock();
+    if (m_isHost && m.seat != kNoSeat && m.type != MessageType::Dropped)
+        m_carrier->relay(peer, bytes); // on the LAN the other clients hear it through us
+    dispatch(m, peer);
+}
+
+void MatchSession::dispatch(const Message& m, const QString& peer)
+{
+    switch (m.type) {
+    case MessageType::Hello:
+        if (m_isHost)
+            admit(m, peer);
+        break;
+    case MessageType::Welcome: takeRoster(m); break;
+    case MessageType::Start:
+        if (m_phase == Phase::Lobby) {
+            m_phase = Phase::Playing;
+            Q_EMIT started();
+        }
+        break;
+    case MessageType::Throw: onThrow(m); break;
+    case MessageType::Leave:
+        if (m_isHost)
+            hostLeave(m.seat);
+        break;
+    case MessageType::Dropped: onDropped(m, peer); break;
+    case MessageType::CatchUp: onCatchUp(m); break;
+    case MessageType::Desync:
+        Q_EMIT desynced(m.index, m.seat);
+        if (m_isHost)
+            endMatch(QStringLiteral("The game of seat ") + QString::number(m.seat) + QStringLiteral(" departed from the match at throw ")
+                     + QString::number(m.index + 1));
+        break;
+    case MessageType::End: finish(m.reason); break;
+    case MessageType::Refuse:
+    case MessageType::Heartbeat: break;
+    }
+}
+
+void MatchSession::onWelcome(const Message& m)
+{
+    if (m_rejoinSeat != kNoSeat && m.assigned != m_rejoinSeat) {
+        finish(QStringLiteral("The host gave us another seat than ours"));
+        return;
+    }
+    m_seat = m.assigned;
+    m_gate.setOwnSeat(m_seat);
+    m_seed = m.seed;
+    m_settings = m.settings;
+    // The host's welcome is its message number m.seq; the others' numbers come with the roster. Over
+    // the broker a seat's later messages may have passed the welcome: the first may skip ahead.
+    const auto host = std::find_if(m.roster.begin(), m.roster.end(), [](const SeatEntry& e) { return e.seat == kHostSeat; });
+    if (host == m.roster.end()) {
+        finish(QStringLiteral("The host's welcome lists no host"));
+        return;
+    }
+    m_gate.seat(kHostSeat, host->peer, m.seq);
+    for (const SeatEntry& e : m.roster)
+        if (e.seat != kHostSeat && e.seat != m_seat)
+            m_gate.seat(e.seat, e.peer, e.seq, !m_carrier->relayed());
+    m_heardAt.fill(m_clock());
+    m_roster = m.roster;
+    m_phase = m.started ? Phase::Playing : Phase::Lobby;
+    Q_EMIT joined(m_seat);
+    Q_EMIT rosterChanged();
+    if (m.started)
+        Q_EMIT started();
+}
+
+void MatchSession::takeRoster(const Message& m)
+{
+    if (m.assigned == m_seat) {
+        finish(QStringLiteral("The host gave our seat to another connection"));
+        return;
+    }
+    const auto seated = std::find_if(m.roster.begin(), m.roster.end(), [&](const SeatEntry& e) { return e.seat == m.assigned; });
+    if (seated == m.roster.end())
+        return; // the decoder sees to it that the seat is listed
+    m_gate.seat(m.assigned, m.to, seated->seq, !m_carrier->relayed());
+    const std::size_t s = static_cast<std::size_t>(m.assigned);
+    m_heardAt[s] = m_clock();
+    m_roster = m.roster;
+    if (m_droppedAt[s] >= 0) {
+        m_droppedAt[s] = -1;
+        Q_EMIT seatBack(m.assigned);
+    }
+    Q_EMIT rosterChanged();
+}
+
+void MatchSession::expectThrow(int index, int seat)
+{
+    m_turnIndex = index;
+    m_turnSeat = seat;
+    deliver();
+}
+
+bool MatchSession::sendThrow(const Turn& turn)
+{
+    if (m_phase != Phase::Playing || m_turnIndex != static_cast<int>(m_turns.size()) || m_turnSeat != m_seat
+        || turn.record.player != m_seat)
+        return false;
+    Message m = make(MessageType::Throw);
+    m.index = m_turnIndex;
+    m.turn = turn;
+    m.seq = m_nextSeq;
+    const qsizetype size = encodeMessage(m).size();
+    if (size > kMaxThrowBytes) {
+        const QString why = QStringLiteral("A throw's record is too long to send (") + QString::number(size)
+                            + QStringLiteral(" bytes, at most ") + QString::number(kMaxThrowBytes) + QLatin1Char(')');
+        if (m_isHost)
+            endMatch(why);
+        else
+            finish(why);
+        return false;
+    }
+    m_turns.push_back(turn);
+    m_turnIndex = -1;
+    broadcast(m);
+    return true;
+}
+
+void MatchSession::onThrow(const Message& m)
+{
+    const int taken = static_cast<int>(m_turns.size());
+    QString why;
+    if (m_phase != Phase::Playing)
+        why = QStringLiteral("a throw before the match started");
+    else if (m.index < taken)
+        why = QStringLiteral("a throw numbered ") + QString::number(m.index + 1) + QStringLiteral(", which was made already");
+    else if (m.index >= taken + kMaxThrowsAhead)
+        why = QStringLiteral("a throw too far ahead of the match");
+    else if (m_waiting.count(m.index) != 0)
+        why = QStringLiteral("a second throw numbered ") + QString::number(m.index + 1);
+    if (!why.isEmpty()) {
+        refuse(m_gate.peerOf(m.seat), why);
+        return;
+    }
+    m_waiting[m.index] = {m.seat, m.turn};
+    deliver();
+}
+
+void MatchSession::deliver()
+{
+    while (m_turnIndex == static_cast<int>(m_turns.size())) {
+        const auto it = m_waiting.find(m_turnIndex);
+        if (it == m_waiting.end())
+            return;
+        const Waiting w = std::move(it->second);
+        m_waiting.erase(it);
+        if (w.seat != m_turnSeat) {
+            refuse(m_gate.peerOf(w.seat), QStringLiteral("a throw by seat ") + QString::number(w.seat)
+                                              + QStringLiteral(" when it is seat ") + QString::number(m_turnSeat)
+                                              + QStringLiteral("'s turn"));
+            continue;
+        }
+        const int index = m_turnIndex;
+        m_turns.push_back(w.turn);
+        m_turnIndex = -1;
+        Q_EMIT throwArrived(index, w.turn); // a copy: a slot may add to m_turns
+
+    }
+}
+
+void MatchSession::onCatchUp(const Message& m)
+{
+    if (m.to != m_carrier->selfPeer() || m_rejoinSeat == kNoSeat)
+        return; // another rejoiner's
+    if (m.first != static_cast<int>(m_turns.size() + m_catchUp.size())) {
+        refuse(m_gate.peerOf(kHostSeat), QStringLiteral("a piece of the catch-up out of order"));
+        return;
+    }
+    m_catchUp.insert(m_catchUp.end(), m.throws.begin(), m.throws.end());
+    if (!m.last)
+        return;
+    // They come from the host, which took them in order; the battle still drives each at its turn.
+    const int count = static_cast<int>(m_catchUp.size());
+    for (Turn& t : m_catchUp) {
+        const int index = static_cast<int>(m_turns.size()) + static_cast<int>(&t - m_catchUp.data());
+        m_waiting[index] = {t.record.player, std::move(t)};
+    }
+    m_catchUp.clear();
+    m_rejoinSeat = kNoSeat;
+    Q_EMIT caughtUp(count);
+    deliver();
+}
+
+void MatchSession::onDropped(const Message& m, const QString& peer)
+{
+    if (m.will) {
+        const int s = m_gate.seatOf(peer);
+        if (s == kNoSeat)
+            return; // a joiner that left before its welcome
+        if (s == kHostSeat)
+            finish(QStringLiteral("The host left the match: the broker lost its connection"));
+        else if (m_isHost)
+            hostDrop(s, QStringLiteral("the broker lost its connection"));
+        else
+            markDropped(s, QStringLiteral("the broker lost its connection"));
+        return;
+    }
+    if (m.seat != kHostSeat) {
+        refuse(peer, QStringLiteral("a drop announced by seat ") + QString::number(m.seat) + QStringLiteral(", not the host"));
+        return;
+    }
+    if (m.lost == m_seat)
+        finish(QStringLiteral("The host lost our connection"));
+    else
+        markDropped(m.lost, m.reason);
+}
+
+SeatEntry* MatchSession::entry(int seat)
+{
+    for (SeatEntry& e : m_roster)
+        if (e.seat == seat)
+            return &e;
+    return nullptr;
+}
+
+void MatchSession::markDropped(int seat, const QString& why)
+{
+    SeatEntry* e = entry(seat);
+    if (!e || !e->connected)
+        return;
+    m_gate.unseat(seat);
+    if (m_phase == Phase::Lobby) {
+        // Before the start a seat is not kept: the next joiner may take it.
+        std::erase_if(m_roster, [seat](const SeatEntry& x) { return x.seat == seat; });
+    } else {
+        e->connected = false;
+        m_droppedAt[static_cast<std::size_t>(seat)] = m_clock();
+    }
+    Q_EMIT seatDropped(seat, why);
+    Q_EMIT rosterChanged();
+}
+
+void MatchSession::reportDesync(int index, std::uint64_t ourHash)
+{
+    Message m = make(MessageType::Desync);
+    m.index = index;
+    m.hash = ourHash;
+    broadcast(m);
+    if (m_isHost)
+        endMatch(QStringLiteral("Our game departed from the match at throw ") + QString::number(index + 1));
+}
+
+void MatchSession::leave()
+{
+    if (m_phase == Phase::Ended || m_phase == Phase::Idle)
+        return;
+    if (m_isHost) {
+        endMatch(QStringLiteral("The host left the match"));
+        return;
+    }
+    broadcast(make(MessageType::Leave));
+    finish(QStringLiteral("We left the match"));
+}
+
+void MatchSession::poll()
+{
+    const qint64 now = m_clock();
+    if (m_phase == Phase::Joining) {
+        if (now >= m_joinDeadline)
+            finish(QStringLiteral("The host did not answer within ") + QString::number(kWelcomeWaitMs / 1000) + QStringLiteral(" s"));
+        return;
+    }
+    if (m_phase != Phase::Lobby && m_phase != Phase::Playing)
+        return;
+    if (now - m_sentAt >= kHeartbeatMs)
+        broadcast(make(MessageType::Heartbeat));
+    if (m_isHost)
+        hostPoll(now);
+    else if (now - m_heardAt[kHostSeat] > kDropAfterMs)
+        finish(QStringLiteral("The host stopped answering"));
+}
+
+void MatchSession::carrierFailed(const QString& why) { finish(why, true); }
+
+void MatchSession::finish(const QString& why, bool closeAtOnce)
+{
+    if (m_phase == Phase::Ended)
+        return;
+    m_phase = Phase::Ended;
+    m_endReason = why;
+    m_timer.stop();
+    if (closeAtOnce)
+        m_carrier->close();
+    else
+        QTimer::singleShot(kFarewellMs, m_carrier.get(), [c = m_carrier.get()] { c->close(); });
+    Q_EMIT ended(why);
+}
+
+} // namespace net

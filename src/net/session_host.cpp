@@ -1,0 +1,216 @@
+// The host's part of a match session: seats for joiners and rejoiners, the catch-up, drops of seats
+// gone silent or lost, the 60 s a dropped seat is kept, the start and the end.
+#include "net/session.h"
+
+#include <algorithm>
+
+namespace net {
+
+namespace {
+
+// Room a catch-up message keeps for its own fields beside the throws it carries.
+constexpr qsizetype kCatchUpHeaderBytes = 512;
+constexpr int kMaxReasonLength = 200; // what the decoder takes
+
+QString seatName(const SeatEntry* e, int seat)
+{
+    return e && !e->name.isEmpty() ? e->name : QStringLiteral("Seat ") + QString::number(seat);
+}
+
+} // namespace
+
+void MatchSession::host(const InviteCode& code, const Player& me, const modMain::MatchSettings& settings, std::uint64_t seed)
+{
+    m_isHost = true;
+    m_seat = kHostSeat;
+    m_gate.setOwnSeat(kHostSeat);
+    m_settings = settings;
+    m_seed = seed;
+    begin(code, me);
+    if (m_phase == Phase::Ended)
+        return;
+    m_roster = {{kHostSeat, me.name, me.character, m_carrier->selfPeer(), 0, true}};
+    m_phase = Phase::Lobby;
+    Q_EMIT joined(kHostSeat);
+    Q_EMIT rosterChanged();
+}
+
+bool MatchSession::start()
+{
+    const bool full = static_cast<int>(m_roster.size()) == seats()
+                      && std::all_of(m_roster.begin(), m_roster.end(), [](const SeatEntry& e) { return e.connected; });
+    if (!m_isHost || m_phase != Phase::Lobby || !full)
+        return false;
+    broadcast(make(MessageType::Start));
+    m_phase = Phase::Playing;
+    Q_EMIT started();
+    return true;
+}
+
+void MatchSession::admit(const Message& hello, const QString& peer)
+{
+    if (hello.protocol != kProtocolVersion) {
+        turnAway(peer, QStringLiteral("This match speaks network version ") + QString::number(kProtocolVersion)
+                           + QStringLiteral(" and the joiner version ") + QString::number(hello.protocol)
+                           + QStringLiteral(": both need the same Brontix 2"));
+        return;
+    }
+    int seat = hello.rejoinSeat;
+    if (seat != kNoSeat) {
+        SeatEntry* e = entry(seat);
+        if (!e || e->connected || e->name != hello.name) {
+            turnAway(peer, QStringLiteral("Seat ") + QString::number(seat) + QStringLiteral(" is not waiting for that player"));
+            return;
+        }
+        if (hello.throwsHeld > static_cast<int>(m_turns.size())) {
+            turnAway(peer, QStringLiteral("The rejoiner holds more throws than the match has made"));
+            return;
+        }
+        *e = {seat, hello.name, hello.character, peer, hello.seq, true};
+    } else {
+        if (m_phase != Phase::Lobby) {
+            turnAway(peer, QStringLiteral("The match has started"));
+            return;
+        }
+        for (int s = 1; s < seats() && seat == kNoSeat; ++s)
+            if (!entry(s))
+                seat = s;
+        if (seat == kNoSeat) {
+            turnAway(peer, QStringLiteral("The match is full"));
+            return;
+        }
+        m_roster.push_back({seat, hello.name, hello.character, peer, hello.seq, true});
+        std::sort(m_roster.begin(), m_roster.end(), [](const SeatEntry& a, const SeatEntry& b) { return a.seat < b.seat; });
+    }
+    m_gate.seat(seat, peer, hello.seq);
+    m_heardAt[static_cast<std::size_t>(seat)] = m_clock();
+    const bool back = m_droppedAt[static_cast<std::size_t>(seat)] >= 0;
+    m_droppedAt[static_cast<std::size_t>(seat)] = -1;
+    welcome(seat, peer);
+    if (hello.rejoinSeat != kNoSeat)
+        sendCatchUp(peer, hello.throwsHeld);
+    if (back)
+        Q_EMIT seatBack(seat);
+    Q_EMIT rosterChanged();
+}
+
+void MatchSession::turnAway(const QString& peer, const QString& why)
+{
+    Message r = make(MessageType::Refuse);
+    r.to = peer;
+    r.reason = why;
+    broadcast(r);
+    m_carrier->disconnectPeer(peer);
+    refuse(peer, QStringLiteral("a joiner turned away: ") + why);
+}
+
+void MatchSession::welcome(int seat, const QString& peer)
+{
+    Message w = make(MessageType::Welcome);
+    w.to = peer;
+    w.assigned = seat;
+    w.seed = m_seed;
+    w.settings = m_settings;
+    w.roster = m_roster;
+    for (SeatEntry& e : w.roster)
+        e.seq = e.seat == kHostSeat ? m_nextSeq - 1 : m_gate.lastSeq(e.seat);
+    w.started = m_phase == Phase::Playing;
+    broadcast(w);
+}
+
+void MatchSession::sendCatchUp(const QString& peer, int from)
+{
+    // The throws taken, and those that wait for our battle's turn: the rejoiner's battle checks
+    // their turns as it drives them.
+    std::vector<Turn> all(m_turns.begin() + from, m_turns.end());
+    for (auto it = m_waiting.find(static_cast<int>(m_turns.size())); it != m_waiting.end(); ++it) {
+        if (it->first != from + static_cast<int>(all.size()))
+            break;
+        all.push_back(it->second.turn);
+    }
+    Message piece = make(MessageType::CatchUp);
+    piece.to = peer;
+    piece.first = from;
+    qsizetype size = kCatchUpHeaderBytes;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Message one = make(MessageType::Throw);
+        one.turn = all[i];
+        const qsizetype more = encodeMessage(one).size();
+        if (!piece.throws.empty() && size + more > kMaxMessageBytes) {
+            piece.last = false;
+            broadcast(piece);
+            piece.first += static_cast<int>(piece.throws.size());
+            piece.throws.clear();
+            size = kCatchUpHeaderBytes;
+        }
+        piece.throws.push_back(all[i]);
+        size += more;
+    }
+    piece.last = true;
+    broadcast(piece);
+}
+
+void MatchSession::hostDrop(int seat, const QString& why)
+{
+    SeatEntry* e = entry(seat);
+    if (!e || !e->connected)
+        return;
+    const QString peer = e->peer;
+    Message d = make(MessageType::Dropped);
+    d.lost = seat;
+    d.reason = (seatName(e, seat) + QStringLiteral(" was lost: ") + why).left(kMaxReasonLength);
+    markDropped(seat, d.reason);
+    broadcast(d);
+    m_carrier->disconnectPeer(peer);
+}
+
+void MatchSession::hostLeave(int seat)
+{
+    const SeatEntry* e = entry(seat);
+    if (m_phase == Phase::Playing) {
+        endMatch(seatName(e, seat) + QStringLiteral(" left the match"));
+        return;
+    }
+    const QString peer = e ? e->peer : QString();
+    Message d = make(MessageType::Dropped);
+    d.lost = seat;
+    d.reason = seatName(e, seat) + QStringLiteral(" left");
+    markDropped(seat, d.reason);
+    broadcast(d);
+    m_carrier->disconnectPeer(peer);
+}
+
+void MatchSession::hostPoll(qint64 now)
+{
+    for (const SeatEntry& e : std::vector<SeatEntry>(m_roster)) {
+        const std::size_t s = static_cast<std::size_t>(e.seat);
+        if (e.seat == kHostSeat)
+            continue;
+        if (e.connected && now - m_heardAt[s] > kDropAfterMs) {
+            hostDrop(e.seat, QStringLiteral("no word from it for ") + QString::number(kDropAfterMs / 1000) + QStringLiteral(" s"));
+        } else if (!e.connected && m_droppedAt[s] >= 0 && now - m_droppedAt[s] > kRejoinWindowMs) {
+            endMatch(seatName(&e, e.seat) + QStringLiteral(" did not come back within ")
+                     + QString::number(kRejoinWindowMs / 1000) + QStringLiteral(" s"));
+            return;
+        }
+    }
+}
+
+void MatchSession::peerGone(const QString& peer, const QString& why)
+{
+    const int seat = m_gate.seatOf(peer);
+    if (m_isHost && seat != kNoSeat && seat != kHostSeat)
+        hostDrop(seat, QStringLiteral("its connection closed (") + why + QLatin1Char(')'));
+}
+
+void MatchSession::endMatch(const QString& reason)
+{
+    if (!m_isHost || m_phase == Phase::Ended || m_phase == Phase::Idle)
+        return;
+    Message e = make(MessageType::End);
+    e.reason = reason.left(kMaxReasonLength);
+    broadcast(e);
+    finish(reason);
+}
+
+} // namespace net

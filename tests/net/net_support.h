@@ -1,0 +1,92 @@
+// What the network tests share: waiting on Qt's event loop for a condition, a hand-set clock for
+// heartbeats and drops, an in-memory carrier that delivers like a broker, and a match played to a
+// script of throws over any carriers.
+#pragma once
+
+#include "net/carrier.h"
+#include "net/session.h"
+#include "net_samples.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace nettest {
+
+// Runs the event loop (sockets, the broker client's handed-over callbacks) until done() holds or
+// limitMs of wall time have passed. Returns done().
+bool waitFor(const std::function<bool()>& done, int limitMs = 10000);
+
+// Heartbeats and drops read this clock: it moves only when a test moves it.
+struct HandClock {
+    qint64 now = 1'000'000;
+    net::MatchSession::Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+// An in-memory transport: every member hears every other member's messages, named by the
+// sender's id, in order, through the event loop (as the broker delivers).
+class Hub;
+class HubCarrier : public net::Carrier {
+    Q_OBJECT
+public:
+    HubCarrier(Hub& hub, QString id);
+    ~HubCarrier() override;
+    void open() override;
+    void close() override;
+    void send(const QByteArray& message) override;
+    QString selfPeer() const override { return m_id; }
+    // The transport gives up, as a lost connection does.
+    void breakDown(const QString& why) { fail(why); }
+    void deliver(const QByteArray& message, const QString& from);
+
+private:
+    Hub& m_hub;
+    QString m_id;
+};
+
+class Hub {
+public:
+    void join(HubCarrier* c) { m_members.push_back(c); }
+    void leave(HubCarrier* c) { std::erase(m_members, c); }
+    // What one member sent reaches the others.
+    void carry(const QByteArray& message, const QString& from, const HubCarrier* sender);
+
+private:
+    std::vector<HubCarrier*> m_members;
+};
+
+// Counts what a session reports.
+struct Heard {
+    std::vector<std::pair<int, net::Turn>> throws;
+    std::vector<int> dropped;
+    std::vector<int> back;
+    QStringList refused;
+    QString ended;
+    int caughtUp = -1;
+    bool started = false;
+    void listen(net::MatchSession& s);
+};
+
+// A match of sessions, the host first, played to a script: throw k is made by seat order[k % n]
+// (every seat is told whose turn it is, then that seat throws); after each throw every other seat
+// must have it, in order and unchanged. Returns the throws made.
+std::vector<net::Turn> playScript(const std::vector<net::MatchSession*>& sessions, std::vector<Heard*> heard,
+                                  int throws, const std::vector<int>& order, int firstIndex = 0);
+
+// The four seats of a "2 vs 2" match as the turn passes them: 0, 2, 1, 3.
+inline const std::vector<int> kTwoVersusTwo{0, 2, 1, 3};
+
+inline modMain::MatchSettings twoVersusTwo()
+{
+    modMain::MatchSettings s;
+    s.intGameType = 2;
+    return s;
+}
+
+} // namespace nettest
