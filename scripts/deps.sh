@@ -3,14 +3,15 @@
 # present). Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
-# scdoc writes the manual page; the test set adds the package's tools (dpkg-shlibdeps, which
-# CPack runs through file) and the reviewers' checkers (shared-mime-info builds the replay type).
+# scdoc writes the manual page; libmosquitto-dev is the broker client of network play. The test set
+# adds the package's tools (dpkg-shlibdeps, which CPack runs through file) and the reviewers'
+# checkers (shared-mime-info builds the replay type).
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
-          timgm6mb-soundfont fonts-wine scdoc)
+          timgm6mb-soundfont fonts-wine scdoc libmosquitto-dev)
 case "${1:-run}" in
-    # xvfb, xdotool: the real-display tests
+    # xvfb, xdotool: the real-display tests; mosquitto, openssl: the broker tests (scripts/broker.sh)
     test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils
-                     shared-mime-info xvfb xdotool) ;;
+                     shared-mime-info xvfb xdotool mosquitto openssl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox) ;;
 esac

@@ -18,14 +18,16 @@ set(NET_SOURCES
     src/net/turns.cpp
     src/net/turns.h
 )
-# The carriers (Qt Network on the LAN) and the match session over them: a library of their own, so
-# that only what plays over the network links them.
+# The carriers (Qt Network on the LAN, libmosquitto through a broker) and the match session over
+# them: a library of their own, so that only what plays over the network links them.
 set(NET_CARRIER_SOURCES
     src/net/carrier.h
     src/net/lan_carrier.cpp
     src/net/lan_carrier.h
     src/net/lan_discovery.cpp
     src/net/lan_discovery.h
+    src/net/mqtt_carrier.cpp
+    src/net/mqtt_carrier.h
     src/net/session.cpp
     src/net/session.h
     src/net/session_host.cpp

@@ -1,7 +1,8 @@
 // Invite codes: typed forgivingly, refused when they are no code, and hashed into the match id and
-// the broker password.
+// the broker password exactly as scripts/broker.sh hashes them.
 #include "net/invite.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(InviteCode, ReadsACodeAsPlayersTypeIt)
@@ -36,7 +37,7 @@ TEST(InviteCode, FreshCodesAreCodesAndDiffer)
     EXPECT_NE(a, b) << "two draws of 40 bits";
 }
 
-TEST(InviteCode, NamesTheMatchAndItsPassword)
+TEST(InviteCode, NamesTheMatchAndItsPasswordAsTheBrokerScriptDoes)
 {
     const net::InviteCode code = *net::InviteCode::parse(u"K7M2QX9P");
     // sha256sum of "brontix2 match K7M2QX9P" and of "brontix2 token K7M2QX9P".
@@ -44,4 +45,10 @@ TEST(InviteCode, NamesTheMatchAndItsPassword)
     EXPECT_EQ(code.token().toStdString(), "cb42597a6d16c7f6adc4f96a083d0f52");
     EXPECT_TRUE(net::isMatchId(code.matchId()));
 
+    QProcess script;
+    script.start(QStringLiteral(BRONTIX_SOURCE_DIR "/scripts/broker.sh"), {QStringLiteral("derive"), QStringLiteral("k7m2-qx9p")});
+    ASSERT_TRUE(script.waitForFinished(30000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromLatin1(script.readAllStandardOutput()).trimmed(),
+              QStringLiteral("K7M2QX9P 40faeeaaf851 cb42597a6d16c7f6adc4f96a083d0f52"));
 }
