@@ -9,6 +9,9 @@ brontix2_add_tests(brontix2_net_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/session_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/lan_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/net/recorded_match_test.cpp
 )
 target_link_libraries(brontix2_net_tests PRIVATE brontix2_net)
 
