@@ -1,12 +1,7 @@
 // LAN offers: the datagram's format, the host's announcements and the browser's list.
 #include "net/lan_discovery.h"
 
-#include "net/invite.h"
-#include "net/json_fields.h"
-#include "screens/frmPlayer.h"
-
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QNetworkDatagram>
 #include <algorithm>
 
@@ -27,56 +22,6 @@ qint64 browserClock()
 }
 
 } // namespace
-
-QByteArray encodeOffer(const Offer& offer)
-{
-    QJsonObject o;
-    o[QLatin1String("game")] = QStringLiteral("brontix2");
-    o[QLatin1String("v")] = kProtocolVersion;
-    o[QLatin1String("code")] = offer.code;
-    o[QLatin1String("host")] = offer.hostName;
-    o[QLatin1String("port")] = offer.port;
-    o[QLatin1String("players")] = offer.players;
-    o[QLatin1String("seats")] = offer.seats;
-    o[QLatin1String("started")] = offer.started;
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
-std::optional<Offer> decodeOffer(const QByteArray& datagram, QString* why)
-{
-    const auto refuse = [why](const QString& text) -> std::optional<Offer> {
-        if (why)
-            *why = text;
-        return std::nullopt;
-    };
-    if (datagram.size() > kMaxOfferBytes)
-        return refuse(QStringLiteral("oversized: ") + QString::number(datagram.size()) + QStringLiteral(" bytes"));
-    QJsonParseError parse;
-    const QJsonDocument doc = QJsonDocument::fromJson(datagram, &parse);
-    if (parse.error != QJsonParseError::NoError || !doc.isObject())
-        return refuse(QStringLiteral("not a JSON object"));
-    JsonFields f(doc.object());
-    if (f.text("game", TextKind::Token, 1, 16) != QLatin1String("brontix2") && f.ok())
-        return refuse(QStringLiteral("another game's announcement"));
-    if (f.integer("v", 1, 1000) != kProtocolVersion && f.ok())
-        return refuse(QStringLiteral("another version of the game"));
-    Offer offer;
-    offer.code = f.text("code", TextKind::Token, InviteCode::kLength, InviteCode::kLength);
-    offer.hostName = f.text("host", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
-    offer.port = static_cast<quint16>(f.integer("port", 1, 65535));
-    offer.seats = static_cast<int>(f.integer("seats", 2, kMaxSeats));
-    offer.players = static_cast<int>(f.integer("players", 1, offer.seats));
-    offer.started = f.boolean("started");
-    f.only({"game", "v", "code", "host", "port", "players", "seats", "started"});
-    if (f.ok() && offer.seats % 2 != 0)
-        f.fail(QStringLiteral("seats"), QStringLiteral("2 or 4 expected"));
-    const std::optional<InviteCode> code = InviteCode::parse(offer.code);
-    if (f.ok() && (!code || code->text() != offer.code))
-        f.fail(QStringLiteral("code"), QStringLiteral("not an invite code"));
-    if (!f.ok())
-        return refuse(f.error());
-    return offer;
-}
 
 // ---- The host's announcements.
 
@@ -127,10 +72,12 @@ void LanBrowser::read()
         std::optional<Offer> offer = decodeOffer(d.data());
         if (!offer)
             continue; // another program's datagram, or a broken one: not an offer
-        offer->address = d.senderAddress();
+        bool v4 = false;
+        const quint32 ipv4 = d.senderAddress().toIPv4Address(&v4);
+        offer->address = v4 ? QHostAddress(ipv4).toString() : d.senderAddress().toString();
         offer->heardAt = browserClock();
         const auto same = std::find_if(m_offers.begin(), m_offers.end(), [&](const Offer& o) {
-            return o.address.isEqual(offer->address, QHostAddress::TolerantConversion) && o.port == offer->port;
+            return o.address == offer->address && o.port == offer->port;
         });
         if (same != m_offers.end()) {
             const Offer before = *same;

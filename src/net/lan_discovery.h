@@ -3,6 +3,7 @@
 // Typing the host's address (LanClient) is the way when broadcasts do not get through.
 #pragma once
 
+#include "net/offer.h"
 #include "net/protocol.h"
 
 #include <QHostAddress>
@@ -10,29 +11,9 @@
 #include <QString>
 #include <QTimer>
 #include <QUdpSocket>
-#include <optional>
 #include <vector>
 
 namespace net {
-
-struct Offer {
-    QString code;      // the invite code (InviteCode::text)
-    QString hostName;  // the host player's name: show it as plain text
-    quint16 port = kLanPort; // the game's TCP port
-    int players = 1;   // seats taken
-    int seats = 2;     // seats of the match (2 or 4)
-    bool started = false;
-    // Filled in by the browser: where it came from, and when it was last heard (ms of its clock).
-    QHostAddress address;
-    qint64 heardAt = 0;
-    bool operator==(const Offer&) const = default;
-};
-
-// One datagram: {"game":"brontix2","v":1,"code":...,"host":...,"port":...,"players":...,"seats":...,
-// "started":...}, at most kMaxOfferBytes.
-QByteArray encodeOffer(const Offer& offer);
-// Reads a datagram; nothing (and why) for anything that is not a well-formed offer of this protocol.
-std::optional<Offer> decodeOffer(const QByteArray& datagram, QString* why = nullptr);
 
 class LanAnnouncer : public QObject {
     Q_OBJECT

@@ -12,6 +12,8 @@ set(NET_SOURCES
     src/net/message_decode.cpp
     src/net/messages.cpp
     src/net/messages.h
+    src/net/offer.cpp
+    src/net/offer.h
     src/net/protocol.h
     src/net/steps_codec.cpp
     src/net/steps_codec.h

@@ -209,7 +209,7 @@ TEST(LanDiscovery, OffersAnnouncedOnLoopbackAreListedAndJunkIsNot)
     ASSERT_TRUE(waitFor([&] { return browser.offers().size() == 2; }));
     for (const net::Offer& o : browser.offers()) {
         EXPECT_EQ(o.hostName, QStringLiteral("Anna"));
-        EXPECT_TRUE(o.address.isEqual(QHostAddress::LocalHost, QHostAddress::TolerantConversion));
+        EXPECT_EQ(o.address, QStringLiteral("127.0.0.1"));
         EXPECT_EQ(o.code, o.port == 47100 ? offer.code : other.code);
         EXPECT_EQ(o.seats, 4);
     }
