@@ -1,5 +1,5 @@
 // The match session's common part: every message checked and dispatched, the seat's own sequence,
-// the welcome, throws held until the battle's turn names their seat, drops, catch-up and the end.
+// the welcome, drops, heartbeats and the end.
 #include "net/session.h"
 
 #include "net/json_fields.h"
@@ -14,7 +14,6 @@ Q_LOGGING_CATEGORY(lcNet, "brontix2.net")
 
 namespace {
 
-constexpr int kMaxThrowsAhead = 64; // throws that may wait for the battle to reach their turn
 constexpr int kFarewellMs = 300;    // a last message's time to go out before the carrier closes
 constexpr int kMaxPeerShown = 40;
 
@@ -239,103 +238,6 @@ void MatchSession::takeRoster(const Message& m)
         Q_EMIT seatBack(m.assigned);
     }
     Q_EMIT rosterChanged();
-}
-
-void MatchSession::expectThrow(int index, int seat)
-{
-    m_turnIndex = index;
-    m_turnSeat = seat;
-    deliver();
-}
-
-bool MatchSession::sendThrow(const Turn& turn)
-{
-    if (m_phase != Phase::Playing || m_turnIndex != static_cast<int>(m_turns.size()) || m_turnSeat != m_seat
-        || turn.record.player != m_seat)
-        return false;
-    Message m = make(MessageType::Throw);
-    m.index = m_turnIndex;
-    m.turn = turn;
-    m.seq = m_nextSeq;
-    const qsizetype size = encodeMessage(m).size();
-    if (size > kMaxThrowBytes) {
-        const QString why = QStringLiteral("A throw's record is too long to send (") + QString::number(size)
-                            + QStringLiteral(" bytes, at most ") + QString::number(kMaxThrowBytes) + QLatin1Char(')');
-        if (m_isHost)
-            endMatch(why);
-        else
-            finish(why);
-        return false;
-    }
-    m_turns.push_back(turn);
-    m_turnIndex = -1;
-    broadcast(m);
-    return true;
-}
-
-void MatchSession::onThrow(const Message& m)
-{
-    const int taken = static_cast<int>(m_turns.size());
-    QString why;
-    if (m_phase != Phase::Playing)
-        why = QStringLiteral("a throw before the match started");
-    else if (m.index < taken)
-        why = QStringLiteral("a throw numbered ") + QString::number(m.index + 1) + QStringLiteral(", which was made already");
-    else if (m.index >= taken + kMaxThrowsAhead)
-        why = QStringLiteral("a throw too far ahead of the match");
-    else if (m_waiting.count(m.index) != 0)
-        why = QStringLiteral("a second throw numbered ") + QString::number(m.index + 1);
-    if (!why.isEmpty()) {
-        refuse(m_gate.peerOf(m.seat), why);
-        return;
-    }
-    m_waiting[m.index] = {m.seat, m.turn};
-    deliver();
-}
-
-void MatchSession::deliver()
-{
-    while (m_turnIndex == static_cast<int>(m_turns.size())) {
-        const auto it = m_waiting.find(m_turnIndex);
-        if (it == m_waiting.end())
-            return;
-        const Waiting w = std::move(it->second);
-        m_waiting.erase(it);
-        if (w.seat != m_turnSeat) {
-            refuse(m_gate.peerOf(w.seat), QStringLiteral("a throw by seat ") + QString::number(w.seat)
-                                              + QStringLiteral(" when it is seat ") + QString::number(m_turnSeat)
-                                              + QStringLiteral("'s turn"));
-            continue;
-        }
-        const int index = m_turnIndex;
-        m_turns.push_back(w.turn);
-        m_turnIndex = -1;
-        Q_EMIT throwArrived(index, w.turn); // a copy: a slot may add to m_turns
-
-    }
-}
-
-void MatchSession::onCatchUp(const Message& m)
-{
-    if (m.to != m_carrier->selfPeer() || m_rejoinSeat == kNoSeat)
-        return; // another rejoiner's
-    if (m.first != static_cast<int>(m_turns.size() + m_catchUp.size())) {
-        refuse(m_gate.peerOf(kHostSeat), QStringLiteral("a piece of the catch-up out of order"));
-        return;
-    }
-    m_catchUp.insert(m_catchUp.end(), m.throws.begin(), m.throws.end());
-    if (!m.last)
-        return;
-    // They come from the host, which took them in order; the battle still drives each at its turn.
-    const int count = static_cast<int>(m_catchUp.size());
-    for (Turn& t : m_catchUp) {
-        const int index = static_cast<int>(m_turns.size()) + static_cast<int>(&t - m_catchUp.data());
-        m_waiting[index] = {t.record.player, std::move(t)};
-    }
-    m_catchUp.clear();
-    m_rejoinSeat = kNoSeat;
-    Q_EMIT caughtUp(count);
-    deliver();
 }
 
 void MatchSession::onDropped(const Message& m, const QString& peer)

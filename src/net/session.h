@@ -106,7 +106,7 @@ Q_SIGNALS:
     void ended(const QString& why);
 
 private:
-    // session.cpp: common to every seat
+    // session.cpp: common to every seat; session_turns.cpp: the throws
     void begin(const InviteCode& code, const Player& me);
     void received(const QByteArray& bytes, const QString& peer);
     void dispatch(const Message& m, const QString& peer);

@@ -33,4 +33,5 @@ set(NET_CARRIER_SOURCES
     src/net/session.cpp
     src/net/session.h
     src/net/session_host.cpp
+    src/net/session_turns.cpp
 )
