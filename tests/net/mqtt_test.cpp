@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -345,6 +346,8 @@ TEST_F(BrokerTest, ALostBrokerEndsEverySessionWithTheReason)
     QString said;
     ASSERT_TRUE(runScript({QStringLiteral("start"), QStringLiteral("--dir"), own, QStringLiteral("--invite"), code(0).text()}, &said))
         << said.toStdString();
+    // However the test ends, the broker goes with it (stopping it twice is harmless).
+    const auto stop = qScopeGuard([&] { runScript({QStringLiteral("stop"), QStringLiteral("--dir"), own}); });
     const Broker b = brokerIn(own);
     seat(code(0), b).host(code(0), kPlayers[0], {}, 3);
     seat(code(0), b);
