@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_credits fuzz_player_scan fuzz_bitmap fuzz_media_command fuzz_typed_codes fuzz_replay)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_credits fuzz_player_scan fuzz_bitmap fuzz_media_command fuzz_typed_codes fuzz_replay fuzz_net_message)
 build="${BRONTIX_BUILD_ROOT:-build}/fuzz"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
