@@ -246,7 +246,14 @@ public:
     // Driving a match from a record instead of from the timers and the players. The next battle to
     // load takes the record's seed and ignores the players' throws, type buttons and keys.
     static void driveNextMatch(model::MatchRecord record);
-    bool isDriven() const { return m_tape.driving(); }
+    // The steps come from a record now: a driven match, or a remote player's turn being fed.
+    bool isDriven() const { return m_tape.driving() || m_tape.feeding(); }
+    // A remote player's turn in a match played here (network play): the steps he took before
+    // throwing (type buttons, arrow keys, typed codes), his throw and the steps it took, run by
+    // driveStep() instead of by this computer's timers and players, each checked before it runs,
+    // the throw's fingerprint compared as it ends; recorded and told to the listeners like any
+    // throw. False (and nothing fed) while a throw is under way or the match is driven.
+    bool driveRemoteTurn(std::vector<model::Step> before, model::ThrowRecord turn);
     enum class Drive {
         Stepped,    // one step (or a throw) of the record ran
         ThrowEnded, // ... and it ended a throw, in the state recorded
@@ -262,7 +269,7 @@ public:
     // takes the viewer's keys (Space, 1, 2, 4, 8, N or Right, Escape) instead of the players'.
     void tmrPlayback_Timer();
     // The record has played to its end (its last throw included).
-    bool playbackFinished() const { return isDriven() && playbackDone(); }
+    bool playbackFinished() const { return m_tape.driving() && playbackDone(); }
 
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
     model::FieldView fieldView() const;

@@ -124,7 +124,7 @@ void frmBrontix::Form_Load()
         return;
     cmdThrow->setEnabled(false);
     imgProjectile->lower();
-    if (isDriven())
+    if (m_tape.driving())
         startPlayback();
     else {
         tell(&Listeners::matchStarted);
@@ -211,7 +211,7 @@ void frmBrontix::GameLoad()
 void frmBrontix::Form_Unload(bool& cancel)
 {
     (void)cancel;
-    if (!isDriven())
+    if (!m_tape.driving())
         tell(&Listeners::closing);
     // Sent whether music is on or not; with music off it names track 0 and fails silently.
     platform::mediaCommand(music::closeCommand(intMidiTrack));

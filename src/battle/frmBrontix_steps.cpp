@@ -82,6 +82,7 @@ void frmBrontix::runFedSteps(std::uint32_t pause)
             failDrive(QStringLiteral("a step that could not have happened there"));
             return;
         }
+        m_tape.log(*step); // a fed turn is recorded as it runs (a driven match keeps its own record)
         runStep(*step);
         if (isUnloaded())
             return;
@@ -134,6 +135,14 @@ void frmBrontix::closeThrowIfOver()
     m_tape.endThrow(hash);
     if (m_tape.driving())
         return;
+    if (m_tape.feeding()) {
+        // A fed turn ends with its flight: whatever its player does next comes with his next turn.
+        if (!m_tape.stepsUsedUp()) {
+            failDrive(QStringLiteral("steps were left after its flight ended"));
+            return;
+        }
+        m_tape.stopFeeding();
+    }
     const bool roundEnded = intRoundsWon[0] + intRoundsWon[1] != m_roundsWonAtThrow;
     tell(&Listeners::throwEnded, m_tape.record().throws.back(), roundEnded);
     if (blnMatchOver)
@@ -169,11 +178,20 @@ void frmBrontix::deferredThrow()
         Throw(*command);
 }
 
+bool frmBrontix::driveRemoteTurn(std::vector<model::Step> before, model::ThrowRecord turn)
+{
+    if (m_tape.driving() || m_tape.feeding() || m_tape.throwOpen() || isUnloaded())
+        return false;
+    m_driveFault.clear();
+    m_tape.startFeeding(std::move(before), std::move(turn));
+    return true;
+}
+
 frmBrontix::Drive frmBrontix::driveStep()
 {
     if (!m_driveFault.isEmpty())
         return Drive::Failed;
-    if (!m_tape.driving() || isUnloaded())
+    if (!isDriven() || isUnloaded())
         return Drive::Finished;
     m_lastDrivenFlight = false;
     if (const std::optional<model::Step> step = m_tape.take(0)) {
@@ -183,6 +201,7 @@ frmBrontix::Drive frmBrontix::driveStep()
         }
         const bool wasOpen = m_tape.throwOpen();
         m_lastDrivenFlight = step->kind == model::StepKind::Flight;
+        m_tape.log(*step);
         runStep(*step);
         closeThrowIfOver();
         if (!m_driveFault.isEmpty())
@@ -201,8 +220,10 @@ frmBrontix::Drive frmBrontix::driveStep()
         return Drive::Failed;
     }
     const model::ThrowRecord* next = m_tape.nextFedThrow();
-    if (!next)
+    if (!next) {
+        m_tape.stopFeeding(); // a fed turn has played out; a driven match has ended
         return Drive::Finished;
+    }
     if (next->player != intPlayer || !Throw(next->command)) {
         failDrive(QStringLiteral("the throw could not be made at that turn"), next);
         return Drive::Failed;
@@ -215,9 +236,14 @@ void frmBrontix::failDrive(const QString& why, const model::ThrowRecord* at)
 {
     if (!m_driveFault.isEmpty())
         return;
-    const model::ThrowRecord* fed = at ? at : m_tape.fedThrow();
-    const QString where = fed ? throwName(static_cast<std::size_t>(fed - m_tape.record().throws.data()))
-                              : QStringLiteral("the start of the match");
+    QString where = QStringLiteral("the start of the match");
+    if (m_tape.feeding()) {
+        // The fed turn is recorded as the last throw once it has begun.
+        const std::size_t made = m_tape.record().throws.size();
+        where = throwName(m_tape.fedThrow() && !at ? made - 1 : made);
+    } else if (const model::ThrowRecord* fed = at ? at : m_tape.fedThrow()) {
+        where = throwName(static_cast<std::size_t>(fed - m_tape.record().throws.data()));
+    }
     m_driveFault = QStringLiteral("The recorded match departs from this game at ") + where + QStringLiteral(": ") + why
                    + QLatin1Char('.');
     m_tape.halt();

@@ -311,3 +311,68 @@ TEST_F(StepTapeTest, PlaybackOfARecordThatDepartsSaysWhereAndCloses)
     EXPECT_TRUE(testsupport::messageBoxes()[0].contains(QLatin1String("at throw 2: it ends in another state")))
         << testsupport::messageBoxes()[0].toStdString();
 }
+
+// Network play's base: a second battle of the same match, fed each remote turn (the steps taken
+// before the throw, the throw and its steps) while it records, ends each throw in the state the
+// first one did and holds the same record.
+TEST_F(StepTapeTest, RemoteTurnsFedIntoAPlayedMatchEndAlikeAndAreRecordedAlike)
+{
+    std::vector<std::uint64_t> recorded;
+    const model::MatchRecord played = play(32, recorded);
+    ASSERT_EQ(played.throws.size(), std::size(kTurns));
+
+    // A turn's steps after its flight came before the next throw: everything after the step that
+    // ended the flight (the last flight step or collision test run from the event loop) and the
+    // steps that ran inside it.
+    const auto splitAtFlightEnd = [](const std::vector<Step>& steps) {
+        auto end = steps.end();
+        for (auto it = steps.begin(); it != steps.end(); ++it)
+            if (it->within == 0 && (it->kind == StepKind::Flight || it->kind == StepKind::Collision))
+                end = it + 1;
+        while (end != steps.end() && end->within != 0)
+            ++end;
+        return std::pair{std::vector<Step>(steps.begin(), end), std::vector<Step>(end, steps.end())};
+    };
+
+    frmBrontix* b = restartBattle(gustySetup());
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isDriven());
+    std::vector<Step> before = played.prelude;
+    for (std::size_t i = 0; i < played.throws.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "throw " << i + 1);
+        auto [flight, after] = splitAtFlightEnd(played.throws[i].steps);
+        model::ThrowRecord turn = played.throws[i];
+        turn.steps = flight;
+        ASSERT_TRUE(b->driveRemoteTurn(before, turn));
+        EXPECT_FALSE(b->driveRemoteTurn({}, turn)) << "one turn at a time";
+        // The players here cannot throw or choose for the remote player meanwhile.
+        b->picSelect_Click(0);
+        frmBrontix::Drive d = frmBrontix::Drive::Stepped;
+        for (int n = 0; n < 100000 && d == frmBrontix::Drive::Stepped; ++n)
+            d = b->driveStep();
+        ASSERT_EQ(d, frmBrontix::Drive::ThrowEnded) << b->driveFault().toStdString();
+        EXPECT_EQ(b->stateHash(), recorded[i]);
+        EXPECT_FALSE(b->isDriven()) << "the timers and the players are back";
+        before = after;
+    }
+    EXPECT_EQ(b->matchRecord().prelude, played.prelude);
+    for (std::size_t i = 0; i + 1 < played.throws.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "throw " << i + 1);
+        EXPECT_EQ(b->matchRecord().throws[i].steps, played.throws[i].steps);
+        EXPECT_EQ(b->matchRecord().throws[i].hash, played.throws[i].hash);
+        EXPECT_EQ(b->matchRecord().throws[i].command, played.throws[i].command);
+    }
+
+    // A fed turn that departs is named by its number: the first throw is player 1's, not player 2's.
+    model::ThrowRecord wrong = played.throws[0];
+    wrong.player = 1;
+    frmBrontix* again = restartBattle(gustySetup());
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(again->driveRemoteTurn(played.prelude, wrong));
+    frmBrontix::Drive d = frmBrontix::Drive::Stepped;
+    for (int n = 0; n < 100000 && d == frmBrontix::Drive::Stepped; ++n)
+        d = again->driveStep();
+    EXPECT_EQ(d, frmBrontix::Drive::Failed);
+    EXPECT_TRUE(again->driveFault().contains(QLatin1String("at throw 1: the throw could not be made")))
+        << again->driveFault().toStdString();
+}

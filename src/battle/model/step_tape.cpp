@@ -18,10 +18,33 @@ void StepTape::startDriving(MatchRecord record)
     m_driving = true;
 }
 
+void StepTape::startFeeding(std::vector<Step> before, ThrowRecord turn)
+{
+    if (m_driving)
+        return;
+    m_feeding = true;
+    m_fedThrown = false;
+    m_halted = false;
+    m_feedBefore = std::move(before);
+    m_feed = std::move(turn);
+    m_fedStep = 0;
+}
+
+void StepTape::stopFeeding()
+{
+    m_feeding = false;
+    m_feedBefore.clear();
+    m_feed = {};
+}
+
 void StepTape::beginThrow(std::int16_t player, const Throw& command)
 {
     m_pauseCount = 0;
     m_throwOpen = true;
+    if (m_feeding) {
+        m_fedThrown = true;
+        m_fedStep = 0;
+    }
     if (m_driving) {
         ++m_fedThrow;
         m_fedStep = 0;
@@ -64,12 +87,14 @@ void StepTape::log(Step step)
 
 const std::vector<Step>& StepTape::fedSteps() const
 {
+    if (m_feeding)
+        return m_fedThrown ? m_feed.steps : m_feedBefore;
     return m_fedThrow < 0 ? m_record.prelude : m_record.throws[static_cast<std::size_t>(m_fedThrow)].steps;
 }
 
 std::optional<Step> StepTape::take(std::uint32_t within)
 {
-    if (!m_driving || m_halted || stepsUsedUp())
+    if ((!m_driving && !m_feeding) || m_halted || stepsUsedUp())
         return std::nullopt;
     const Step& next = fedSteps()[m_fedStep];
     if (next.within != within)
@@ -80,6 +105,8 @@ std::optional<Step> StepTape::take(std::uint32_t within)
 
 bool StepTape::stepsUsedUp() const
 {
+    if (m_feeding)
+        return m_fedStep >= fedSteps().size();
     if (m_fedThrow >= static_cast<int>(m_record.throws.size()))
         return true;
     return m_fedStep >= fedSteps().size();
@@ -87,12 +114,14 @@ bool StepTape::stepsUsedUp() const
 
 void StepTape::halt()
 {
-    if (m_driving)
+    if (m_driving || m_feeding)
         m_halted = true;
 }
 
 const ThrowRecord* StepTape::fedThrow() const
 {
+    if (m_feeding)
+        return m_fedThrown ? &m_feed : nullptr;
     if (m_fedThrow < 0 || m_fedThrow >= static_cast<int>(m_record.throws.size()))
         return nullptr;
     return &m_record.throws[static_cast<std::size_t>(m_fedThrow)];
@@ -100,6 +129,8 @@ const ThrowRecord* StepTape::fedThrow() const
 
 const ThrowRecord* StepTape::nextFedThrow() const
 {
+    if (m_feeding)
+        return m_fedThrown ? nullptr : &m_feed;
     const std::size_t next = static_cast<std::size_t>(m_fedThrow + 1);
     return next < m_record.throws.size() ? &m_record.throws[next] : nullptr;
 }

@@ -63,6 +63,12 @@ public:
     // A match driven from a record: its steps come from the record, in order.
     void startDriving(MatchRecord record);
     bool driving() const { return m_driving; }
+    // Recording, one turn of it fed from outside (a remote player's): the steps taken before the
+    // throw, then the throw's own. They are recorded as they run, like any.
+    void startFeeding(std::vector<Step> before, ThrowRecord turn);
+    bool feeding() const { return m_feeding; }
+    // The fed turn has played out: recording goes on from the timers and the players.
+    void stopFeeding();
 
     const MatchRecord& record() const { return m_record; }
 
@@ -98,6 +104,10 @@ private:
 
     MatchRecord m_record;
     bool m_driving = false;
+    bool m_feeding = false;
+    bool m_fedThrown = false;  // feeding: the fed turn's throw has begun
+    std::vector<Step> m_feedBefore;
+    ThrowRecord m_feed;
     bool m_halted = false;
     bool m_throwOpen = false;
     std::vector<std::uint32_t> m_pauses;
