@@ -274,14 +274,21 @@ void BM_AimedMatch(benchmark::State& state)
 BENCHMARK(BM_AimedMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // An aimed "1 vs 1" match to three rounds from its load to its summary, closed at its end; recorded
-// into folder when it is not empty. The replay's size in bytes, or 0.
-qint64 playAimedMatch(std::uint64_t seed, const QString& folder)
+// into folder when it is not empty. Its record, how it ended, and the replay's size in bytes (or 0).
+struct AimedMatch {
+    model::MatchRecord record;
+    std::array<std::int16_t, 2> roundsWon{};
+    qint64 replayBytes = 0;
+};
+
+AimedMatch playAimedMatch(std::uint64_t seed, const QString& folder)
 {
     platform::setRandomBase(seed);
     benchsupport::setDefaultMatch(2, false);
     modMain::intFragLimit = 3;
     frmBrontix* w = frmBrontix::get();
     w->show();
+    AimedMatch played;
     {
         Battle b{w};
         for (int n = 0; n < 200 && !b.w->blnMatchOver && !b.w->isUnloaded(); ++n) {
@@ -289,11 +296,15 @@ qint64 playAimedMatch(std::uint64_t seed, const QString& folder)
                 break;
             platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
         }
+        played.record = b.w->matchRecord();
+        played.roundsWon = b.w->intRoundsWon;
     }
-    if (folder.isEmpty())
-        return 0;
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.brontix2-replay")}, QDir::Files, QDir::Time);
-    return files.isEmpty() ? 0 : files.first().size();
+    if (!folder.isEmpty()) {
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.brontix2-replay")}, QDir::Files, QDir::Time);
+        played.replayBytes = files.isEmpty() ? 0 : files.first().size();
+    }
+    return played;
 }
 
 // The same matches played without and with their replay written (CPU time, which the recording
@@ -307,7 +318,7 @@ void BM_ReplayRecording(benchmark::State& state)
     std::uint64_t seed = 1;
     qint64 bytes = 0;
     for (auto _ : state)
-        bytes = std::max(bytes, playAimedMatch(seed++, recorded ? folder.path() : QString()));
+        bytes = std::max(bytes, playAimedMatch(seed++, recorded ? folder.path() : QString()).replayBytes);
     replay::stopRecording();
     state.SetLabel(recorded ? "recorded" : "not recorded");
     state.counters["largest_file_bytes"] = static_cast<double>(bytes);
@@ -319,23 +330,9 @@ BENCHMARK(BM_ReplayRecording)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 // the result), against the same match's own CPU time (BM_ReplayRecording/0).
 void BM_ReplayWriting(benchmark::State& state)
 {
-    model::MatchRecord played;
-    std::array<std::int16_t, 2> won{};
-    {
-        platform::setRandomBase(1);
-        benchsupport::setDefaultMatch(2, false);
-        modMain::intFragLimit = 3;
-        frmBrontix* w = frmBrontix::get();
-        w->show();
-        Battle b{w};
-        for (int n = 0; n < 200 && !b.w->blnMatchOver && !b.w->isUnloaded(); ++n) {
-            if (!b.w->Throw(aimAtAnOpponent(*b.w)))
-                break;
-            platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
-        }
-        played = b.w->matchRecord();
-        won = b.w->intRoundsWon;
-    }
+    const AimedMatch match = playAimedMatch(1, QString());
+    const model::MatchRecord& played = match.record;
+    const std::array<std::int16_t, 2> won = match.roundsWon;
     std::vector<model::MatchRecord> sofar; // the record as it stood as each throw ended
     for (std::size_t k = 1; k <= played.throws.size(); ++k) {
         model::MatchRecord r = played;

@@ -2,9 +2,30 @@
 #include "bench_support.h"
 
 #include "battle/frmBrontix.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "players/computer_seats.h"
+#include "screens/frmEndgame.h"
 #include "shared/modMain.h"
 
+#include <QApplication>
+
 namespace benchsupport {
+
+void startServices(bool realClock)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::setClockMode(realClock ? platform::ClockMode::Real : platform::ClockMode::Virtual);
+    platform::loadFonts();
+    platform::installKeyboard();
+    frmEndgame::serveBattles();
+    platform::audioInit();
+    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
+    platform::setMessageBoxHandler([](const QString&, const QString&) {});
+    players::seatComputers(); // the matches of computer players
+}
 
 void setDefaultMatch(int players, bool music)
 {

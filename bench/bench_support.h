@@ -5,6 +5,11 @@ class frmBrontix;
 
 namespace benchsupport {
 
+// After the application is made: the game's services as the game starts them (fonts, keyboard,
+// the end dialog, silent audio, the media pack, computer players), on the given clock, with
+// message boxes answered at once.
+void startServices(bool realClock);
+
 // Match settings as the options screen leaves them by default, with two players (or four).
 void setDefaultMatch(int players, bool music);
 // Opens a battle window (its load builds the first round) and shows it.

@@ -63,15 +63,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::setClockMode(platform::ClockMode::Real);
-    platform::loadFonts();
-    platform::installKeyboard();
-    frmEndgame::serveBattles();
-    platform::audioInit();
-    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
-    platform::setMessageBoxHandler([](const QString&, const QString&) {});
-    players::seatComputers();
+    benchsupport::startServices(true);
 
     benchsupport::setDefaultMatch(2, false);
     modMain::intFragLimit = 50; // the throws end the run, not the match
