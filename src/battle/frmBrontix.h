@@ -230,12 +230,13 @@ public:
     void CloseAndLoadMIDI();
 
     // ---- The match's steps (frmBrontix_steps.cpp).
-    // The one way a throw enters the match, whoever makes it (the boxes and Throw, a recording).
+    // The one way a throw enters the match, whoever makes it (a person at the boxes and Throw, a
+    // computer player, a record being driven, a remote player's turn being fed).
     // Refused (false) unless the turn is ready for a throw, the type is offered and both numbers are
     // one to three digits. It selects the type and fills the boxes as a player would.
     bool Throw(const model::Throw& command);
     // The battle's own waits and pumps. Each is a pause of the step tape: a step that runs inside it
-    // is recorded as running there, and a driven match runs there the steps recorded there.
+    // is recorded as running there, and steps that come from a record run there when recorded there.
     void stepWait(std::int32_t ms);
     void stepPump();
     // Runs a step as its timer, button or key would (whether it could happen is not checked).
@@ -257,7 +258,7 @@ public:
     enum class Drive {
         Stepped,    // one step (or a throw) of the record ran
         ThrowEnded, // ... and it ended a throw, in the state recorded
-        Finished,   // the record has been played to its end (or the battle closed)
+        Finished,   // the record (or the fed turn) has been played to its end, or the battle closed
         Failed,     // the game departed from the record: driveFault() says where
     };
     // Runs the record's next step from the top of the event loop (the steps recorded inside the
