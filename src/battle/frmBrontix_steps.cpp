@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <vector>
 
@@ -20,12 +19,6 @@ std::optional<model::MatchRecord>& nextDrive()
 {
     static std::optional<model::MatchRecord> record;
     return record;
-}
-
-bool typedNumber(const QString& digits)
-{
-    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}")));
-    return number.match(digits).hasMatch();
 }
 
 QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
@@ -156,7 +149,7 @@ bool frmBrontix::Throw(const model::Throw& command)
     closeThrowIfOver(); // a flight ended by a direct call of its handlers
     const int type = model::indexOf(command.weapon);
     const bool ready = !tmrMain.isEnabled() && !tmrCollision.isEnabled() && !m_tape.throwOpen() && !blnMatchOver;
-    if (!ready || !offers(type) || !typedNumber(command.angle) || !typedNumber(command.velocity))
+    if (!ready || !offers(type) || !model::isTypedNumber(command.angle) || !model::isTypedNumber(command.velocity))
         return false;
     if (command.weapon != intWeapon)
         selectWeapon(type);

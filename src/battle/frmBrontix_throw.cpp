@@ -17,15 +17,16 @@
 
 namespace {
 
-constexpr int kMaxDigits = 3;          // angles and velocities range over 0 .. 999 as typed
 constexpr int kFirstPrintable = 32;    // codes below are control characters (Backspace, Enter, paste)
 constexpr char16_t kDeleteText = 0x7F; // the text X11 attaches to the Delete key
 
 // Digits only, however the text arrives: the key filter covers typing, the validator pasting.
 void makeDigitBox(QLineEdit* box)
 {
-    box->setMaxLength(kMaxDigits);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), box));
+    // Angles and velocities range over 0 .. 999 as typed.
+    box->setMaxLength(model::kMaxTypedDigits);
+    const QString digits = QStringLiteral("[0-9]{0,%1}").arg(model::kMaxTypedDigits);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(digits), box));
 }
 
 // A typed character passes when it is a control character or a digit; anything else is swallowed.

@@ -1,7 +1,8 @@
 // LAN offers: the datagram's format, the host's announcements and the browser's list.
 #include "net/lan_discovery.h"
 
-#include <QElapsedTimer>
+#include "net/wall_clock.h"
+
 #include <QNetworkDatagram>
 #include <algorithm>
 
@@ -10,16 +11,6 @@ namespace net {
 namespace {
 
 constexpr int kMaxDatagramsPerRead = 64; // a flood of datagrams cannot keep the UI thread here
-
-qint64 browserClock()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
 
 } // namespace
 
@@ -75,7 +66,7 @@ void LanBrowser::read()
         bool v4 = false;
         const quint32 ipv4 = d.senderAddress().toIPv4Address(&v4);
         offer->address = v4 ? QHostAddress(ipv4).toString() : d.senderAddress().toString();
-        offer->heardAt = browserClock();
+        offer->heardAt = wallClockMs();
         const auto same = std::find_if(m_offers.begin(), m_offers.end(), [&](const Offer& o) {
             return o.address == offer->address && o.port == offer->port;
         });
@@ -97,7 +88,7 @@ void LanBrowser::read()
 
 void LanBrowser::expire()
 {
-    const qint64 now = browserClock();
+    const qint64 now = wallClockMs();
     const auto old = std::remove_if(m_offers.begin(), m_offers.end(),
                                     [now](const Offer& o) { return now - o.heardAt > kOfferExpiresMs; });
     if (old == m_offers.end())

@@ -18,7 +18,6 @@ constexpr qint64 kMaxSeq = 0x7FFF'FFFF; // a heartbeat a second would take 68 ye
 constexpr int kMaxCharacterLength = 64;
 constexpr int kMaxReasonLength = 200;
 constexpr int kMaxPeerLength = 40;
-constexpr int kMaxDigits = 3;       // the Angle and Velocity boxes take three digits
 constexpr int kMaxProtocol = 1000;  // any version is read, so that the host can name the mismatch
 
 std::optional<MessageType> typeNamed(const QString& name)
@@ -57,8 +56,8 @@ void readThrow(JsonFields& f, int& index, Turn& turn)
     const QString before = f.text("before", TextKind::Token, 0, static_cast<int>(kMaxMessageBytes));
     t.player = static_cast<std::int16_t>(f.integer("player", 0, kMaxSeats - 1));
     t.command.weapon = model::weaponAt(static_cast<int>(f.integer("weapon", 0, model::kWeaponTypes - 1)));
-    t.command.angle = f.text("angle", TextKind::Digits, 1, kMaxDigits);
-    t.command.velocity = f.text("velocity", TextKind::Digits, 1, kMaxDigits);
+    t.command.angle = f.text("angle", TextKind::Digits, 1, model::kMaxTypedDigits);
+    t.command.velocity = f.text("velocity", TextKind::Digits, 1, model::kMaxTypedDigits);
     const QString steps = f.text("steps", TextKind::Token, 0, static_cast<int>(kMaxMessageBytes));
     t.hash = hexField(f, "hash");
     t.ended = true; // a throw goes out once it has ended

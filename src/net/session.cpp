@@ -3,8 +3,8 @@
 #include "net/session.h"
 
 #include "net/json_fields.h"
+#include "net/wall_clock.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -17,20 +17,10 @@ namespace {
 constexpr int kFarewellMs = 300;    // a last message's time to go out before the carrier closes
 constexpr int kMaxPeerShown = 40;
 
-qint64 wallClock()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-
 } // namespace
 
 MatchSession::MatchSession(std::unique_ptr<Carrier> carrier, QObject* parent)
-    : QObject(parent), m_carrier(std::move(carrier)), m_clock(wallClock)
+    : QObject(parent), m_carrier(std::move(carrier)), m_clock(wallClockMs)
 {
     m_droppedAt.fill(-1);
     m_timer.setInterval(static_cast<int>(kLivenessCheckMs));

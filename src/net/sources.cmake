@@ -19,6 +19,8 @@ set(NET_SOURCES
     src/net/steps_codec.h
     src/net/turns.cpp
     src/net/turns.h
+    src/net/wall_clock.cpp
+    src/net/wall_clock.h
 )
 # The carriers (Qt Network on the LAN, libmosquitto through a broker) and the match session over
 # them: a library of their own, so that only what plays over the network links them.

@@ -15,15 +15,8 @@ namespace replay::lines {
 namespace {
 
 constexpr int kMaxGameVersionLength = 32;
-constexpr int kMaxDigitsTyped = 3; // the battle's Angle and Velocity boxes
 
 std::optional<Fault> phrase(const QString& text) { return Fault{text, false}; }
-
-bool typedDigits(const QString& s)
-{
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}")));
-    return digits.match(s).hasMatch();
-}
 
 // A character's name is the base of its bitmaps' file names: no dot (the base ends at the first),
 // no folder separator, no control character.
@@ -183,11 +176,11 @@ std::optional<Fault> Sequence::takeThrow(const QJsonObject& object)
     const int players = static_cast<int>(m_replay.header.players.size());
     t.player = static_cast<std::int16_t>(f.integer("player", "thrower", 0, players - 1));
     t.command.weapon = model::weaponAt(static_cast<int>(f.integer("type", "projectile type", 0, model::kWeaponTypes - 1)));
-    t.command.angle = f.text("angle", "angle", kMaxDigitsTyped);
-    t.command.velocity = f.text("velocity", "velocity", kMaxDigitsTyped);
-    if (f.ok() && !typedDigits(t.command.angle))
+    t.command.angle = f.text("angle", "angle", model::kMaxTypedDigits);
+    t.command.velocity = f.text("velocity", "velocity", model::kMaxTypedDigits);
+    if (f.ok() && !model::isTypedNumber(t.command.angle))
         f.fail(QStringLiteral("the angle \"%1\" is not 1 to 3 digits").arg(shownText(t.command.angle)));
-    if (f.ok() && !typedDigits(t.command.velocity))
+    if (f.ok() && !model::isTypedNumber(t.command.velocity))
         f.fail(QStringLiteral("the velocity \"%1\" is not 1 to 3 digits").arg(shownText(t.command.velocity)));
     t.ended = f.boolean("ended", "throw's end");
     if (t.ended)

@@ -5,6 +5,16 @@
 
 namespace model {
 
+bool isTypedNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > kMaxTypedDigits)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 void StepTape::startRecording(std::uint64_t seed)
 {
     *this = StepTape{};

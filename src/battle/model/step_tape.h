@@ -13,6 +13,11 @@
 
 namespace model {
 
+// The Angle and Velocity boxes take one to this many digits.
+constexpr int kMaxTypedDigits = 3;
+// One to kMaxTypedDigits ASCII digits: a number as a player can type it into a box.
+bool isTypedNumber(const QString& text);
+
 // A throw as its player typed it.
 struct Throw {
     Weapon weapon = Weapon::Banana;
