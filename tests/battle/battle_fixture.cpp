@@ -93,6 +93,40 @@ void tap(int virtualKey)
     platform::runFor(20);
 }
 
+BattleSetup gustyTwoVsTwo(std::uint64_t seed)
+{
+    BattleSetup setup;
+    setup.players = 4;
+    setup.windExtremity = 30;
+    setup.windGusts = true;
+    setup.fragLimit = 50;
+    setup.seed = seed;
+    return setup;
+}
+
+void typeCode(const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\\')
+            tap(platform::vk::Backslash);
+        else if (*c == ' ')
+            tap(platform::vk::Space);
+        else
+            tap(QChar(QLatin1Char(*c)).toUpper().unicode());
+    }
+}
+
+frmBrontix::Drive driveToTheEnd(frmBrontix& battle, std::vector<std::uint64_t>* hashes)
+{
+    frmBrontix::Drive d = frmBrontix::Drive::Stepped;
+    for (int n = 0; n < 10'000'000 && (d == frmBrontix::Drive::Stepped || d == frmBrontix::Drive::ThrowEnded); ++n) {
+        d = battle.driveStep();
+        if (d == frmBrontix::Drive::ThrowEnded && hashes)
+            hashes->push_back(battle.stateHash());
+    }
+    return d;
+}
+
 frmBrontix* BattleTest::startBattle(const BattleSetup& setup)
 {
     if (setup.mediaPack)
@@ -148,6 +182,21 @@ bool BattleTest::runUntilTurnChanges(std::int64_t limitMs)
             return !b || (!b->tmrMain.isEnabled() && !b->tmrCollision.isEnabled() && b->txtAngle->isEnabled());
         },
         limitMs);
+}
+
+bool BattleTest::playTurn(const Turn& turn)
+{
+    frmBrontix* b = battle();
+    if (!b)
+        return false;
+    b->picSelect_Click(turn.type);
+    if (!throwAt(turn.angle, turn.velocity))
+        return false;
+    if (turn.switchTo >= 0) {
+        platform::runFor(100);
+        b->picSelect_Click(turn.switchTo);
+    }
+    return runUntilTurnChanges();
 }
 
 bool BattleTest::throwAndWait(int angle, int velocity, std::int64_t limitMs)

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 
@@ -57,11 +58,29 @@ struct BattleSetup {
     std::array<std::int16_t, 4> levels{}; // who plays: 0 a person, 1 .. 5 the computer at that level
 };
 
+// "2 vs 2" to a frag limit of 50 in a strong gusty wind, the seed given.
+BattleSetup gustyTwoVsTwo(std::uint64_t seed = 2027);
+
 // The match settings a setup stands for (music always off).
 modMain::MatchSettings settingsOf(const BattleSetup& setup);
 
 // A key pressed and let go, 20 ms each way on the virtual clock (the keyboard trap's tick).
 void tap(int virtualKey);
+// A typed code ("\\ten mangoes") tapped key by key into the keyboard trap.
+void typeCode(const char* text);
+
+// A turn as a script plays it: the type chosen, the numbers typed, and a type chosen 100 ms into
+// the flight (-1: none).
+struct Turn {
+    int type; // 0 banana, 1 nuke, 2 war, 3 magnetic
+    int angle;
+    int velocity;
+    int switchTo = -1;
+};
+
+// Drives the battle's record to its end; the fingerprint after each throw it ended goes to hashes.
+// The last answer of driveStep (Finished, or Failed with the battle's driveFault).
+frmBrontix::Drive driveToTheEnd(frmBrontix& battle, std::vector<std::uint64_t>* hashes = nullptr);
 
 class BattleTest : public testsupport::BrontixTest {
 protected:
@@ -84,6 +103,9 @@ protected:
     bool runUntilTurnChanges(std::int64_t limitMs = 60000);
     // A throw and its whole flight.
     bool throwAndWait(int angle, int velocity, std::int64_t limitMs = 60000);
+    // A scripted turn: the type clicked, the numbers typed, Throw clicked, the type changed in flight
+    // when the turn says so, and the clock run until the next turn is ready.
+    bool playTurn(const Turn& turn);
 
     // Field pixels: the sky (picBg), the skyline (picBld), and whether a point is solid there.
     std::int32_t bg(int x, int y) const;

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 using battletest::BattleTest;
@@ -77,12 +76,7 @@ TEST(StepTape, FilesEachStepUnderThePauseThatRanItAndFeedsItBackThere)
 
 namespace {
 
-struct Turn {
-    int type;         // 0 banana, 1 nuke, 2 war, 3 magnetic
-    int angle;
-    int velocity;
-    int switchTo = -1; // a type chosen 100 ms into the flight
-};
+using battletest::Turn;
 
 // "2 vs 2" in a gusty wind. War thrown straight down digs through the thrower's own building low
 // enough to pay points while it flies on (flight steps inside the points' waits); the others crater,
@@ -92,30 +86,7 @@ const Turn kTurns[] = {
     {2, 10, 70},  {0, 45, 45}, {3, 35, 55}, {0, 60, 65, 3}, {1, 40, 60}, {2, 270, 45},
 };
 
-battletest::BattleSetup gustySetup()
-{
-    battletest::BattleSetup setup;
-    setup.players = 4;
-    setup.windExtremity = 30;
-    setup.windGusts = true;
-    setup.fragLimit = 50;
-    setup.seed = 2027;
-    return setup;
-}
-
-
-// Typed "\ten mangoes": every type on offer to every player.
-void offerEveryType()
-{
-    for (const char c : std::string_view("\\ten mangoes")) {
-        if (c == '\\')
-            tap(platform::vk::Backslash);
-        else if (c == ' ')
-            tap(platform::vk::Space);
-        else
-            tap(QChar(QLatin1Char(c)).toUpper().unicode());
-    }
-}
+battletest::BattleSetup gustySetup() { return battletest::gustyTwoVsTwo(); }
 
 class StepTapeTest : public BattleTest {
 protected:
@@ -131,18 +102,9 @@ protected:
             return {};
         if (flightMs > 0)
             b->tmrMain.setInterval(flightMs);
-        offerEveryType();
+        battletest::typeCode("\\ten mangoes"); // every type on offer to every player
         for (const Turn& t : turns) {
-            b->picSelect_Click(t.type);
-            typeInto(b->txtAngle, QString::number(t.angle));
-            typeInto(b->txtVel, QString::number(t.velocity));
-            QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
-            EXPECT_TRUE(b->tmrMain.isEnabled());
-            if (t.switchTo >= 0) {
-                platform::runFor(100);
-                b->picSelect_Click(t.switchTo);
-            }
-            EXPECT_TRUE(runUntilTurnChanges());
+            EXPECT_TRUE(playTurn(t));
             hashes.push_back(b->stateHash());
         }
         return b->matchRecord();
@@ -156,14 +118,7 @@ protected:
         if (!b)
             return frmBrontix::Drive::Failed;
         b->tmrMain.setInterval(flightMs);
-        for (int n = 0; n < 1'000'000; ++n) {
-            const frmBrontix::Drive d = b->driveStep();
-            if (d == frmBrontix::Drive::ThrowEnded)
-                hashes.push_back(b->stateHash());
-            else if (d != frmBrontix::Drive::Stepped)
-                return d;
-        }
-        return frmBrontix::Drive::Stepped;
+        return battletest::driveToTheEnd(*b, &hashes);
     }
 };
 

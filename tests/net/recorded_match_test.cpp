@@ -14,16 +14,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string_view>
 
 namespace {
 
-struct Turn {
-    int type;          // 0 banana, 1 nuke, 2 war, 3 magnetic
-    int angle;
-    int velocity;
-    int switchTo = -1; // a type chosen 100 ms into the flight
-};
+using battletest::Turn;
 
 // "2 vs 2" in a gusty wind: war straight down digs low enough to pay points while it flies on (its
 // flight steps inside the points' waits); the others crater, vaporize, leave the field or change
@@ -31,26 +25,9 @@ struct Turn {
 const Turn kTurns[] = {{2, 270, 30}, {0, 45, 60}, {1, 60, 50}, {3, 50, 70}, {0, 80, 999},
                        {0, 30, 40, 2}, {2, 10, 70}, {0, 45, 45}};
 
-void tap(int virtualKey)
-{
-    platform::keyDown(virtualKey);
-    platform::runFor(20);
-    platform::keyUp(virtualKey);
-    platform::runFor(20);
-}
-
 class RecordedMatchTest : public battletest::BattleTest {
 protected:
-    static battletest::BattleSetup setup()
-    {
-        battletest::BattleSetup s;
-        s.players = 4;
-        s.windExtremity = 30;
-        s.windGusts = true;
-        s.fragLimit = 50;
-        s.seed = 4242;
-        return s;
-    }
+    static battletest::BattleSetup setup() { return battletest::gustyTwoVsTwo(4242); }
 };
 
 } // namespace
@@ -67,19 +44,10 @@ TEST_F(RecordedMatchTest, ARealMatchTravelsAsTurnsAndDrivesAgainToTheSameStates)
     // Played at the calibrated flight interval, as a player's machine plays it.
     frmBrontix* b = startBattle(setup());
     ASSERT_NE(b, nullptr);
-    for (const char c : std::string_view("\\ten mangoes")) // every type on offer to every player
-        tap(c == '\\' ? platform::vk::Backslash : c == ' ' ? platform::vk::Space : QChar(QLatin1Char(c)).toUpper().unicode());
+    battletest::typeCode("\\ten mangoes"); // every type on offer to every player
     std::vector<std::uint64_t> hashes;
     for (const Turn& t : kTurns) {
-        b->picSelect_Click(t.type);
-        typeInto(b->txtAngle, QString::number(t.angle));
-        typeInto(b->txtVel, QString::number(t.velocity));
-        QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
-        if (t.switchTo >= 0) {
-            platform::runFor(100);
-            b->picSelect_Click(t.switchTo);
-        }
-        ASSERT_TRUE(runUntilTurnChanges());
+        ASSERT_TRUE(playTurn(t));
         hashes.push_back(b->stateHash());
     }
     const model::MatchRecord record = b->matchRecord();
@@ -117,12 +85,6 @@ TEST_F(RecordedMatchTest, ARealMatchTravelsAsTurnsAndDrivesAgainToTheSameStates)
     ASSERT_NE(b, nullptr);
     b->tmrMain.setInterval(45);
     std::vector<std::uint64_t> driven;
-    frmBrontix::Drive d = frmBrontix::Drive::Stepped;
-    for (int n = 0; n < 1'000'000 && (d == frmBrontix::Drive::Stepped || d == frmBrontix::Drive::ThrowEnded); ++n) {
-        d = b->driveStep();
-        if (d == frmBrontix::Drive::ThrowEnded)
-            driven.push_back(b->stateHash());
-    }
-    EXPECT_EQ(d, frmBrontix::Drive::Finished) << b->driveFault().toStdString();
+    EXPECT_EQ(battletest::driveToTheEnd(*b, &driven), frmBrontix::Drive::Finished) << b->driveFault().toStdString();
     EXPECT_EQ(driven, hashes);
 }

@@ -17,10 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <string_view>
 #include <variant>
 
-using battletest::tap;
 
 namespace {
 
@@ -40,18 +38,8 @@ protected:
         frmBrontix* b = frmBrontix::current();
         if (!b)
             return QStringLiteral("no battle");
-        for (int n = 0; n < 10'000'000; ++n) {
-            switch (b->driveStep()) {
-            case frmBrontix::Drive::Stepped:
-            case frmBrontix::Drive::ThrowEnded:
-                continue;
-            case frmBrontix::Drive::Finished:
-                return QString();
-            case frmBrontix::Drive::Failed:
-                return b->driveFault();
-            }
-        }
-        return QStringLiteral("never ends");
+        const frmBrontix::Drive d = battletest::driveToTheEnd(*b);
+        return d == frmBrontix::Drive::Finished ? QString() : b->driveFault();
     }
 };
 
@@ -106,23 +94,11 @@ TEST_F(GoldenReplayTest, DISABLED_RecordTheGoldenReplays)
     people.windExtremity = 30;
     people.windGusts = true;
     people.fragLimit = 50;
-    play(people, [this](frmBrontix* b) {
-        for (const char c : std::string_view("\\ten mangoes"))
-            tap(c == '\\' ? platform::vk::Backslash : c == ' ' ? platform::vk::Space : QChar(QLatin1Char(c)).toUpper().unicode());
-        const struct {
-            int type, angle, velocity, switchTo;
-        } turns[] = {{2, 270, 30, -1}, {0, 45, 60, -1}, {1, 60, 50, -1}, {3, 50, 70, -1}, {0, 80, 999, -1}, {0, 30, 40, 2}};
-        for (const auto& t : turns) {
-            b->picSelect_Click(t.type);
-            typeInto(b->txtAngle, QString::number(t.angle));
-            typeInto(b->txtVel, QString::number(t.velocity));
-            QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
-            if (t.switchTo >= 0) {
-                platform::runFor(100);
-                b->picSelect_Click(t.switchTo);
-            }
-            runUntilTurnChanges();
-        }
+    play(people, [this](frmBrontix*) {
+        battletest::typeCode("\\ten mangoes");
+        const battletest::Turn turns[] = {{2, 270, 30}, {0, 45, 60}, {1, 60, 50}, {3, 50, 70}, {0, 80, 999}, {0, 30, 40, 2}};
+        for (const battletest::Turn& t : turns)
+            playTurn(t);
     });
     replay::stopRecording();
 }

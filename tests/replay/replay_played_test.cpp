@@ -16,17 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <string_view>
 
 using battletest::tap;
 
 namespace {
 
-struct Turn {
-    int type; // 0 banana, 1 nuke, 2 war, 3 magnetic
-    int angle;
-    int velocity;
-};
+using battletest::Turn;
 
 // Every type, a war head digging through its own building, a throw that leaves the field.
 const Turn kTurns[] = {{2, 270, 30}, {0, 45, 60}, {1, 60, 50}, {3, 50, 70}, {0, 80, 999}, {0, 30, 40}};
@@ -102,13 +97,7 @@ protected:
         frmBrontix* b = restartBattle(setupOf(r.header));
         ASSERT_NE(b, nullptr);
         std::vector<std::uint64_t> driven;
-        frmBrontix::Drive d = frmBrontix::Drive::Stepped;
-        for (int n = 0; n < 1'000'000 && (d == frmBrontix::Drive::Stepped || d == frmBrontix::Drive::ThrowEnded); ++n) {
-            d = b->driveStep();
-            if (d == frmBrontix::Drive::ThrowEnded)
-                driven.push_back(b->stateHash());
-        }
-        EXPECT_EQ(d, frmBrontix::Drive::Finished) << b->driveFault().toStdString();
+        EXPECT_EQ(battletest::driveToTheEnd(*b, &driven), frmBrontix::Drive::Finished) << b->driveFault().toStdString();
         EXPECT_EQ(driven, m_played);
     }
 
@@ -120,12 +109,7 @@ protected:
 
 TEST_F(ReplayPlayedTest, AMatchOfEveryTypeAndACodeIsDrivenAgainFromItsFile)
 {
-    battletest::BattleSetup setup;
-    setup.players = 4;
-    setup.windExtremity = 30;
-    setup.windGusts = true;
-    setup.fragLimit = 50;
-    setup.seed = 2027;
+    const battletest::BattleSetup setup = battletest::gustyTwoVsTwo();
     frmBrontix* b = startBattle(setup);
     ASSERT_NE(b, nullptr);
     QTemporaryDir dir;
@@ -133,15 +117,10 @@ TEST_F(ReplayPlayedTest, AMatchOfEveryTypeAndACodeIsDrivenAgainFromItsFile)
     ASSERT_TRUE(writer.active());
 
     // "\ten mangoes" before the first throw: every type on offer, and steps in the prelude.
-    for (const char c : std::string_view("\\ten mangoes"))
-        tap(c == '\\' ? platform::vk::Backslash : c == ' ' ? platform::vk::Space : QChar(QLatin1Char(c)).toUpper().unicode());
+    battletest::typeCode("\\ten mangoes");
     for (const Turn& t : kTurns) {
-        b->picSelect_Click(t.type); // a step of the throw before, taken after its end
-        typeInto(b->txtAngle, QString::number(t.angle));
-        typeInto(b->txtVel, QString::number(t.velocity));
         const int roundsBefore = b->intRoundsWon[0] + b->intRoundsWon[1];
-        QTest::mouseClick(b->cmdThrow, Qt::LeftButton);
-        ASSERT_TRUE(runUntilTurnChanges());
+        ASSERT_TRUE(playTurn(t)); // the type clicked is a step of the throw before, taken after its end
         written(writer, roundsBefore);
     }
     b->picSelect_Click(0); // after the last throw: written with the result
