@@ -23,7 +23,7 @@ const MatchSession::Player kPlayers[] = {{QStringLiteral("Anna"), QStringLiteral
                                          {QStringLiteral("Cleo"), QStringLiteral("Suit Brontix")},
                                          {QStringLiteral("Dan"), QStringLiteral("Space Brontix")}};
 
-class LanTest : public ::testing::Test {
+class LanTest : public nettest::SessionsTest {
 protected:
     MatchSession& hostOn()
     {
@@ -41,13 +41,8 @@ protected:
     MatchSession& keep(std::unique_ptr<MatchSession> s)
     {
         s->useClock(m_clock.clock()); // heartbeats and drops only when the test moves the clock
-        m_heard.push_back(std::make_unique<Heard>());
-        m_heard.back()->listen(*s);
-        m_sessions.push_back(std::move(s));
-        return *m_sessions.back();
+        return SessionsTest::keep(std::move(s));
     }
-    MatchSession& at(int i) { return *m_sessions[static_cast<std::size_t>(i)]; }
-    Heard& heard(int i) { return *m_heard[static_cast<std::size_t>(i)]; }
 
     void seatFour()
     {
@@ -57,27 +52,11 @@ protected:
             ASSERT_TRUE(waitFor([&] { return at(i).phase() == MatchSession::Phase::Lobby; })) << heard(i).ended.toStdString();
         }
         ASSERT_TRUE(at(0).start());
-        ASSERT_TRUE(waitFor([&] { return std::all_of(m_heard.begin(), m_heard.end(), [](auto& h) { return h->started; }); }));
-    }
-    std::vector<MatchSession*> sessions()
-    {
-        std::vector<MatchSession*> out;
-        for (auto& s : m_sessions)
-            out.push_back(s.get());
-        return out;
-    }
-    std::vector<Heard*> heards()
-    {
-        std::vector<Heard*> out;
-        for (auto& h : m_heard)
-            out.push_back(h.get());
-        return out;
+        ASSERT_TRUE(waitFor([&] { return allStarted(); }));
     }
 
     nettest::HandClock m_clock;
     net::LanHost* m_host = nullptr;
-    std::vector<std::unique_ptr<MatchSession>> m_sessions;
-    std::vector<std::unique_ptr<Heard>> m_heard;
 };
 
 quint16 closedPort()

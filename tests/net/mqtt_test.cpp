@@ -151,7 +151,7 @@ private:
     QStringList m_topics;
 };
 
-class BrokerTest : public ::testing::Test {
+class BrokerTest : public nettest::SessionsTest {
 protected:
     void SetUp() override
     {
@@ -168,38 +168,17 @@ protected:
             net::brokerCarrier(c, QStringLiteral("127.0.0.1"), at.port, ca == QLatin1String("-") ? at.ca : ca));
         if (handClock)
             s->useClock(m_clock.clock());
-        m_heard.push_back(std::make_unique<Heard>());
-        m_heard.back()->listen(*s);
-        m_sessions.push_back(std::move(s));
-        return *m_sessions.back();
+        return keep(std::move(s));
     }
-    MatchSession& at(int i) { return *m_sessions[static_cast<std::size_t>(i)]; }
-    Heard& heard(int i) { return *m_heard[static_cast<std::size_t>(i)]; }
     bool joins(int i, const net::InviteCode& c, const MatchSession::Player& p)
     {
         at(i).join(c, p);
         return waitFor([&] { return at(i).phase() != MatchSession::Phase::Joining; }, kBrokerLimitMs)
                && at(i).phase() == MatchSession::Phase::Lobby;
     }
-    std::vector<MatchSession*> sessions()
-    {
-        std::vector<MatchSession*> out;
-        for (auto& s : m_sessions)
-            out.push_back(s.get());
-        return out;
-    }
-    std::vector<Heard*> heards()
-    {
-        std::vector<Heard*> out;
-        for (auto& h : m_heard)
-            out.push_back(h.get());
-        return out;
-    }
 
     Broker m_broker;
     nettest::HandClock m_clock;
-    std::vector<std::unique_ptr<MatchSession>> m_sessions;
-    std::vector<std::unique_ptr<Heard>> m_heard;
 };
 
 bool runScript(const QStringList& args, QString* output = nullptr)

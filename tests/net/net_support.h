@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -88,5 +90,46 @@ inline modMain::MatchSettings twoVersusTwo()
     s.intGameType = 2;
     return s;
 }
+
+// A test's sessions, each with what it heard, kept in the order they were made.
+class SessionsTest : public ::testing::Test {
+protected:
+    // The sessions go first, before the hub, clock or broker a fixture keeps for them.
+    void TearDown() override
+    {
+        m_sessions.clear();
+        m_heard.clear();
+    }
+    net::MatchSession& keep(std::unique_ptr<net::MatchSession> s)
+    {
+        m_heard.push_back(std::make_unique<Heard>());
+        m_heard.back()->listen(*s);
+        m_sessions.push_back(std::move(s));
+        return *m_sessions.back();
+    }
+    net::MatchSession& at(int i) { return *m_sessions[static_cast<std::size_t>(i)]; }
+    Heard& heard(int i) { return *m_heard[static_cast<std::size_t>(i)]; }
+    bool allStarted() const
+    {
+        return std::all_of(m_heard.begin(), m_heard.end(), [](const auto& h) { return h->started; });
+    }
+    std::vector<net::MatchSession*> sessions() const
+    {
+        std::vector<net::MatchSession*> out;
+        for (const auto& s : m_sessions)
+            out.push_back(s.get());
+        return out;
+    }
+    std::vector<Heard*> heards() const
+    {
+        std::vector<Heard*> out;
+        for (const auto& h : m_heard)
+            out.push_back(h.get());
+        return out;
+    }
+
+    std::vector<std::unique_ptr<net::MatchSession>> m_sessions;
+    std::vector<std::unique_ptr<Heard>> m_heard;
+};
 
 } // namespace nettest

@@ -19,20 +19,16 @@ const MatchSession::Player kPlayers[] = {{QStringLiteral("Anna"), QStringLiteral
                                          {QStringLiteral("Cleo"), QStringLiteral("Suit Brontix")},
                                          {QStringLiteral("Dan"), QStringLiteral("Space Brontix")}};
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public nettest::SessionsTest {
 protected:
     MatchSession& add(const QString& id)
     {
         auto carrier = std::make_unique<HubCarrier>(m_hub, id);
         m_carriers.push_back(carrier.get());
-        m_sessions.push_back(std::make_unique<MatchSession>(std::move(carrier)));
-        m_sessions.back()->useClock(m_clock.clock());
-        m_heard.push_back(std::make_unique<Heard>());
-        m_heard.back()->listen(*m_sessions.back());
-        return *m_sessions.back();
+        auto session = std::make_unique<MatchSession>(std::move(carrier));
+        session->useClock(m_clock.clock());
+        return keep(std::move(session));
     }
-    MatchSession& at(int i) { return *m_sessions[static_cast<std::size_t>(i)]; }
-    Heard& heard(int i) { return *m_heard[static_cast<std::size_t>(i)]; }
 
     // The host and three joiners, seated 1, 2, 3 in the order they asked, and the match started.
     void seatFour(bool start = true)
@@ -44,22 +40,8 @@ protected:
         }
         if (start) {
             ASSERT_TRUE(at(0).start());
-            ASSERT_TRUE(waitFor([&] { return std::all_of(m_heard.begin(), m_heard.end(), [](auto& h) { return h->started; }); }));
+            ASSERT_TRUE(waitFor([&] { return allStarted(); }));
         }
-    }
-    std::vector<MatchSession*> sessions()
-    {
-        std::vector<MatchSession*> out;
-        for (auto& s : m_sessions)
-            out.push_back(s.get());
-        return out;
-    }
-    std::vector<Heard*> heards()
-    {
-        std::vector<Heard*> out;
-        for (auto& h : m_heard)
-            out.push_back(h.get());
-        return out;
     }
     // Lets every message in flight arrive.
     static void settle()
@@ -88,8 +70,6 @@ protected:
     nettest::Hub m_hub;
     nettest::HandClock m_clock;
     std::vector<HubCarrier*> m_carriers;
-    std::vector<std::unique_ptr<MatchSession>> m_sessions;
-    std::vector<std::unique_ptr<Heard>> m_heard;
 };
 
 // A carrier the test speaks through by hand, as a tampered client would.
