@@ -38,9 +38,11 @@ constexpr int kMaxCharacters = 41;
 inline std::array<QString, kMaxCharacters> strCharacters; // names on offer, in scan order
 inline std::array<QString, 5> strPlayerCharacter;         // base name of player k's bitmaps; entry 4 unused
 inline std::array<QString, 5> strPlayerName;              // name typed for player k; entry 4 unused
-// Who plays player k: 0 a person at the keyboard, 1 .. 5 the computer at that level (kComputerLevels).
+// Who plays player k: 0 a person at the keyboard, 1 .. 5 the computer at that level (kComputerLevels),
+// kRemotePlayer a player on another computer (a network game's host marks such seats).
 inline std::array<std::int16_t, 5> intPlayerLevel{};
 constexpr int kComputerLevels = 5;
+constexpr int kRemotePlayer = kComputerLevels + 1;
 
 // ---- Screen flags.
 inline bool blnInGame = false;         // the battle screen is open: closing it ends the program

@@ -1,0 +1,68 @@
+// A network game as the windows see it: where it meets, its seats as they fill, and the moment it
+// starts. The host's lobby window and the joiner's window show a Lobby; the game behind it (the
+// match session, the battle it drives, drops and desyncs) lives in network_game.cpp.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace online {
+
+enum class Route {
+    Lan,    // direct TCP to the host; games on offer are announced on the LAN
+    Broker, // every seat a client of one MQTT broker, over TLS
+};
+
+// Where a game meets.
+struct Place {
+    Route route = Route::Lan;
+    QString address;  // the host's address (a LAN joiner), or the broker's host name
+    quint16 port = 0; // 0: the route's usual port
+};
+
+struct SeatView {
+    enum class State {
+        Open,    // a seat played from another computer, not taken yet
+        Here,    // played on this computer (a person or the computer)
+        Joined,  // taken by a player on another computer
+        Dropped, // its player's computer went silent; the seat waits for it
+    };
+    int seat = 0;      // the player's index, 0 .. 3
+    QString name;      // as its player typed it: show it as plain text
+    QString character; // a character's base name
+    State state = State::Open;
+};
+
+class Lobby : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Lobby() override = default;
+
+    virtual bool isHost() const = 0;
+    // "K7M2-QX9P": the code the host reads out and a joiner typed.
+    virtual QString inviteCode() const = 0;
+    virtual std::vector<SeatView> seats() const = 0;
+    // The host: every seat is taken, the match can begin.
+    virtual bool canStart() const = 0;
+    // The host: the match begins for every seat (started() follows).
+    virtual void start() = 0;
+    // Leaves the game before it starts (the host's leaving ends it for everyone).
+    virtual void cancel() = 0;
+
+Q_SIGNALS:
+    void changed();                 // the seats or canStart() changed
+    void started();                 // the battle opens: the lobby's window closes
+    void ended(const QString& why); // the game ended before it started (refused, host gone, ...)
+};
+
+// The host's game, from the settings, names, characters and who plays each player (modMain, as the
+// options and player screens left them; modMain::kRemotePlayer marks a seat played from another
+// computer). Never null: a game that could not open reports ended() from the event loop.
+std::unique_ptr<Lobby> hostGame(const Place& place);
+// A seat in the host's game named by the typed code.
+std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character);
+
+} // namespace online
