@@ -3,7 +3,7 @@
 // tape, and a match can be driven again from its record instead of from the timers and the players.
 #include "battle/frmBrontix.h"
 
-#include "battle/typed_codes.h"
+#include "battle/step_spelling.h"
 #include "shared/modMain.h"
 
 #include <QLineEdit>
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kArrowKeys = 4;
 
 std::optional<model::MatchRecord>& nextDrive()
 {
@@ -88,11 +86,8 @@ bool frmBrontix::stepAllowed(const model::Step& step) const
     case model::StepKind::Flight: return tmrMain.isEnabled();
     case model::StepKind::Collision: return tmrCollision.isEnabled() && !blnInCollision;
     case model::StepKind::Weapon: return offers(step.arg);
-    case model::StepKind::Arrow: return step.arg >= 0 && step.arg < kArrowKeys;
-    case model::StepKind::Code:
-        return step.arg == static_cast<int>(typedcodes::Code::FlyMode)
-               || step.arg == static_cast<int>(typedcodes::Code::AllBananas)
-               || step.arg == static_cast<int>(typedcodes::Code::GodMode);
+    case model::StepKind::Arrow:
+    case model::StepKind::Code: return steps::argFits(step);
     }
     return false;
 }

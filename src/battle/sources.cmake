@@ -27,6 +27,7 @@ set(BATTLE_SOURCES
     src/battle/frmLoading.h
     src/battle/frmSynchronization.cpp
     src/battle/frmSynchronization.h
+    src/battle/step_spelling.h
     src/battle/impact_rules.h
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h

@@ -2,8 +2,7 @@
 // count bounded, and the schedule check of a record.
 #include "net/steps_codec.h"
 
-#include "battle/model/projectiles.h"
-#include "battle/typed_codes.h"
+#include "battle/step_spelling.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,23 +15,16 @@ namespace {
 using model::Step;
 using model::StepKind;
 
-constexpr int kArrowKeys = 4;
-constexpr int kFirstCode = static_cast<int>(typedcodes::Code::FlyMode);
-constexpr int kLastCode = static_cast<int>(typedcodes::Code::GodMode);
 // Groups of up to this many tokens: the timers' rhythm is "F F C" at 32 ms, "F C" slower.
 constexpr std::size_t kMaxGroupTokens = 6;
 constexpr int kMaxNumberDigits = 10; // 4294967295, the largest pause number
 
 QString tokenText(const Step& s)
 {
-    QString t;
-    switch (s.kind) {
-    case StepKind::Flight: t = QStringLiteral("F"); break;
-    case StepKind::Collision: t = QStringLiteral("C"); break;
-    case StepKind::Weapon: t = QStringLiteral("W") + QString::number(s.arg); break;
-    case StepKind::Arrow: t = QStringLiteral("A") + QString::number(s.arg); break;
-    case StepKind::Code: t = QStringLiteral("K") + QString::number(s.arg); break;
-    }
+    const steps::Spelling* k = steps::spellingOf(s.kind);
+    QString t(QLatin1Char(k->letter));
+    if (k->hasArg)
+        t += QString::number(s.arg);
     if (s.within != 0)
         t += QLatin1Char('@') + QString::number(s.within);
     return t;
@@ -157,30 +149,15 @@ private:
     bool token(Step& s)
     {
         const QChar c = peek();
-        ++m_at;
-        int lowest = 0;
-        int highest = -1; // no argument
-        if (c == u'F') {
-            s.kind = StepKind::Flight;
-        } else if (c == u'C') {
-            s.kind = StepKind::Collision;
-        } else if (c == u'W') {
-            s = {StepKind::Weapon};
-            highest = model::kWeaponTypes - 1;
-        } else if (c == u'A') {
-            s = {StepKind::Arrow};
-            highest = kArrowKeys - 1;
-        } else if (c == u'K') {
-            s = {StepKind::Code};
-            lowest = kFirstCode;
-            highest = kLastCode;
-        } else {
-            --m_at;
+        const steps::Spelling* k = c.unicode() < 128 ? steps::spellingOf(static_cast<char>(c.unicode())) : nullptr;
+        if (!k)
             return fail(QStringLiteral("no step is written '") + c + QLatin1Char('\''));
-        }
-        if (highest >= 0) {
+        ++m_at;
+        s = {k->kind};
+        if (k->hasArg) {
+            // One digit: every argument has one (see step_spelling.h).
             const QChar d = peek();
-            if (!d.isDigit() || d.unicode() >= 128 || d.digitValue() < lowest || d.digitValue() > highest)
+            if (!d.isDigit() || d.unicode() >= 128 || d.digitValue() < k->argMin || d.digitValue() > k->argMax)
                 return fail(QStringLiteral("an argument out of range"));
             s.arg = static_cast<std::int16_t>(d.digitValue());
             ++m_at;

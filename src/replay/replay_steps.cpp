@@ -1,54 +1,18 @@
 // A step record as a string of tokens ("F*12 C F@2 W1"), and back (the grammar is in replay_file.h).
 #include "replay/replay_file.h"
 
-#include "battle/model/projectiles.h"
-#include "battle/typed_codes.h"
+#include "battle/step_spelling.h"
 
 namespace replay {
 
 namespace {
 
-using model::StepKind;
-
-constexpr int kArrowKeys = 4;              // left, up, right, down
 constexpr int kMaxNumberDigits = 12;       // past any bound here; no overflow of 64 bits
 constexpr qsizetype kShownTokenChars = 24; // a longer token is cut in a fault's text
 
-struct KindCode {
-    StepKind kind;
-    char letter;
-    bool hasArg;
-    int argMin;
-    int argMax;
-};
-
-constexpr KindCode kKinds[] = {
-    {StepKind::Flight, 'F', false, 0, 0},
-    {StepKind::Collision, 'C', false, 0, 0},
-    {StepKind::Weapon, 'W', true, 0, model::kWeaponTypes - 1},
-    {StepKind::Arrow, 'A', true, 0, kArrowKeys - 1},
-    {StepKind::Code, 'K', true, static_cast<int>(typedcodes::Code::FlyMode), static_cast<int>(typedcodes::Code::GodMode)},
-};
-
-const KindCode* codeOf(StepKind kind)
-{
-    for (const KindCode& k : kKinds)
-        if (k.kind == kind)
-            return &k;
-    return nullptr;
-}
-
-const KindCode* codeOf(char letter)
-{
-    for (const KindCode& k : kKinds)
-        if (k.letter == letter)
-            return &k;
-    return nullptr;
-}
-
 void appendToken(QByteArray& out, const model::Step& step, std::int64_t count)
 {
-    const KindCode* k = codeOf(step.kind);
+    const steps::Spelling* k = steps::spellingOf(step.kind);
     if (!out.isEmpty())
         out += ' ';
     out += k->letter;
@@ -118,7 +82,7 @@ std::optional<QString> decodeSteps(QByteArrayView text, std::vector<model::Step>
     qsizetype pos = 0;
     while (pos < text.size()) {
         const qsizetype start = pos;
-        const KindCode* k = codeOf(text[pos++]);
+        const steps::Spelling* k = steps::spellingOf(text[pos++]);
         if (!k)
             return badToken(text, start);
         model::Step step{k->kind, 0, 0};

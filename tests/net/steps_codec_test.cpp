@@ -2,6 +2,8 @@
 // grammar or its bounds refused with a reason, and the schedule check's bound between collision
 // tests, with the steps a collision test runs in its own pauses left out of it.
 #include "net/steps_codec.h"
+#include "battle/step_spelling.h"
+#include "replay/replay_file.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -150,4 +152,38 @@ TEST(StepsCodec, AllowsAHandfulOfFlightStepsBetweenCollisionTestsAndNoMore)
         EXPECT_EQ(net::plausibleSchedule(decoded(c.steps), why), c.plausible) << c.steps;
         EXPECT_EQ(why.isEmpty(), c.plausible) << why.toStdString();
     }
+}
+
+// The replay file and the network spell steps differently, but from one table: both readers take
+// the same arguments of each kind, and a record with one step of every kind at every argument reads
+// back from both texts.
+TEST(StepsCodec, ReadsEveryKindAndArgumentAsTheReplayFileDoes)
+{
+    struct Case {
+        const char* text; // one token, the same in both spellings
+        bool taken;
+    };
+    const Case cases[] = {{"W0", true},  {"W3", true}, {"W4", false}, {"A0", true}, {"A3", true},
+                          {"A4", false}, {"K0", false}, {"K1", true},  {"K3", true}, {"K4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<Step> net;
+        std::vector<Step> file;
+        QString why;
+        std::int64_t budget = 100;
+        EXPECT_EQ(net::decodeSteps(QString::fromLatin1(c.text), net, why), c.taken);
+        EXPECT_EQ(!replay::decodeSteps(c.text, file, budget).has_value(), c.taken);
+        EXPECT_EQ(net, file);
+    }
+
+    std::vector<Step> all = {F, C, at(F, 2)};
+    for (const auto& s : steps::kSpellings)
+        for (int arg = s.argMin; s.hasArg && arg <= s.argMax; ++arg)
+            all.push_back({s.kind, static_cast<std::int16_t>(arg)});
+    ASSERT_EQ(all.size(), 3u + 4u + 4u + 3u);
+    std::vector<Step> file;
+    std::int64_t budget = 100;
+    ASSERT_FALSE(replay::decodeSteps(replay::encodeSteps(all), file, budget).has_value());
+    EXPECT_EQ(file, all);
+    EXPECT_EQ(decoded(net::encodeSteps(all).toLatin1().constData()), all);
 }
