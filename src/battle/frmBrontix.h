@@ -21,6 +21,7 @@
 //   frmBrontix_playback.cpp   a recorded match played back in the window
 #pragma once
 
+#include "battle/model/field.h"
 #include "battle/model/flight_sim.h"
 #include "battle/model/match.h"
 #include "battle/model/projectiles.h"
@@ -81,20 +82,20 @@ public:
     static void clearListeners();
 
     // ---- Geometry of the field and the window, in pixels.
-    static constexpr int kFieldWidth = 722;
-    static constexpr int kFieldHeight = 466;
+    static constexpr int kFieldWidth = model::kFieldWidth;
+    static constexpr int kFieldHeight = model::kFieldHeight;
     static constexpr int kOutTop = model::kOutTop; // a sprite whose top is here or lower is out, below the field
     static constexpr int kClientWidth = 722;
     static constexpr int kClientHeight = 510;
 
     // ---- Controls (owned by the window through Qt's parent chain).
-    platform::PictureBox* picBg = nullptr;                  // the sky
+    platform::PictureBox* picBg = nullptr;                  // the sky (the field's, shown)
     std::array<platform::PictureBox*, 4> Projectile{};      // hidden banana frames
-    platform::PictureBox* picBld = nullptr;                 // the skyline over the sky
+    platform::PictureBox* picBld = nullptr;                 // the skyline over the sky (the field's, shown)
     std::array<platform::PictureBox*, 4> nuke{};            // hidden frames of the other types
     std::array<platform::PictureBox*, 4> mag{};
     std::array<platform::PictureBox*, 4> war{};
-    std::array<platform::PictureBox*, 4> Player{};          // sprites; 1 .. 3 created at battle start
+    std::array<platform::PictureBox*, 4> Player{};          // the field's sprites, shown at their places
     platform::ImageSprite* imgProjectile = nullptr;
     platform::PictureBox* picArrow = nullptr;
     QLabel* lblWind = nullptr;
@@ -145,6 +146,8 @@ public:
     platform::Timer tmrPlayback;      // while a recorded match plays back: its pace
 
     // ---- Fields (all zero, false or empty when the window is created).
+    // The field: sky, skyline and the players' places and sprites, which the boxes above show.
+    model::Field field;
     // The match's values; the fields below of the same names are its members.
     model::Match match;
     std::int16_t& intPlayer = match.intPlayer;
@@ -272,6 +275,10 @@ public:
     // The record has played to its end (its last throw included).
     bool playbackFinished() const { return m_tape.driving() && playbackDone(); }
 
+    // Puts player k's sprite at (left, top) on the field, and its box there.
+    void movePlayer(int k, int left, int top);
+    void takeOutPlayer(int k) { movePlayer(k, field.players[static_cast<std::size_t>(k)].left, kOutTop); }
+
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
     model::FieldView fieldView() const;
     // A fingerprint of the match as it stands: the sky and the skyline, every sprite's place and pixels,
@@ -285,6 +292,8 @@ public:
     // The field's pixel surface that a sprite's transparent pixels sample: picBld for the players,
     // picBg for every other box.
     bool isPlayerSprite(const platform::PictureBox& pic) const;
+    // The player whose sprite the box shows; -1 for every other box.
+    int playerIndexOf(const platform::PictureBox& pic) const;
     // The thrower stands on the right half of the city (computed in floating point).
     bool onRightHalf(int player) const;
 

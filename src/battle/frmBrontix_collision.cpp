@@ -20,14 +20,7 @@ bool flightEnded(const frmBrontix& f) { return !f.tmrCollision.isEnabled() || f.
 
 model::FieldView frmBrontix::fieldView() const
 {
-    model::FieldView view;
-    view.sky = &picBg->surface();
-    view.skyline = &picBld->surface();
-    view.playerCount = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
-    for (int i = 0; i < view.playerCount; ++i)
-        if (const platform::PictureBox* p = Player[static_cast<std::size_t>(i)])
-            view.players[static_cast<std::size_t>(i)] = {p->left(), p->top(), &p->surface()};
-    return view;
+    return field.view(modMain::intPlayers);
 }
 
 model::Flight frmBrontix::flightFor(double typedAngle, double typedVelocity) const

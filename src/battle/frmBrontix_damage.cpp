@@ -19,8 +19,6 @@ constexpr int kVaporizeBatch = 40;     // pixels between two waits: about one se
 constexpr int kVaporizeBatchWaitMs = 10;
 constexpr int kExplosionRingWaitMs = 3;
 
-// Solid where the building surface differs from the sky; outside the field both read -1 (free).
-bool solidAt(const frmBrontix& f, int x, int y) { return f.picBg->point(x, y) != f.picBld->point(x, y); }
 
 } // namespace
 
@@ -57,11 +55,11 @@ void frmBrontix::VaporizeBuilding(std::int16_t& intX)
     int x = intX;
     do
         --x;
-    while (solidAt(*this, x, impact::kVaporizeRow));
+    while (field.solidAt(x, impact::kVaporizeRow));
     const int leftEdge = x + 1;
     do
         ++x;
-    while (solidAt(*this, x, impact::kVaporizeRow));
+    while (field.solidAt(x, impact::kVaporizeRow));
     const int rightEdge = x; // the first free column after the building
     // The first row above the building at which both of its edge columns are free.
     int y = impact::kVaporizeRow;
@@ -93,10 +91,10 @@ void frmBrontix::VaporizeBuilding(std::int16_t& intX)
 
     // Players on the building: only the sprite's left edge counts, strictly inside.
     for (int i = 0; i < modMain::intPlayers; ++i) {
-        const platform::PictureBox* p = Player[i];
-        if (!p || !(leftEdge < p->left() && p->left() < rightEdge))
+        const model::PlayerSprite& p = field.players[static_cast<std::size_t>(i)];
+        if (!(leftEdge < p.left && p.left < rightEdge))
             continue;
-        if (p->top() > kFieldHeight) {
+        if (field.isOut(i)) {
             blnNukeKill = false;
             continue;
         }
@@ -125,7 +123,7 @@ void frmBrontix::Explode(platform::PictureBox& pic)
     pic.setFillStyle(platform::FillStyle::Transparent);
     if (isUnloaded())
         return;
-    pic.setTop(kOutTop);
+    takeOutPlayer(playerIndexOf(pic));
 }
 
 void frmBrontix::Vaporize(platform::PictureBox& pic)
@@ -143,5 +141,5 @@ void frmBrontix::Vaporize(platform::PictureBox& pic)
                 return;
         }
     }
-    pic.setTop(kOutTop);
+    takeOutPlayer(playerIndexOf(pic));
 }

@@ -16,7 +16,7 @@ void frmBrontix::EndGame()
     blnMatchOver = true;
     picUI->setEnabled(false);
     for (int i = 0; i < modMain::intPlayers; ++i)
-        Player[i]->setTop(kOutTop);
+        takeOutPlayer(i);
     picArrow->hide();
     picPlayerpoints->hide();
 

@@ -58,9 +58,8 @@ void frmBrontix::Magnetic()
     std::array<flight::Body, 4> bodies{};
     const int n = std::min<int>(modMain::intPlayers, 4);
     for (int i = 0; i < n; ++i) {
-        const platform::PictureBox* p = Player[static_cast<std::size_t>(i)];
-        bodies[static_cast<std::size_t>(i)] = p ? flight::Body{double(p->left()), double(p->top()), double(p->width())}
-                                                : flight::Body{0, 1e9, 0}; // never within reach
+        const model::PlayerSprite& p = field.players[static_cast<std::size_t>(i)];
+        bodies[static_cast<std::size_t>(i)] = {double(p.left), double(p.top), double(p.pixels.width())};
     }
     const flight::Body projectile{double(imgProjectile->left()), double(imgProjectile->top()),
                                   double(imgProjectile->width())};

@@ -33,7 +33,7 @@ QString cryFor(const QString& character)
     return QStringLiteral("sounds/ge.wav");
 }
 
-bool isDead(const frmBrontix& f, int i) { return f.Player[i] && f.Player[i]->top() > frmBrontix::kFieldHeight; }
+bool isDead(const frmBrontix& f, int i) { return i < modMain::intPlayers && f.field.isOut(i); }
 
 } // namespace
 

@@ -23,6 +23,7 @@ constexpr int kCollisionMs = 60;
 constexpr int kTrapMs = 20;
 constexpr int kPindMs = 125;
 constexpr int kMidiMs = 1000;
+const QRect kFirstSprite(194, 414, 35, 45); // where the first sprite stands until a round places it
 
 const QColor kTableWords(128, 128, 128);
 const QColor kTableValues(255, 255, 255);
@@ -87,6 +88,12 @@ QLabel* makeTableLabel(QWidget* parent, const QString& text, QRect geometry, Qt:
 
 } // namespace
 
+void frmBrontix::movePlayer(int k, int left, int top)
+{
+    field.place(k, left, top);
+    Player[static_cast<std::size_t>(k)]->move(left, top);
+}
+
 void frmBrontix::buildLayout()
 {
     setWindowTitle(QStringLiteral("Brontix"));
@@ -96,15 +103,19 @@ void frmBrontix::buildLayout()
 
     // ---- The field: the sky, and the skyline exactly over it.
     picBg = makeBox(this, QRect(0, 0, kFieldWidth, kFieldHeight));
+    picBg->showSurface(&field.sky);
     makeFrameStore(Projectile, picBg, 0, {393, 411, 430, 449}, 445);
     picBld = makeBox(picBg, QRect(0, 0, kFieldWidth, kFieldHeight));
+    picBld->showSurface(&field.skyline);
     picBld->setFillStyle(platform::FillStyle::Solid);
     picBld->setTextFont(platform::tahoma(kLabelPt));
     makeFrameStore(nuke, picBld, 1, {385, 410, 435, 459}, 356);
     makeFrameStore(mag, picBld, 3, {385, 410, 435, 459}, 382);
     makeFrameStore(war, picBld, 2, {385, 410, 435, 459}, 410);
 
-    Player[0] = makeBox(picBld, QRect(194, 414, 35, 45));
+    Player[0] = makeBox(picBld, kFirstSprite);
+    Player[0]->showSurface(&field.players[0].pixels);
+    field.place(0, kFirstSprite.left(), kFirstSprite.top());
     Player[0]->setBackColor(platform::kWhite);
     Player[0]->setAutoSize(true);
 
@@ -197,6 +208,16 @@ void frmBrontix::buildLayout()
         w->setFont(platform::tahoma(kLabelPt));
     setTabOrder(txtAngle, txtVel);
     setTabOrder(txtVel, cmdThrow);
+
+    // ---- The other players' sprites, like the first, over everything else on the field.
+    for (std::size_t i = 1; i < Player.size(); ++i) {
+        Player[i] = makeBox(picBld, Player[0]->geometry());
+        Player[i]->showSurface(&field.players[i].pixels);
+        movePlayer(static_cast<int>(i), Player[0]->left(), Player[0]->top());
+        Player[i]->setBackColor(Player[0]->backColor());
+        Player[i]->setAutoSize(true);
+        Player[i]->hide();
+    }
 
     // ---- Timers: the window's own, stopped when it unloads.
     // The flight timers' ticks are steps of the match; a driven match takes its steps from its record.

@@ -40,7 +40,15 @@ frmBrontix::frmBrontix()
     connectControls();
 }
 
-frmBrontix::~frmBrontix() = default;
+frmBrontix::~frmBrontix()
+{
+    // The boxes outlive the field (they go with the window's widgets): they let go of its surfaces.
+    picBg->showSurface(nullptr);
+    picBld->showSurface(nullptr);
+    for (platform::PictureBox* p : Player)
+        if (p)
+            p->showSurface(nullptr);
+}
 
 frmBrontix* frmBrontix::get() { return platform::loadForm(s_instance); }
 
@@ -102,13 +110,6 @@ void frmBrontix::Form_Load()
         return;
 
     for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
-        if (i > 0 && !Player[i]) {
-            Player[i] = new platform::PictureBox(picBld);
-            Player[i]->setGeometry(Player[0]->geometry());
-            Player[i]->setBackColor(Player[0]->backColor());
-            Player[i]->setAutoSize(true);
-            Player[i]->hide();
-        }
         Player[i]->setPicture(battlepics::pictureOrPlaceholder(
             modMain::MediaPath(QStringLiteral("characters/") + modMain::strPlayerCharacter[i] + QStringLiteral(".bmp")),
             battlepics::kSpriteSize));
@@ -160,7 +161,7 @@ void frmBrontix::GameLoad()
     picBld->setPicture(picBg->image());
     frmLoading::setProgress(5);
     for (int i = 0; i < n; ++i)
-        Player[i]->setTop(kOutTop);
+        takeOutPlayer(i);
     frmLoading::setProgress(7);
 
     frmLoading::setStatus(QStringLiteral("Rendering Buildings..."));

@@ -28,7 +28,7 @@ void setTextColour(QLabel* label, int r, int g, int b)
     label->setPalette(palette);
 }
 
-int centreOf(const platform::PictureBox* p) { return scoring::centreColumn(p->left(), p->width()); }
+int centreOf(const model::PlayerSprite& p) { return scoring::centreColumn(p.left, p.pixels.width()); }
 
 } // namespace
 
@@ -40,12 +40,12 @@ void frmBrontix::Points()
     std::int32_t p = 0;
     if (modMain::intGameType == 1) {
         const int other = intPlayer == 0 ? 1 : 0;
-        p = scoring::nearMissPoints1v1(std::abs(centreOf(Player[other]) - x));
+        p = scoring::nearMissPoints1v1(std::abs(centreOf(field.players[static_cast<std::size_t>(other)]) - x));
     } else {
         // The two players of the other side, dead or alive: a dead one has only moved down.
         const int first = intPlayer < 2 ? 2 : 0;
-        p = scoring::nearMissPoints2v2(std::abs(centreOf(Player[first]) - x),
-                                       std::abs(centreOf(Player[first + 1]) - x));
+        p = scoring::nearMissPoints2v2(std::abs(centreOf(field.players[static_cast<std::size_t>(first)]) - x),
+                                       std::abs(centreOf(field.players[static_cast<std::size_t>(first + 1)]) - x));
     }
     if (p == 0) // closer than 5 pixels to an opponent: nothing is paid
         return;

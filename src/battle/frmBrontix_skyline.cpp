@@ -30,8 +30,8 @@ void frmBrontix::DrawBuildings()
         roof[k] = skyline::roofNumber(n, k, platform::rnd());
 
     const auto place = [this](int k, const Building& b) {
-        Player[k]->setTop(skyline::spriteTop(b.h, Player[k]->height()));
-        Player[k]->setLeft(skyline::spriteLeft(b.left, b.w, Player[k]->width()));
+        const platform::Surface& sprite = field.players[static_cast<std::size_t>(k)].pixels;
+        movePlayer(k, skyline::spriteLeft(b.left, b.w, sprite.width()), skyline::spriteTop(b.h, sprite.height()));
     };
 
     int x = 0;

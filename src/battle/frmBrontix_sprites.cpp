@@ -32,12 +32,14 @@ void frmBrontix::AlignBanana()
     intLaunchY = static_cast<std::int16_t>(imgProjectile->top());
 }
 
-bool frmBrontix::isPlayerSprite(const platform::PictureBox& pic) const
+bool frmBrontix::isPlayerSprite(const platform::PictureBox& pic) const { return playerIndexOf(pic) >= 0; }
+
+int frmBrontix::playerIndexOf(const platform::PictureBox& pic) const
 {
-    for (const platform::PictureBox* p : Player)
-        if (p == &pic)
-            return true;
-    return false;
+    for (std::size_t i = 0; i < Player.size(); ++i)
+        if (Player[i] == &pic)
+            return static_cast<int>(i);
+    return -1;
 }
 
 bool frmBrontix::onRightHalf(int player) const { return flight::onRightHalf(modMain::intPlayers, player); }

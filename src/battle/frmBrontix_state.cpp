@@ -8,17 +8,14 @@
 std::uint64_t frmBrontix::stateHash() const
 {
     model::StateHash h;
-    h.add(picBg->image());
-    h.add(picBld->image());
-    for (std::size_t i = 0; i < Player.size(); ++i) {
-        const platform::PictureBox* p = i < static_cast<std::size_t>(modMain::intPlayers) ? Player[i] : nullptr;
-        h.add(std::int64_t{p != nullptr});
-        if (!p)
+    field.hashSurfaces(h);
+    for (int i = 0; i < model::kMaxPlayers; ++i) {
+        const bool playing = i < modMain::intPlayers;
+        h.add(std::int64_t{playing});
+        if (!playing)
             continue;
-        h.add(std::int64_t{p->left()});
-        h.add(std::int64_t{p->top()});
-        h.add(p->image());
-        match.hashPlayer(h, static_cast<int>(i));
+        field.hashSprite(h, i);
+        match.hashPlayer(h, i);
     }
     match.hashMatch(h);
     h.add(modMain::dblWind);

@@ -82,7 +82,7 @@ void frmBrontix::arrowKey(int index)
         return;
     const ArrowMove& arrow = kArrows[index];
     if (blnFlyMode)
-        sprite->move(sprite->left() + arrow.dx, sprite->top() + arrow.dy);
+        movePlayer(intPlayer, sprite->left() + arrow.dx, sprite->top() + arrow.dy);
     stepPump();
     // The pump may have closed the battle (a click on Start Over or Quit).
     if (isUnloaded() || platform::programEnded())

@@ -53,7 +53,7 @@ void frmBrontix::Afterthrow()
 
     std::array<bool, 4> alive{};
     for (std::size_t i = 0; i < 4; ++i)
-        alive[i] = Player[i] && Player[i]->top() <= kFieldHeight;
+        alive[i] = static_cast<int>(i) < modMain::intPlayers && !field.isOut(static_cast<int>(i));
     intPlayer = static_cast<std::int16_t>(turns::nextPlayer(modMain::intGameType, intPlayer, strDead, alive));
     const std::size_t next = static_cast<std::size_t>(intPlayer);
     setWindowTitle(turns::titleText(modMain::strPlayerName[next], lngPoints[next]));

@@ -29,6 +29,8 @@ set(BATTLE_SOURCES
     src/battle/frmSynchronization.h
     src/battle/step_spelling.h
     src/battle/impact_rules.h
+    src/battle/model/field.cpp
+    src/battle/model/field.h
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h
     src/battle/model/match.cpp

@@ -97,14 +97,26 @@ PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_surface.setViewer([this] { update(); });
+    m_own.setViewer([this] { update(); });
     rebuildImage();
+}
+
+void PictureBox::showSurface(Surface* surface)
+{
+    Surface* next = surface ? surface : &m_own;
+    if (next == m_view)
+        return;
+    m_view->setViewer(nullptr);
+    m_view = next;
+    m_view->setViewer([this] { update(); });
+    adoptSize();
+    update();
 }
 
 void PictureBox::rebuildImage()
 {
     m_builtFor = size();
-    m_surface.reset(m_surface.picture(), innerSize());
+    m_view->reset(m_view->picture(), innerSize());
 }
 
 void PictureBox::setPicture(const QImage& picture)
@@ -113,12 +125,12 @@ void PictureBox::setPicture(const QImage& picture)
     if (m_autoSize && !picture.isNull())
         resize(picture.width() + 2 * m_border, picture.height() + 2 * m_border);
     m_builtFor = size();
-    m_surface.reset(picture, innerSize());
+    m_view->reset(picture, innerSize());
 }
 
 void PictureBox::fitToPicture()
 {
-    const QImage& picture = m_surface.picture();
+    const QImage& picture = m_view->picture();
     if (m_autoSize && !picture.isNull())
         resize(picture.width() + 2 * m_border, picture.height() + 2 * m_border);
 }
@@ -141,7 +153,7 @@ void PictureBox::setBackColor(std::int32_t colour)
 {
     // Like erasing the surface: the new colour shows wherever no picture is.
     syncSize();
-    m_surface.setBackColor(colour);
+    m_view->setBackColor(colour);
 }
 
 void PictureBox::setBorderWidth(int pixels)
@@ -161,13 +173,13 @@ void PictureBox::adoptSize()
 {
     // A resized surface keeps what was drawn where it still fits, anchored top left.
     m_builtFor = size();
-    m_surface.resize(innerSize());
+    m_view->resize(innerSize());
 }
 
 void PictureBox::cls()
 {
     syncSize();
-    m_surface.cls();
+    m_view->cls();
     currentX = 0;
     currentY = 0;
 }
@@ -212,8 +224,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
             p.drawLine(f.topRight(), f.bottomRight());
         }
     }
-    m_surface.paint(p, QPoint(m_border, m_border));
-    m_surface.painted();
+    m_view->paint(p, QPoint(m_border, m_border));
+    m_view->painted();
 }
 
 // ---- ImageSprite

@@ -38,26 +38,31 @@ public:
     void setPicture(const QImage& picture);
     // False (and no picture) when the file cannot be read; maxSize as for loadPicture.
     bool loadPictureFile(const QString& path, QSize maxSize = QSize());
-    const QImage& picture() const { return m_surface.picture(); }
+    const QImage& picture() const { return m_view->picture(); }
     // The persistent image: the picture with everything drawn over it (what the surface shows).
     // A copy taken from it is a snapshot: later drawing does not change it.
     const QImage& image() const
     {
         syncSize();
-        return m_surface.image();
+        return m_view->image();
     }
     // The pixels themselves, at the widget's size.
     const Surface& surface() const
     {
         syncSize();
-        return m_surface;
+        return *m_view;
     }
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
+    // Shows a surface owned outside the box instead of its own, a view and not a copy: everything
+    // drawn on the box is drawn on that surface, and whatever its owner draws on it shows here. It
+    // takes the box's drawing size at once, as the box's own would. Null: the box's own surface
+    // again. A surface shown must outlive the box or be released (null) before it goes.
+    void showSurface(Surface* surface);
 
     // Setting the background colour erases the drawing; the picture shows again over it.
     void setBackColor(std::int32_t colour);
-    std::int32_t backColor() const { return m_surface.backColor(); }
+    std::int32_t backColor() const { return m_view->backColor(); }
     void setForeColor(std::int32_t colour) { m_foreColor = colour; }
     std::int32_t foreColor() const { return m_foreColor; }
     void setFillStyle(FillStyle style) { m_fillStyle = style; }
@@ -72,12 +77,12 @@ public:
     int scaleWidth() const
     {
         syncSize();
-        return m_surface.width();
+        return m_view->width();
     }
     int scaleHeight() const
     {
         syncSize();
-        return m_surface.height();
+        return m_view->height();
     }
 
     // Position helpers in the parent's pixels.
@@ -93,27 +98,27 @@ public:
     std::int32_t point(int x, int y) const
     {
         if (Q_UNLIKELY(!sizeFollowed()))
-            return m_surface.pointAfterResize(innerSize(), x, y);
-        return m_surface.point(x, y);
+            return m_view->pointAfterResize(innerSize(), x, y);
+        return m_view->point(x, y);
     }
     // Colours one pixel; outside the surface nothing happens.
     void pset(int x, int y, std::int32_t colour)
     {
         syncSize();
-        m_surface.pset(x, y, colour);
+        m_view->pset(x, y, colour);
     }
     // A line from (x1, y1) to (x2, y2) in one colour; the end point is not drawn.
     void line(int x1, int y1, int x2, int y2, std::int32_t colour)
     {
         syncSize();
-        m_surface.line(x1, y1, x2, y2, colour);
+        m_view->line(x1, y1, x2, y2, colour);
     }
     // A circle of the given radius around (cx, cy): filled with the fill colour when the fill style is
     // solid, outlined in outlineColour. Rasterised into the scan lines (a midpoint disc).
     void circle(int cx, int cy, int radius, std::int32_t outlineColour)
     {
         syncSize();
-        m_surface.circle(cx, cy, radius, outlineColour,
+        m_view->circle(cx, cy, radius, outlineColour,
                          m_fillStyle == FillStyle::Solid ? std::optional<std::int32_t>(m_fillColor) : std::nullopt);
     }
     // Erases what was drawn; the picture (or the background colour) shows again. Resets the text
@@ -132,7 +137,7 @@ public:
     void drawText(int x, int y, const QString& text, std::int32_t colour)
     {
         syncSize();
-        m_surface.drawText(x, y, text, colour, m_font);
+        m_view->drawText(x, y, text, colour, m_font);
     }
 
     // Block copy: pixels (sx, sy, w, h) of src onto this surface at (dx, dy), replacing them;
@@ -140,7 +145,7 @@ public:
     void copyFrom(const PictureBox& src, int sx, int sy, int w, int h, int dx, int dy)
     {
         syncSize();
-        m_surface.copyFrom(src.surface(), sx, sy, w, h, dx, dy);
+        m_view->copyFrom(src.surface(), sx, sy, w, h, dx, dy);
     }
 
     // Every pure white pixel of columns x0 .. x1 and rows y0 .. y1 (both inclusive, clipped to this
@@ -150,7 +155,7 @@ public:
     void fillWhiteFrom(const PictureBox& src, int x0, int y0, int x1, int y1, int dx, int dy)
     {
         syncSize();
-        m_surface.fillWhiteFrom(src.surface(), x0, y0, x1, y1, dx, dy);
+        m_view->fillWhiteFrom(src.surface(), x0, y0, x1, y1, dx, dy);
     }
 
 protected:
@@ -176,8 +181,9 @@ private:
     void rebuildImage(); // the picture again, at the widget's size
     void fitToPicture();
 
-    Surface m_surface;
-    QSize m_builtFor; // the widget size m_surface was built for
+    Surface m_own;
+    Surface* m_view = &m_own; // the surface shown: its own, or one owned outside the box
+    QSize m_builtFor; // the widget size *m_view was built for
     std::int32_t m_foreColor = 0;
     std::int32_t m_fillColor = 0;
     FillStyle m_fillStyle = FillStyle::Transparent;

@@ -1,4 +1,4 @@
-// The situation of a battle's turn, read from the window and the shared match values.
+// The situation of a battle's turn, read from the battle's field and match and the shared match values.
 #include "players/battle_situation.h"
 
 #include "battle/frmBrontix.h"
@@ -10,16 +10,15 @@ namespace players {
 Situation situationOf(const frmBrontix& battle)
 {
     Situation s;
-    s.sky = battle.picBg->surface();
-    s.skyline = battle.picBld->surface();
+    s.sky = battle.field.sky;
+    s.skyline = battle.field.skyline;
     s.playerCount = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
     for (int i = 0; i < s.playerCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (const platform::PictureBox* p = battle.Player[k]) {
-            s.sprites[k] = p->surface();
-            s.spriteLeft[k] = p->left();
-            s.spriteTop[k] = p->top();
-        }
+        const model::PlayerSprite& p = battle.field.players[k];
+        s.sprites[k] = p.pixels;
+        s.spriteLeft[k] = p.left;
+        s.spriteTop[k] = p.top;
     }
     s.thrower = battle.intPlayer;
     s.twoVersusTwo = modMain::intGameType == 2;

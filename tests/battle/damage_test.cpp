@@ -203,7 +203,7 @@ TEST_F(DamageTest, ExplosionDrawsRingsUpToHalfTheHeightAndDropsTheSprite)
         SCOPED_TRACE(c.height);
         platform::PictureBox& p = *f->Player[1];
         p.setPicture(spritePicture(kBody, 60, c.height));
-        p.move(400, 200);
+        f->movePlayer(1, 400, 200);
         const int cx = 30;
         const int cy = c.height / 2;
         const std::int64_t start = platform::tickCount();

@@ -261,7 +261,7 @@ protected:
         const int victim = m.firstOpponent();
         if (victim < 0)
             return false;
-        b->Player[victim]->move(b->imgProjectile->left() - 12, b->imgProjectile->top() - 60);
+        b->movePlayer(victim, b->imgProjectile->left() - 12, b->imgProjectile->top() - 60);
         return throwAndWait(90, 60);
     }
 

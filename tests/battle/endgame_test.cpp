@@ -142,7 +142,7 @@ TEST_P(MatchEndTest, EndsExactlyAtTheFragLimit)
     b->intPlayer = c.thrower;
     b->strDead = QString::fromLatin1(c.deadBefore);
     for (const QChar d : b->strDead)
-        b->Player[d.digitValue()]->setTop(frmBrontix::kOutTop);
+        b->takeOutPlayer(d.digitValue());
     battlestate::setRounds(*b, QByteArray(c.left).toInt(), QByteArray(c.right).toInt(), 5);
 
     std::int64_t summaryAt = -1;

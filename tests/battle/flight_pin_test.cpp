@@ -37,7 +37,7 @@ protected:
     void placeAround(int i, int dx, int dy)
     {
         frmBrontix* b = battle();
-        b->Player[i]->move(b->imgProjectile->left() - dx, b->imgProjectile->top() - dy);
+        b->movePlayer(i, b->imgProjectile->left() - dx, b->imgProjectile->top() - dy);
     }
     // A throw at velocity 0, then the clock run to just past each of its flight steps (32 ms apart).
     bool hover()

@@ -98,8 +98,7 @@ TEST_F(FlightTest, TheMagneticProjectileIsPulledTheBananaIsNot)
         modMain::dblMagY = 0;
         b->intWeapon = c.weapon;
         b->intPlayer = 0;
-        platform::PictureBox* target = b->Player[1];
-        target->move(400, 300);
+        b->movePlayer(1, 400, 300);
         // One step from a launch point that lands inside player 1's left window: left 360, top 290.
         launch(360, 290, 0, 0);
         modMain::dblGravity = 0;

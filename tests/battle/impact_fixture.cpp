@@ -149,7 +149,7 @@ void ImpactTest::placePlayer(int i, int left, int top, std::int32_t body)
 {
     platform::PictureBox& p = *f->Player[i];
     p.setPicture(spritePicture(body));
-    p.move(left, top);
+    f->movePlayer(i, left, top);
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
             if (p.point(x, y) == platform::kWhite)

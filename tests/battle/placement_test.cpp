@@ -133,7 +133,7 @@ TEST_F(PlacementTest, TheEndDialogCoversNoRowOfTheSummaryTable)
         b->intPlayer = c.thrower;
         b->strDead = QString::fromLatin1(c.deadBefore);
         for (const QChar d : b->strDead)
-            b->Player[d.digitValue()]->setTop(frmBrontix::kOutTop);
+            b->takeOutPlayer(d.digitValue());
         battlestate::setRounds(*b, QByteArray(c.left).toInt(), QByteArray(c.right).toInt());
         b->PlayerCollision(c.hit);
         frmEndgame* d = frmEndgame::current();

@@ -96,7 +96,7 @@ TEST_F(BattleTest, AlignBananaPutsTheProjectileInTheThrowersHand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player);
         b->intPlayer = c.player;
-        b->Player[c.player]->move(c.left, c.top);
+        b->movePlayer(c.player, c.left, c.top);
         b->AlignBanana();
         EXPECT_EQ(b->imgProjectile->left(), c.expectedLeft);
         EXPECT_EQ(b->imgProjectile->top(), c.top - 11);

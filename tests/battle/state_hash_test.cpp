@@ -63,7 +63,7 @@ TEST_F(BattleTest, AnyChangeToWhatTheFingerprintCoversChangesIt)
     } cases[] = {
         {"a skyline pixel", [](frmBrontix& f) { f.picBld->pset(300, 400, f.picBld->point(300, 400) ^ 1); }},
         {"a sky pixel", [](frmBrontix& f) { f.picBg->pset(5, 5, f.picBg->point(5, 5) ^ 0x100); }},
-        {"a player's place", [](frmBrontix& f) { f.Player[1]->setLeft(f.Player[1]->left() + 1); }},
+        {"a player's place", [](frmBrontix& f) { f.movePlayer(1, f.Player[1]->left() + 1, f.Player[1]->top()); }},
         {"a sprite pixel", [](frmBrontix& f) { f.Player[0]->pset(0, 0, platform::rgb(1, 2, 3)); }},
         {"points", [](frmBrontix& f) { f.lngPoints[1] += 1; }},
         {"a frag", [](frmBrontix& f) { f.intFrags[0] += 1; }},

@@ -42,7 +42,7 @@ TEST_F(TurnTest, TurnOrderOverRealThrows)
         frmBrontix* b = restartBattle(setup);
         ASSERT_NE(b, nullptr);
         for (const char* d = c.dead; *d; ++d) {
-            b->Player[*d - '0']->setTop(frmBrontix::kOutTop);
+            b->takeOutPlayer(*d - '0');
             b->strDead += QLatin1Char(*d);
         }
         std::vector<int> order;

@@ -7,6 +7,7 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/keyboard_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/media_file_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/picturebox_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/picturebox_view_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/probe_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/sound_files.h
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/surface_test.cpp
