@@ -94,8 +94,8 @@ void prepareFlight(frmBrontix* w)
     w->intLaunchX = 300;
     w->intLaunchY = 100;
     modMain::dblGravity = 0;
-    modMain::dblWind = 0;
-    modMain::dblWindDrift = 0;
+    w->dblWind = 0;
+    w->dblWindDrift = 0;
 }
 
 void BM_FlightStep(benchmark::State& state)

@@ -161,6 +161,11 @@ public:
     double& dblVelX = match.dblVelX;
     double& dblVelY = match.dblVelY;
     bool& blnNukeKill = match.blnNukeKill;
+    double& dblWindDrift = match.dblWindDrift;
+    double& dblMagX = match.dblMagX;
+    double& dblMagY = match.dblMagY;
+    double& dblWind = match.dblWind;
+    std::int16_t& intWindDir = match.intWindDir;
     std::array<std::int32_t, 4>& lngPoints = match.lngPoints;
     std::array<std::int16_t, 4>& intFrags = match.intFrags;
     std::array<std::int16_t, 4>& intMisses = match.intMisses;

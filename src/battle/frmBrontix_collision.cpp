@@ -32,8 +32,8 @@ model::Flight frmBrontix::flightFor(double typedAngle, double typedVelocity) con
     f.velocity = typedVelocity;
     f.divisor = intTimeDivisor;
     f.gravity = modMain::dblGravity;
-    f.wind = modMain::dblWind;
-    f.windDir = modMain::intWindDir;
+    f.wind = dblWind;
+    f.windDir = intWindDir;
     return f;
 }
 

@@ -22,10 +22,10 @@ void frmBrontix::tmrMain_Timer()
     intFrame = flight::nextFrame(intFrame);
     imgProjectile->setPicture(framesOf(intWeapon)[static_cast<std::size_t>(intFrame)]->picture());
 
-    modMain::dblWindDrift = flight::driftStep(modMain::dblWindDrift, modMain::dblWind, modMain::intWindDir);
+    dblWindDrift = flight::driftStep(dblWindDrift, dblWind, intWindDir);
     // The velocity box is read at every step; it holds digits only (the box's validator).
-    const flight::Velocity v = flight::velocity(num::Val(txtVel->text()), intAngle, modMain::dblWindDrift,
-                                                modMain::dblMagX, modMain::dblMagY);
+    const flight::Velocity v = flight::velocity(num::Val(txtVel->text()), intAngle, dblWindDrift,
+                                                dblMagX, dblMagY);
     dblVelX = v.x;
     dblVelY = v.y;
     const flight::Point at = flight::position(intLaunchX, intLaunchY, intTick, intTimeDivisor,
@@ -64,7 +64,7 @@ void frmBrontix::Magnetic()
     const flight::Body projectile{double(imgProjectile->left()), double(imgProjectile->top()),
                                   double(imgProjectile->width())};
     const flight::Pull pull = flight::magneticPull(std::span<const flight::Body>(bodies.data(), n), intPlayer,
-                                                   projectile, {modMain::dblMagX, modMain::dblMagY});
-    modMain::dblMagX = pull.x;
-    modMain::dblMagY = pull.y;
+                                                   projectile, {dblMagX, dblMagY});
+    dblMagX = pull.x;
+    dblMagY = pull.y;
 }

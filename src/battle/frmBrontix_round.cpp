@@ -116,6 +116,7 @@ void frmBrontix::Form_Load()
         lblPlayerPoints[i]->show();
     }
 
+    dblWind = modMain::dblWindKept; // what a battle without wind extremity keeps
     startTape(); // the match's random stream, and the record of its steps
     intWeapon = model::Weapon::Banana;
     intTimeDivisor = 10;
@@ -214,6 +215,7 @@ void frmBrontix::Form_Unload(bool& cancel)
     (void)cancel;
     if (!m_tape.driving())
         tell(&Listeners::closing);
+    modMain::dblWindKept = dblWind;
     // Sent whether music is on or not; with music off it names track 0 and fails silently.
     platform::mediaCommand(music::closeCommand(intMidiTrack));
     tmrMIDI.setEnabled(false);

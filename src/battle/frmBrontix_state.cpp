@@ -18,8 +18,7 @@ std::uint64_t frmBrontix::stateHash() const
         match.hashPlayer(h, i);
     }
     match.hashMatch(h);
-    h.add(modMain::dblWind);
-    h.add(std::int64_t{modMain::intWindDir});
+    match.hashWind(h);
     h.add(QString::fromStdString(platform::randomState()));
     return h.value();
 }

@@ -155,8 +155,8 @@ void frmBrontix::startFlight()
     cmdThrow->setEnabled(false);
     txtAngle->setEnabled(false);
     txtVel->setEnabled(false);
-    modMain::dblMagX = 0;
-    modMain::dblMagY = 0;
+    dblMagX = 0;
+    dblMagY = 0;
 
     const bool right = onRightHalf(intPlayer);
     intAngle = flight::throwAngle(num::Val(txtAngle->text()), right);

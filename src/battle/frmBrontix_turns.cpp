@@ -31,7 +31,7 @@ void frmBrontix::Afterthrow()
     imgProjectile->hide();
     imgProjectile->move(intLaunchX, intLaunchY);
     intTick = 0;
-    modMain::dblWindDrift = 0;
+    dblWindDrift = 0;
     stepPump();
     if (isUnloaded())
         return;

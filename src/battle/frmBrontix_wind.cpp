@@ -1,5 +1,5 @@
-// The wind: the round roll, the gust roll after a throw, and DrawWind, the arrow and its "pps" label
-// in picArrow.
+// The wind: the round roll and the gust roll after a throw (the match's rules), and DrawWind, the
+// arrow and its "pps" label in picArrow.
 #include "battle/frmBrontix.h"
 
 #include "battle/wind_rules.h"
@@ -13,19 +13,12 @@ namespace {
 constexpr std::int32_t kArrowColour = platform::rgb(220, 220, 220);
 }
 
-// Direction first, then strength; an extremity of 0 keeps the strength the wind already had.
-void frmBrontix::RollRoundWind()
-{
-    modMain::intWindDir = wind::direction(platform::rnd());
-    if (modMain::intWindExtremity != 0)
-        modMain::dblWind = wind::strength(modMain::intWindExtremity, platform::rnd());
-}
+void frmBrontix::RollRoundWind() { match.rollRoundWind(modMain::intWindExtremity, platform::rnd); }
 
-// Strength first (0.01 even with an extremity of 0), then direction, then the display anew.
+// The gust, then the display anew.
 void frmBrontix::RollGustWind()
 {
-    modMain::dblWind = wind::strength(modMain::intWindExtremity, platform::rnd());
-    modMain::intWindDir = wind::direction(platform::rnd());
+    match.rollGustWind(modMain::intWindExtremity, platform::rnd);
     RedrawWind();
 }
 
@@ -39,8 +32,8 @@ void frmBrontix::RedrawWind()
 
 void frmBrontix::DrawWind()
 {
-    const int w = wind::pps(modMain::dblWind);
+    const int w = wind::pps(dblWind);
     lblWind->setText(num::Str(w) + QStringLiteral(" pps"));
-    for (const wind::Line& l : wind::arrowLines(w, modMain::intWindDir))
+    for (const wind::Line& l : wind::arrowLines(w, intWindDir))
         picArrow->line(l.x1, l.y1, l.x2, l.y2, kArrowColour);
 }

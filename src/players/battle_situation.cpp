@@ -28,8 +28,8 @@ Situation situationOf(const frmBrontix& battle)
     s.divisor = battle.intTimeDivisor;
     s.gravity = modMain::dblGravity;
     // As the label and the arrow show it.
-    s.windPps = wind::pps(modMain::dblWind);
-    s.windDir = modMain::intWindDir;
+    s.windPps = wind::pps(battle.dblWind);
+    s.windDir = battle.intWindDir;
     s.schedule = {battle.tmrMain.interval(), battle.tmrCollision.interval(), true};
     for (int j = 0; j < model::kWeaponTypes; ++j)
         s.holds[static_cast<std::size_t>(j)] = battle.match.offers(model::weaponAt(j));

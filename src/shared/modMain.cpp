@@ -11,9 +11,7 @@ namespace modMain {
 
 void ResetState()
 {
-    dblWind = 0;
-    dblWindDrift = 0;
-    intWindDir = 0;
+    dblWindKept = 0;
     intWindExtremity = 0;
     intBuildingHeight = 0;
     dblGravity = 0;
@@ -23,8 +21,6 @@ void ResetState()
     intGameType = 0;
     blnWindGusts = false;
     blnMusic = false;
-    dblMagX = 0;
-    dblMagY = 0;
     strCharacters.fill(QString());
     strPlayerCharacter.fill(QString());
     strPlayerName.fill(QString());

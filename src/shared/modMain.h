@@ -1,4 +1,4 @@
-// modMain: the values every screen shares (match settings, roster, wind, magnetic pull, screen
+// modMain: the values every screen shares (match settings, roster, the wind kept between battles, screen
 // flags), the media layout, and the shared routines PlaySoundFile, WaitMs and DrawGradient.
 #pragma once
 
@@ -12,10 +12,9 @@ class PictureBox;
 
 namespace modMain {
 
-// ---- Wind (rolled per round and per gust; drift gathered per flight).
-inline double dblWind = 0;          // pixels added to the drift per flight step; 0.01 .. 0.36 once rolled
-inline double dblWindDrift = 0;     // horizontal offset gathered in the current flight, in pixels
-inline std::int16_t intWindDir = 0; // 1 toward the left, 2 toward the right; 0 before the first round
+// ---- Wind. Each battle rolls its own (model::Match); a battle whose wind extremity is 0 keeps the
+// strength there was, which is the one the last battle closed with (0 at program start).
+inline double dblWindKept = 0;
 
 // ---- Match settings (the options screen). Their defaults and ranges are MatchSettings'; ApplySettings
 // puts a whole set in place.
@@ -28,10 +27,6 @@ inline std::int16_t intTimeOfDay = 0;      // 1 Random, 2 Day, 3 Night
 inline std::int16_t intGameType = 0;       // 1 "1 vs 1", 2 "2 vs 2"
 inline bool blnWindGusts = false;          // wind rolled again after every throw
 inline bool blnMusic = false;              // background music during the battle
-
-// ---- Magnetic pull of the current throw, added to the projectile's velocity per flight step.
-inline double dblMagX = 0;
-inline double dblMagY = 0;
 
 // ---- Roster (the player screen).
 constexpr int kMaxCharacters = 41;

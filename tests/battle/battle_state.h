@@ -52,6 +52,6 @@ struct Pull {
     double x;
     double y;
 };
-inline Pull magneticPull() { return {modMain::dblMagX, modMain::dblMagY}; }
+inline Pull magneticPull(const frmBrontix& f) { return {f.dblMagX, f.dblMagY}; }
 
 } // namespace battlestate

@@ -97,7 +97,7 @@ TEST_F(HoveringTest, MagneticPullStartsAndStopsAtTheWindowsExactEdges)
         b->picSelect_Click(kMagnetic);
         ASSERT_TRUE(hover());
         nextStep();
-        const battlestate::Pull pull = battlestate::magneticPull();
+        const battlestate::Pull pull = battlestate::magneticPull(*b);
         EXPECT_NEAR(pull.x, c.pullX, 1e-12);
         EXPECT_NEAR(pull.y, c.pullY, 1e-12);
     }
@@ -117,7 +117,7 @@ TEST_F(HoveringTest, TheTypeChosenInFlightStartsAndStopsThePullWhichStays)
         SCOPED_TRACE(testing::Message() << "type " << s.typeBefore << ", pull " << s.pullX);
         b->picSelect_Click(s.typeBefore);
         nextStep();
-        const battlestate::Pull pull = battlestate::magneticPull();
+        const battlestate::Pull pull = battlestate::magneticPull(*b);
         EXPECT_NEAR(pull.x, s.pullX, 1e-12);
         EXPECT_NEAR(pull.y, s.pullY, 1e-12);
     }

@@ -74,7 +74,7 @@ TEST_F(BattleTest, AThrowFlownInAdvanceEndsWhereTheRealThrowEnds)
         setup.windExtremity = 20; // a wind that the flight must honour
         frmBrontix* b = restartBattle(setup);
         ASSERT_NE(b, nullptr);
-        ASSERT_NE(modMain::dblWind, 0.0);
+        ASSERT_NE(b->dblWind, 0.0);
         // The first throw, by angle and velocity, that the copy says ends as the case asks.
         std::optional<Contact> expected;
         int angle = 0;
@@ -180,7 +180,7 @@ TEST_F(BattleTest, AMagneticOrWarThrowFlownInAdvanceEndsWhereTheRealThrowEnds)
         setup.windExtremity = 20;
         frmBrontix* b = restartBattle(setup);
         ASSERT_NE(b, nullptr);
-        ASSERT_NE(modMain::dblWind, 0.0);
+        ASSERT_NE(b->dblWind, 0.0);
         b->intHasWeapon[0][static_cast<std::size_t>(model::indexOf(c.weapon))] = 1;
         std::optional<Contact> expected;
         std::optional<Contact> banana;

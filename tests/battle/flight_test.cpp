@@ -21,9 +21,9 @@ protected:
         b = startBattle();
         ASSERT_NE(b, nullptr);
         b->tmrPind.setEnabled(false);
-        modMain::dblWind = 0;
-        modMain::dblWindDrift = 0;
-        modMain::intWindDir = 1;
+        b->dblWind = 0;
+        b->dblWindDrift = 0;
+        b->intWindDir = 1;
     }
     void launch(int x, int y, std::int16_t angle, int velocity)
     {
@@ -77,12 +77,12 @@ TEST_F(FlightTest, TheVelocityBoxIsReadAtEveryStep)
 
 TEST_F(FlightTest, WindDriftAtStepTen)
 {
-    modMain::dblWind = 0.5;
-    modMain::intWindDir = 1;
+    b->dblWind = 0.5;
+    b->intWindDir = 1;
     launch(100, 300, 45, 50);
     for (int i = 0; i < 10; ++i)
         b->tmrMain_Timer();
-    EXPECT_DOUBLE_EQ(modMain::dblWindDrift, -5);
+    EXPECT_DOUBLE_EQ(b->dblWindDrift, -5);
     EXPECT_DOUBLE_EQ(b->dblVelX, 30);
     EXPECT_EQ(b->imgProjectile->left(), 130);
     EXPECT_EQ(b->imgProjectile->top(), 270);
@@ -94,8 +94,8 @@ TEST_F(FlightTest, TheMagneticProjectileIsPulledTheBananaIsNot)
     const Case cases[] = {{model::Weapon::Magnetic, 0.7}, {model::Weapon::Banana, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(model::kindOf(c.weapon).name);
-        modMain::dblMagX = 0;
-        modMain::dblMagY = 0;
+        b->dblMagX = 0;
+        b->dblMagY = 0;
         b->intWeapon = c.weapon;
         b->intPlayer = 0;
         b->movePlayer(1, 400, 300);
@@ -105,9 +105,9 @@ TEST_F(FlightTest, TheMagneticProjectileIsPulledTheBananaIsNot)
         b->tmrMain_Timer();
         ASSERT_EQ(b->imgProjectile->left(), 360);
         ASSERT_EQ(b->imgProjectile->top(), 290);
-        EXPECT_NEAR(modMain::dblMagX, c.pullX, 1e-12);
+        EXPECT_NEAR(b->dblMagX, c.pullX, 1e-12);
         // 270 < 290 < 300: lifted too, for the magnetic projectile only.
-        EXPECT_NEAR(modMain::dblMagY, c.weapon == model::Weapon::Magnetic ? 0.2 : 0.0, 1e-12);
+        EXPECT_NEAR(b->dblMagY, c.weapon == model::Weapon::Magnetic ? 0.2 : 0.0, 1e-12);
     }
 }
 

@@ -1,5 +1,5 @@
-// The match as a value: the rules of a kill (round score, kill points, the award) and what a player
-// may choose, checked on plain values with scripted draws.
+// The match as a value: the rules of a kill (round score, kill points, the award), the wind's rolls
+// and what a player may choose, checked on plain values with scripted draws.
 #include "battle/model/match.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +132,35 @@ TEST(MatchRules, AThrownSpecialIsUsedUpAndOnlyHeldTypesAreOffered)
     EXPECT_FALSE(m.offers(Weapon::Nuke));
     m.blnAllBananas = true;
     EXPECT_TRUE(m.offers(Weapon::Magnetic)) << "the typed code offers every type";
+}
+
+TEST(MatchRules, TheWindsRollsDrawInTheirOwnOrders)
+{
+    // Extremity 30: strength = 0.3 * draw + 0.01 to the hundredth; direction 1 below a half, else 2.
+    const struct {
+        const char* name;
+        bool gust;
+        int extremity;
+        std::deque<double> draws;
+        double wind;
+        int dir;
+    } cases[] = {
+        {"a round's: direction, then strength", false, 30, {0.25, 0.9}, 0.28, 1},
+        {"a gust's: strength, then direction", true, 30, {0.5, 0.9}, 0.16, 2},
+        {"a round's without extremity keeps the strength", false, 0, {0.75}, 0.17, 2},
+        {"a gust's without extremity blows the least", true, 0, {0.6, 0.1}, 0.01, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m;
+        m.dblWind = 0.17;
+        Draws d{c.draws};
+        if (c.gust)
+            m.rollGustWind(c.extremity, std::ref(d));
+        else
+            m.rollRoundWind(c.extremity, std::ref(d));
+        EXPECT_DOUBLE_EQ(m.dblWind, c.wind);
+        EXPECT_EQ(m.intWindDir, c.dir);
+        EXPECT_TRUE(d.left.empty()) << "every listed draw is taken";
+    }
 }

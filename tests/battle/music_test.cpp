@@ -178,7 +178,7 @@ TEST_F(MusicTest, TrackChangesLeaveTheMatchDrawsAlone)
             EXPECT_GE(testsupport::mediaCommands().size(), 2) << "no track change: a close and a play";
         }
         b->GameLoad();
-        return Round{b->picBld->image().copy(), modMain::dblWind, modMain::intWindDir};
+        return Round{b->picBld->image().copy(), b->dblWind, b->intWindDir};
     };
     const Round silent = secondRound(false);
     const Round withMusic = secondRound(true);

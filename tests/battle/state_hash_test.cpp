@@ -71,7 +71,7 @@ TEST_F(BattleTest, AnyChangeToWhatTheFingerprintCoversChangesIt)
         {"a holding", [](frmBrontix& f) { battlestate::setHolding(f, 0, 2, true); }},
         {"the turn", [](frmBrontix& f) { battlestate::setTurn(f, 1); }},
         {"the rounds won", [](frmBrontix& f) { battlestate::setRounds(f, 1, 0, 2); }},
-        {"the wind", [](frmBrontix&) { modMain::dblWind += 0.01; }},
+        {"the wind", [](frmBrontix& f) { f.dblWind += 0.01; }},
         {"one draw of the match stream", [](frmBrontix&) { platform::rnd(); }},
     };
     for (const auto& c : cases) {

@@ -193,8 +193,8 @@ TEST_F(BattleTest, TheThrowPlaysTheCharactersSoundShowsThePoseAndStartsTheFlight
         ASSERT_NE(b, nullptr);
         b->intPlayer = c.thrower;
         b->AlignBanana();
-        modMain::dblMagX = 3;
-        modMain::dblMagY = 3;
+        b->dblMagX = 3;
+        b->dblMagY = 3;
         b->blnNukeKill = true;
         ASSERT_TRUE(throwAt(45, 50));
         EXPECT_EQ(testsupport::soundsPlayed().last(), QString::fromLatin1(c.sound));
@@ -208,8 +208,8 @@ TEST_F(BattleTest, TheThrowPlaysTheCharactersSoundShowsThePoseAndStartsTheFlight
         EXPECT_TRUE(b->tmrMain.isEnabled());
         EXPECT_TRUE(b->tmrCollision.isEnabled());
         EXPECT_TRUE(b->imgProjectile->isVisibleTo(b));
-        EXPECT_EQ(modMain::dblMagX, 0.0);
-        EXPECT_EQ(modMain::dblMagY, 0.0);
+        EXPECT_EQ(b->dblMagX, 0.0);
+        EXPECT_EQ(b->dblMagY, 0.0);
         EXPECT_FALSE(b->blnNukeKill);
     }
 }

@@ -71,7 +71,7 @@ TEST_F(TurnTest, PointsLineTitleAndTheNextTurnReady)
     EXPECT_FALSE(b->tmrCollision.isEnabled());
     EXPECT_FALSE(b->imgProjectile->isVisibleTo(b));
     EXPECT_EQ(b->intTick, 0);
-    EXPECT_EQ(modMain::dblWindDrift, 0.0);
+    EXPECT_EQ(b->dblWindDrift, 0.0);
     const platform::PictureBox* p = b->Player[0];
     EXPECT_EQ(b->imgProjectile->left(), p->left());
     EXPECT_EQ(b->imgProjectile->top(), p->top() - 11);

@@ -46,8 +46,8 @@ TEST_F(BattleTest, DrawWindToThePixel)
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(c.what);
-        modMain::dblWind = c.wind;
-        modMain::intWindDir = c.dir;
+        b->dblWind = c.wind;
+        b->intWindDir = c.dir;
         b->RedrawWind();
         EXPECT_EQ(b->lblWind->text(), c.label);
         for (const auto& [x, y] : c.on)
@@ -76,14 +76,14 @@ TEST_F(BattleTest, TheRoundRollDrawsDirectionFirstAndTheGustStrengthFirst)
     }
     platform::seedRandom(seed);
     b->RollRoundWind();
-    EXPECT_EQ(modMain::intWindDir, r1 < 0.5 ? 1 : 2);
-    EXPECT_DOUBLE_EQ(modMain::dblWind, num::Round2(0.3 * r2 + 0.01));
+    EXPECT_EQ(b->intWindDir, r1 < 0.5 ? 1 : 2);
+    EXPECT_DOUBLE_EQ(b->dblWind, num::Round2(0.3 * r2 + 0.01));
 
     platform::seedRandom(seed);
     b->RollGustWind();
-    EXPECT_DOUBLE_EQ(modMain::dblWind, num::Round2(0.3 * r1 + 0.01));
-    EXPECT_EQ(modMain::intWindDir, r2 < 0.5 ? 1 : 2);
-    EXPECT_EQ(b->lblWind->text(), num::Str(wind::pps(modMain::dblWind)) + QStringLiteral(" pps"));
+    EXPECT_DOUBLE_EQ(b->dblWind, num::Round2(0.3 * r1 + 0.01));
+    EXPECT_EQ(b->intWindDir, r2 < 0.5 ? 1 : 2);
+    EXPECT_EQ(b->lblWind->text(), num::Str(wind::pps(b->dblWind)) + QStringLiteral(" pps"));
 }
 
 TEST_F(BattleTest, ExtremityZeroKeepsTheStrengthUnlessGustsBlow)
@@ -97,12 +97,35 @@ TEST_F(BattleTest, ExtremityZeroKeepsTheStrengthUnlessGustsBlow)
         setup.windGusts = c.gusts;
         frmBrontix* b = restartBattle(setup);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(modMain::dblWind, 0.0);
+        EXPECT_EQ(b->dblWind, 0.0);
         EXPECT_EQ(b->lblWind->text(), QStringLiteral("0 pps"));
         ASSERT_TRUE(throwAndWait(90, 999));
-        EXPECT_DOUBLE_EQ(modMain::dblWind, c.afterThrow);
+        EXPECT_DOUBLE_EQ(b->dblWind, c.afterThrow);
         EXPECT_EQ(b->lblWind->text(), c.label);
     }
+}
+
+TEST_F(BattleTest, ABattleWithoutExtremityKeepsTheWindTheLastOneClosedWith)
+{
+    BattleSetup windy;
+    windy.windExtremity = 30;
+    frmBrontix* first = startBattle(windy);
+    ASSERT_NE(first, nullptr);
+    const double left = first->dblWind;
+    ASSERT_GT(left, 0.0);
+    // What Start Over does: the battle closes without ending the program, another screen opens.
+    modMain::blnInGame = false;
+    ASSERT_TRUE(first->unload());
+    (new platform::Form)->show();
+    platform::runFor(1);
+    ASSERT_EQ(battle(), nullptr);
+    ASSERT_FALSE(platform::programEnded());
+
+    BattleSetup still; // extremity 0, no gusts
+    frmBrontix* second = startBattle(still);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->dblWind, left);
+    EXPECT_EQ(second->lblWind->text(), num::Str(wind::pps(left)) + QStringLiteral(" pps"));
 }
 
 TEST_F(BattleTest, WindStrengthStaysWithinTheExtremity)
@@ -116,11 +139,11 @@ TEST_F(BattleTest, WindStrengthStaysWithinTheExtremity)
         frmBrontix* b = restartBattle(setup);
         ASSERT_NE(b, nullptr);
         for (int turn = 0; turn < 3; ++turn) {
-            const int w = wind::pps(modMain::dblWind);
+            const int w = wind::pps(b->dblWind);
             EXPECT_GE(w, 1);
             EXPECT_LE(w, 36);
-            EXPECT_DOUBLE_EQ(modMain::dblWind, w / 100.0);
-            EXPECT_TRUE(modMain::intWindDir == 1 || modMain::intWindDir == 2);
+            EXPECT_DOUBLE_EQ(b->dblWind, w / 100.0);
+            EXPECT_TRUE(b->intWindDir == 1 || b->intWindDir == 2);
             ASSERT_TRUE(throwAndWait(90, 999));
         }
     }

@@ -23,7 +23,7 @@ std::optional<model::Contact> fly(const frmBrontix& f, const model::FieldCopy& f
                                   bool stepFirst)
 {
     model::Flight flight = f.flightFor(typedAngle, velocity);
-    flight.drift = modMain::dblWindDrift;
+    flight.drift = f.dblWindDrift;
     const model::Schedule schedule{f.tmrMain.interval(), f.tmrCollision.interval(), stepFirst};
     return model::flyToFirstContact(field.view(), f.intPlayer, flight, schedule).contact;
 }

@@ -1,7 +1,9 @@
-// The rules of a kill on the match's values: the round's score, the kill's points, the award.
+// The rules of a kill on the match's values (the round's score, the kill's points, the award) and the
+// wind's rolls.
 #include "battle/model/match.h"
 
 #include "battle/scoring_rules.h"
+#include "battle/wind_rules.h"
 #include "shared/numeric.h"
 
 namespace model {
@@ -47,6 +49,19 @@ void Match::awardAfterKill(int gameType, int thrower, const std::function<double
         intHasWeapon[t][type] = 1;
     if (gameType == 2)
         intMissMark[t] = intMisses[t];
+}
+
+void Match::rollRoundWind(int extremity, const std::function<double()>& rnd)
+{
+    intWindDir = static_cast<std::int16_t>(wind::direction(rnd()));
+    if (extremity != 0)
+        dblWind = wind::strength(extremity, rnd());
+}
+
+void Match::rollGustWind(int extremity, const std::function<double()>& rnd)
+{
+    dblWind = wind::strength(extremity, rnd());
+    intWindDir = static_cast<std::int16_t>(wind::direction(rnd()));
 }
 
 void Match::useThrownType(int thrower)

@@ -28,6 +28,13 @@ struct Match {
     double dblVelX = 0;
     double dblVelY = 0;
     bool blnNukeKill = false;        // the vaporized building carried a live player
+    double dblWindDrift = 0;         // horizontal offset gathered in the current flight, in pixels
+    double dblMagX = 0;              // the magnetic pull gathered in the current flight, added to
+    double dblMagY = 0;              // the projectile's velocity at each flight step
+
+    // ---- The wind, rolled for every round and, with gusts, after every throw.
+    double dblWind = 0;              // pixels added to the drift per flight step; 0.01 .. 0.36 once rolled
+    std::int16_t intWindDir = 0;     // 1 toward the left, 2 toward the right; 0 before the first round
 
     // ---- The scores.
     std::array<std::int32_t, kMaxPlayers> lngPoints{};
@@ -58,6 +65,13 @@ struct Match {
     }
     // The player who has the turn may choose this type: he holds it, or every type is on offer.
     bool offers(Weapon weapon) const { return blnAllBananas || holds(intPlayer, weapon); }
+
+    // ---- The wind's rolls, drawn from the match's stream.
+    // A round's: direction first, then strength; an extremity of 0 draws no strength and keeps the
+    // one the wind already had.
+    void rollRoundWind(int extremity, const std::function<double()>& rnd);
+    // A gust's: strength first (0.01 even with an extremity of 0), then direction.
+    void rollGustWind(int extremity, const std::function<double()>& rnd);
 
     // ---- The rules of a kill, in the order the battle applies them.
     // The round's score after player `hit` went down (dead: who is down now): a side that has won
@@ -95,6 +109,12 @@ struct Match {
         h.add(std::int64_t{intRoundsWon[0]});
         h.add(std::int64_t{intRoundsWon[1]});
         h.add(strDead);
+    }
+    // ... and of the wind: its strength and direction.
+    void hashWind(StateHash& h) const
+    {
+        h.add(dblWind);
+        h.add(std::int64_t{intWindDir});
     }
 };
 
