@@ -23,6 +23,7 @@
 
 #include "battle/model/field.h"
 #include "battle/model/flight_sim.h"
+#include "battle/model/impacts.h"
 #include "battle/model/match.h"
 #include "battle/model/projectiles.h"
 #include "battle/model/step_tape.h"
@@ -247,6 +248,18 @@ public:
     // is recorded as running there, and steps that come from a record run there when recorded there.
     void stepWait(std::int32_t ms);
     void stepPump();
+    // Plays an impact's steps (model/impacts.h) through stepWait; false when the battle closed
+    // during a wait, the impact then left as far as it had come.
+    template <class Impact>
+    bool playImpact(Impact& impact)
+    {
+        while (const model::Wait wait = impact.next()) {
+            stepWait(*wait);
+            if (isUnloaded())
+                return false;
+        }
+        return true;
+    }
     // Runs a step as its timer, button or key would (whether it could happen is not checked).
     void runStep(const model::Step& step);
     // The record of the match so far: its seed, and each throw with its steps and final fingerprint.
@@ -282,6 +295,8 @@ public:
 
     // Puts player k's sprite at (left, top) on the field, and its box there.
     void movePlayer(int k, int left, int top);
+    // Moves player k's box to the sprite's place on the field.
+    void showPlayer(int k);
     void takeOutPlayer(int k) { movePlayer(k, field.players[static_cast<std::size_t>(k)].left, kOutTop); }
 
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.

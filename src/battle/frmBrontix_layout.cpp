@@ -91,7 +91,13 @@ QLabel* makeTableLabel(QWidget* parent, const QString& text, QRect geometry, Qt:
 void frmBrontix::movePlayer(int k, int left, int top)
 {
     field.place(k, left, top);
-    Player[static_cast<std::size_t>(k)]->move(left, top);
+    showPlayer(k);
+}
+
+void frmBrontix::showPlayer(int k)
+{
+    const model::PlayerSprite& s = field.players[static_cast<std::size_t>(k)];
+    Player[static_cast<std::size_t>(k)]->move(s.left, s.top);
 }
 
 void frmBrontix::buildLayout()

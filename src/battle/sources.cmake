@@ -33,6 +33,8 @@ set(BATTLE_SOURCES
     src/battle/model/field.h
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h
+    src/battle/model/impacts.cpp
+    src/battle/model/impacts.h
     src/battle/model/match.cpp
     src/battle/model/match.h
     src/battle/model/projectiles.h

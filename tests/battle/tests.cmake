@@ -11,6 +11,7 @@ brontix2_add_tests(brontix2_battle_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/flight_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/flight_sim_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/field_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/impacts_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/state_hash_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/step_tape_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/match_test.cpp
