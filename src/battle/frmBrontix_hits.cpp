@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kDanceFrames = 12;       // poses 1, 2, 1, 2, ... ending on pose 2
-constexpr int kDanceFrameMs = 40;
 constexpr int kEndDialogDelayMs = 5000; // the summary stands alone this long before the dialog
 
 QString characterFile(const QString& character, const QString& suffix)
@@ -75,14 +73,15 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
         return;
 
     platform::PictureBox& dancer = *Player[thrower];
-    for (int k = 1; k <= kDanceFrames; ++k) {
+    model::Dance dance;
+    while (const std::optional<model::Dance::Frame> frame = dance.next()) {
         // A missing pose keeps the picture the sprite has.
-        const QImage pose = platform::loadPicture(
-            characterFile(modMain::strPlayerCharacter[thrower], QString::number(k % 2 == 1 ? 1 : 2)));
+        const QImage pose =
+            platform::loadPicture(characterFile(modMain::strPlayerCharacter[thrower], QString::number(frame->pose)));
         if (!pose.isNull())
             dancer.setPicture(pose);
         MakeTransparent(dancer, 0, 0, static_cast<float>(dancer.width()), static_cast<float>(dancer.height()));
-        stepWait(kDanceFrameMs);
+        stepWait(frame->waitMs);
         if (isUnloaded())
             return;
     }

@@ -1,5 +1,6 @@
 // Near-miss points of a throw that ended on a building, and the floating label that shows every
-// payment: it rises from the impact and melts into the colour of the scenery under it.
+// payment: it rises from the impact and melts into the colour of the scenery under it, as the
+// field's PointsRise steps it.
 #include "battle/frmBrontix.h"
 
 #include "battle/impact_rules.h"
@@ -15,16 +16,11 @@
 
 namespace {
 
-constexpr int kRiseSteps = 28;   // pixels; 29 positions counting the start
-constexpr int kRiseStepMs = 20;
-constexpr int kFadeSteps = 35;
-constexpr int kFadeStepMs = 5;
-constexpr double kFull = 255;
-
-void setTextColour(QLabel* label, int r, int g, int b)
+void setTextColour(QLabel* label, std::int32_t colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(r, g, b));
+    palette.setColor(QPalette::WindowText,
+                     QColor(platform::redOf(colour), platform::greenOf(colour), platform::blueOf(colour)));
     label->setPalette(palette);
 }
 
@@ -64,38 +60,23 @@ void frmBrontix::ShowPoints(std::int16_t intPoints)
 {
     // However the routine ends (the window closed during a wait included), the label goes away.
     const auto hide = qScopeGuard([this] { lblPoint->hide(); });
-    setTextColour(lblPoint, 255, 255, 255);
+    setTextColour(lblPoint, platform::kWhite);
     lblPoint->setText(num::Str(intPoints));
     lblPoint->show();
-
-    const int start = lblPoint->y();
-    for (int y = start; y >= start - kRiseSteps; --y) {
-        lblPoint->move(lblPoint->x(), y);
-        stepWait(kRiseStepMs);
+    model::PointsRise rise(field, lblPoint->x(), lblPoint->y());
+    while (const std::optional<model::PointsRise::Frame> frame = rise.next()) {
+        lblPoint->move(lblPoint->x(), frame->y);
+        if (frame->pumpAfter) { // melting: the rise's top has been sampled
+            lngColorBld = rise.sampled();
+            setTextColour(lblPoint, frame->colour);
+        }
+        stepWait(frame->waitMs);
         if (isUnloaded())
             return;
-    }
-
-    lngColorBld = picBld->point(lblPoint->x(), lblPoint->y());
-    // Outside the surface there is no colour to melt into: the label then stays white.
-    const std::int32_t target = lngColorBld == platform::kNoColour ? platform::kWhite : lngColorBld;
-    const double stepR = (kFull - platform::redOf(target)) / kFadeSteps;
-    const double stepG = (kFull - platform::greenOf(target)) / kFadeSteps;
-    const double stepB = (kFull - platform::blueOf(target)) / kFadeSteps;
-    double r = kFull;
-    double g = kFull;
-    double b = kFull;
-    for (int n = 0; n < kFadeSteps; ++n) {
-        r -= stepR;
-        g -= stepG;
-        b -= stepB;
-        setTextColour(lblPoint, static_cast<int>(num::roundEven(r)), static_cast<int>(num::roundEven(g)),
-                      static_cast<int>(num::roundEven(b)));
-        stepWait(kFadeStepMs);
-        if (isUnloaded())
-            return;
-        stepPump();
-        if (isUnloaded())
-            return;
+        if (frame->pumpAfter) {
+            stepPump();
+            if (isUnloaded())
+                return;
+        }
     }
 }

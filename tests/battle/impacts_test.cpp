@@ -153,3 +153,48 @@ TEST(Impacts, ACrumblingSpriteTakesTheSkyBehindItInBatches)
     EXPECT_EQ(t.f.players[2].pixels.point(1, 0), kBody);
     EXPECT_EQ(t.f.players[2].top, model::kOutTop);
 }
+
+TEST(Impacts, TheDanceTakesTwelveFramesEndingOnTheSecondPose)
+{
+    model::Dance dance;
+    std::vector<int> poses;
+    while (const std::optional<model::Dance::Frame> f = dance.next()) {
+        EXPECT_EQ(f->waitMs, 40);
+        poses.push_back(f->pose);
+    }
+    EXPECT_EQ(poses, (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}));
+}
+
+TEST(Impacts, APaymentRisesThenMeltsIntoTheSkylineAtItsTop)
+{
+    TestField t;
+    // (255 - 185) / 35 = 2 and (255 - 45) / 35 = 6 a step: whole numbers all the way.
+    t.f.skyline.pset(50, 72, platform::rgb(185, 255, 45));
+    model::PointsRise rise(t.f, 50, 100);
+    std::vector<model::PointsRise::Frame> frames;
+    while (const std::optional<model::PointsRise::Frame> f = rise.next())
+        frames.push_back(*f);
+    ASSERT_EQ(frames.size(), 29u + 35u);
+    for (int i = 0; i < 29; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frames[i].y, 100 - i);
+        EXPECT_EQ(frames[i].colour, platform::kWhite);
+        EXPECT_EQ(frames[i].waitMs, 20);
+        EXPECT_FALSE(frames[i].pumpAfter);
+    }
+    EXPECT_EQ(rise.sampled(), platform::rgb(185, 255, 45));
+    EXPECT_EQ(frames[29].y, 72);
+    EXPECT_EQ(frames[29].colour, platform::rgb(253, 255, 249));
+    EXPECT_EQ(frames[29].waitMs, 5);
+    EXPECT_TRUE(frames[29].pumpAfter);
+    EXPECT_EQ(frames.back().colour, platform::rgb(185, 255, 45));
+
+    // Off the field there is nothing to melt into: the label stays white.
+    model::PointsRise off(t.f, -5, 100);
+    std::optional<model::PointsRise::Frame> last;
+    while (const std::optional<model::PointsRise::Frame> f = off.next())
+        last = f;
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->colour, platform::kWhite);
+    EXPECT_EQ(off.sampled(), platform::kNoColour);
+}

@@ -1,5 +1,5 @@
-// The impacts' drawing, step by step: craters, a nuke's dissolving building, a fireball and a
-// crumbling sprite.
+// The impacts' drawing, step by step: craters, a nuke's dissolving building, a fireball, a crumbling
+// sprite, the thrower's dance and a payment's rising label.
 #include "battle/model/impacts.h"
 
 #include "battle/impact_rules.h"
@@ -18,6 +18,13 @@ constexpr int kCrumblePixels = 4000;  // random pixels of a crumbling sprite
 constexpr int kCrumbleBatch = 40;     // pixels between two waits: about one second in all
 constexpr int kCrumbleBatchWaitMs = 10;
 constexpr int kExplosionRingWaitMs = 3;
+constexpr int kDanceFrames = 12; // poses 1, 2, 1, 2, ... ending on pose 2
+constexpr int kDanceFrameMs = 40;
+constexpr int kRiseSteps = 28;   // pixels; 29 positions counting the start
+constexpr int kRiseStepMs = 20;
+constexpr int kFadeSteps = 35;
+constexpr int kFadeStepMs = 5;
+constexpr double kFull = 255;
 
 } // namespace
 
@@ -107,6 +114,39 @@ Wait Crumble::next()
     }
     m_pixels += kCrumbleBatch;
     return kCrumbleBatchWaitMs;
+}
+
+std::optional<Dance::Frame> Dance::next()
+{
+    if (m_frames == kDanceFrames)
+        return std::nullopt;
+    ++m_frames;
+    return Frame{m_frames % 2 == 1 ? 1 : 2, kDanceFrameMs};
+}
+
+std::optional<PointsRise::Frame> PointsRise::next()
+{
+    if (m_steps <= kRiseSteps)
+        return Frame{m_start - m_steps++, platform::kWhite, kRiseStepMs, false};
+    const int fade = m_steps - kRiseSteps - 1;
+    if (fade == kFadeSteps)
+        return std::nullopt;
+    const int top = m_start - kRiseSteps;
+    if (fade == 0) {
+        m_sampled = m_field.skyline.point(m_x, top);
+        const std::int32_t target = m_sampled == platform::kNoColour ? platform::kWhite : m_sampled;
+        m_stepR = (kFull - platform::redOf(target)) / kFadeSteps;
+        m_stepG = (kFull - platform::greenOf(target)) / kFadeSteps;
+        m_stepB = (kFull - platform::blueOf(target)) / kFadeSteps;
+        m_r = m_g = m_b = kFull;
+    }
+    ++m_steps;
+    m_r -= m_stepR;
+    m_g -= m_stepG;
+    m_b -= m_stepB;
+    const std::int32_t colour = platform::rgb(static_cast<int>(num::roundEven(m_r)), static_cast<int>(num::roundEven(m_g)),
+                                              static_cast<int>(num::roundEven(m_b)));
+    return Frame{top, colour, kFadeStepMs, true};
 }
 
 } // namespace model

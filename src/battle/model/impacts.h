@@ -77,4 +77,44 @@ private:
     int m_pixels = 0; // drawn so far
 };
 
+// The thrower's dance after a kill: his two throwing poses by turns, each shown for a wait, ending on
+// the second.
+class Dance {
+public:
+    struct Frame {
+        int pose;            // 1 or 2: the character's picture of that number
+        std::int32_t waitMs; // how long it is shown
+    };
+    std::optional<Frame> next();
+
+private:
+    int m_frames = 0; // shown so far
+};
+
+// The floating label of a payment: it rises a pixel a step from row y, then melts from white into
+// the colour of the skyline under its top-left corner (white stays where that lies off the field).
+// Each fade step is followed by a pump as well as its wait.
+class PointsRise {
+public:
+    PointsRise(const Field& field, int x, int y) : m_field(field), m_x(x), m_start(y) {}
+    struct Frame {
+        int y;               // the label's top
+        std::int32_t colour; // its text's colour
+        std::int32_t waitMs;
+        bool pumpAfter;
+    };
+    std::optional<Frame> next();
+    // The skyline's colour sampled at the top of the rise (kNoColour until then, or off the field).
+    std::int32_t sampled() const { return m_sampled; }
+
+private:
+    const Field& m_field;
+    int m_x;
+    int m_start;
+    int m_steps = 0; // frames given so far
+    std::int32_t m_sampled = platform::kNoColour;
+    double m_r = 0, m_g = 0, m_b = 0;
+    double m_stepR = 0, m_stepG = 0, m_stepB = 0;
+};
+
 } // namespace model
