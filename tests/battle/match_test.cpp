@@ -164,3 +164,26 @@ TEST(MatchRules, TheWindsRollsDrawInTheirOwnOrders)
         EXPECT_TRUE(d.left.empty()) << "every listed draw is taken";
     }
 }
+
+TEST(MatchRules, AFlightStepMovesTheCountersAndWorksThePlaceAfresh)
+{
+    // Straight up at 10 with no gravity: ten steps of a tenth make one unit of flight time.
+    Match m;
+    m.intLaunchX = 100;
+    m.intLaunchY = 200;
+    m.intAngle = 90;
+    m.intTimeDivisor = 10;
+    m.intFrame = 2;
+    m.dblWind = 0.5;
+    m.intWindDir = 2; // toward the right: the drift gathers +0.5 a step
+    flight::Point at{};
+    for (int i = 0; i < 10; ++i)
+        at = m.flightStep(10, 0);
+    EXPECT_EQ(m.intTick, 10);
+    EXPECT_EQ(m.intFrame, 0) << "2, then 3, 0, 1, ... ten frames on";
+    EXPECT_DOUBLE_EQ(m.dblWindDrift, 5);
+    EXPECT_NEAR(m.dblVelX, 5, 1e-9) << "the drift is the only sideways speed";
+    EXPECT_NEAR(m.dblVelY, 10, 1e-9);
+    EXPECT_EQ(at.x, 105);
+    EXPECT_EQ(at.y, 190);
+}

@@ -75,10 +75,7 @@ flight::Point Flight::step()
     return flight::position(launchX, launchY, tick, divisor, gravity, v);
 }
 
-namespace {
-
-// The pull after a step, from the players' sprites as the battle's Magnetic() reads them.
-flight::Pull pullAfterStep(const FieldView& field, int thrower, const Flight& flight, flight::Point at)
+flight::Pull pullAfterStep(const FieldView& field, int thrower, flight::Point at, int width, flight::Pull before)
 {
     std::array<flight::Body, kMaxPlayers> bodies{};
     for (int i = 0; i < field.playerCount; ++i) {
@@ -86,12 +83,10 @@ flight::Pull pullAfterStep(const FieldView& field, int thrower, const Flight& fl
         bodies[static_cast<std::size_t>(i)] = s.pixels ? flight::Body{double(s.left), double(s.top), double(s.pixels->width())}
                                                        : flight::Body{0, 1e9, 0}; // never within reach
     }
-    const flight::Body projectile{double(at.x), double(at.y), double(flight.width)};
+    const flight::Body projectile{double(at.x), double(at.y), double(width)};
     return flight::magneticPull(std::span<const flight::Body>(bodies.data(), field.playerCount), thrower,
-                                projectile, flight.pull);
+                                projectile, before);
 }
-
-} // namespace
 
 FlightEnd flyThrow(const FieldView& field, int thrower, Flight flight, Weapon weapon, const Schedule& schedule,
                    std::vector<flight::Point>* path, int stepLimit)
@@ -114,7 +109,7 @@ FlightEnd flyThrow(const FieldView& field, int thrower, Flight flight, Weapon we
             if (flight::offField(end.at.x, end.at.y))
                 return end;
             if (kind.magnetic)
-                flight.pull = pullAfterStep(field, thrower, flight, end.at);
+                flight.pull = pullAfterStep(field, thrower, end.at, flight.width, flight.pull);
         } else {
             ++tests;
             CollisionScan scan(thrower, end.at.x, end.at.y);

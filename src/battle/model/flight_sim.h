@@ -152,6 +152,11 @@ FlightEnd flyToFirstContact(const FieldView& field, int thrower, Flight flight, 
 FlightEnd flyThrow(const FieldView& field, int thrower, Flight flight, Weapon weapon, const Schedule& schedule,
                    std::vector<flight::Point>* path = nullptr, int stepLimit = flight::kMaxTick);
 
+// The magnetic pull after a flight step that put a projectile of the given width at `at`, toward the
+// players' sprites as they stand in the view (a player without pixels pulls nothing), from the pull
+// gathered before.
+flight::Pull pullAfterStep(const FieldView& field, int thrower, flight::Point at, int width, flight::Pull before);
+
 // The building a nuke strikes at column x, as the battle measures it on row impact::kVaporizeRow,
 // and the player it vaporizes with it: the lowest-numbered player still in the round whose sprite's
 // left lies strictly inside it (the thrower too). -1: none stands there.

@@ -51,6 +51,17 @@ void Match::awardAfterKill(int gameType, int thrower, const std::function<double
         intMissMark[t] = intMisses[t];
 }
 
+flight::Point Match::flightStep(double velocity, double gravity)
+{
+    ++intTick;
+    intFrame = flight::nextFrame(intFrame);
+    dblWindDrift = flight::driftStep(dblWindDrift, dblWind, intWindDir);
+    const flight::Velocity v = flight::velocity(velocity, intAngle, dblWindDrift, dblMagX, dblMagY);
+    dblVelX = v.x;
+    dblVelY = v.y;
+    return flight::position(intLaunchX, intLaunchY, intTick, intTimeDivisor, gravity, v);
+}
+
 void Match::rollRoundWind(int extremity, const std::function<double()>& rnd)
 {
     intWindDir = static_cast<std::int16_t>(wind::direction(rnd()));

@@ -66,6 +66,19 @@ struct Match {
     // The player who has the turn may choose this type: he holds it, or every type is on offer.
     bool offers(Weapon weapon) const { return blnAllBananas || holds(intPlayer, weapon); }
 
+    // ---- The throw in the air.
+    // One flight step: the step counter, the animation frame, the wind's drift and the velocity (the
+    // pull gathered so far added) move on. Returns the projectile's top-left, worked out afresh from
+    // the launch point and the flight time. velocity: as typed; gravity: the match setting.
+    flight::Point flightStep(double velocity, double gravity);
+    // The magnetic pull gathered after a step that put the projectile (its width given) at `at`.
+    void gatherPull(const FieldView& field, flight::Point at, int width)
+    {
+        const flight::Pull p = pullAfterStep(field, intPlayer, at, width, {dblMagX, dblMagY});
+        dblMagX = p.x;
+        dblMagY = p.y;
+    }
+
     // ---- The wind's rolls, drawn from the match's stream.
     // A round's: direction first, then strength; an extremity of 0 draws no strength and keeps the
     // one the wind already had.
