@@ -57,7 +57,7 @@ void BM_Skyline(benchmark::State& state)
     platform::setPumpsSuppressed(true);
     for (auto _ : state) {
         state.PauseTiming();
-        b.w->picBld->setPicture(b.w->picBg->image()); // the sky again, as each round starts
+        b.w->picBld->setPicture(b.w->field.sky.image()); // the sky again, as each round starts
         state.ResumeTiming();
         b.w->DrawBuildings();
     }
@@ -68,7 +68,7 @@ BENCHMARK(BM_Skyline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggr
 void BM_ReadField(benchmark::State& state)
 {
     Battle b;
-    const platform::PictureBox& field = *b.w->picBld;
+    const platform::Surface& field = b.w->field.skyline;
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (int y = 0; y < frmBrontix::kFieldHeight; ++y)
@@ -120,11 +120,8 @@ BENCHMARK(BM_FlightStep)->Unit(benchmark::kNanosecond);
 void BM_SimulatedThrow(benchmark::State& state)
 {
     Battle b;
-    const platform::Surface sky = b.w->picBg->surface();
-    const platform::Surface skyline = b.w->picBld->surface();
-    model::FieldView field = b.w->fieldView();
-    field.sky = &sky;
-    field.skyline = &skyline;
+    const model::FieldCopy copy(b.w->fieldView());
+    const model::FieldView& field = copy.view();
     const model::Flight flight = b.w->flightFor(45, 60);
     const model::Schedule schedule{b.w->tmrMain.interval(), b.w->tmrCollision.interval(), true};
     int steps = 0;
