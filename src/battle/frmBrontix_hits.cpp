@@ -31,7 +31,6 @@ QString cryFor(const QString& character)
     return QStringLiteral("sounds/ge.wav");
 }
 
-bool isDead(const frmBrontix& f, int i) { return i < modMain::intPlayers && f.field.isOut(i); }
 
 } // namespace
 
@@ -64,8 +63,7 @@ void frmBrontix::PlayerCollision(std::int16_t intHit)
     if (isUnloaded())
         return;
     strDead += QString::number(intHit);
-    const std::array<bool, 4> dead{isDead(*this, 0), isDead(*this, 1), isDead(*this, 2), isDead(*this, 3)};
-    if (match.scoreRound(modMain::intGameType, intHit, dead))
+    if (match.scoreRound(modMain::intGameType, intHit, field.down(modMain::intPlayers)))
         ShowRounds();
 
     ShowPoints(static_cast<std::int16_t>(match.payKill(modMain::intGameType, thrower, intHit)));

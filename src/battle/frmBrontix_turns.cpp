@@ -51,10 +51,8 @@ void frmBrontix::Afterthrow()
     if (isUnloaded())
         return;
 
-    std::array<bool, 4> alive{};
-    for (std::size_t i = 0; i < 4; ++i)
-        alive[i] = static_cast<int>(i) < modMain::intPlayers && !field.isOut(static_cast<int>(i));
-    intPlayer = static_cast<std::int16_t>(turns::nextPlayer(modMain::intGameType, intPlayer, strDead, alive));
+    intPlayer = static_cast<std::int16_t>(
+        turns::nextPlayer(modMain::intGameType, intPlayer, strDead, field.standing(modMain::intPlayers)));
     const std::size_t next = static_cast<std::size_t>(intPlayer);
     setWindowTitle(turns::titleText(modMain::strPlayerName[next], lngPoints[next]));
 

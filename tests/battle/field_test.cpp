@@ -31,6 +31,19 @@ TEST(Field, APlayerIsOutOnlyBelowTheLastRow)
     EXPECT_EQ(f.players[1].top, 467);
 }
 
+TEST(Field, WhoIsDownAndWhoStandsCountsOnlyThePlayersInTheMatch)
+{
+    model::Field f;
+    f.place(0, 10, 300);
+    f.place(1, 60, 467);
+    f.place(2, 110, 466);
+    f.place(3, 160, 467);
+    EXPECT_EQ(f.down(4), (std::array<bool, 4>{false, true, false, true}));
+    EXPECT_EQ(f.standing(4), (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_EQ(f.down(2), (std::array<bool, 4>{false, true, false, false})) << "a 1 vs 1 match: players 3, 4 are neither";
+    EXPECT_EQ(f.standing(2), (std::array<bool, 4>{true, false, false, false}));
+}
+
 TEST(Field, SolidWhereTheSkylineDiffersFromTheSky)
 {
     model::Field f;

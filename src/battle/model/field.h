@@ -28,6 +28,10 @@ struct Field {
 
     // Below the field, out of the round: a sprite whose top lies under the field's last row.
     bool isOut(int player) const { return players[static_cast<std::size_t>(player)].top > kFieldHeight; }
+    // Of the first `count` players, who is down (out) and who still stands; a player not in the match
+    // is neither.
+    std::array<bool, kMaxPlayers> down(int count) const { return whoIs(count, true); }
+    std::array<bool, kMaxPlayers> standing(int count) const { return whoIs(count, false); }
     void place(int player, int left, int top)
     {
         PlayerSprite& s = players[static_cast<std::size_t>(player)];
@@ -39,6 +43,16 @@ struct Field {
     // Solid where the skyline differs from the sky; outside the field both read -1 (free).
     bool solidAt(int x, int y) const { return sky.point(x, y) != skyline.point(x, y); }
 
+private:
+    std::array<bool, kMaxPlayers> whoIs(int count, bool out) const
+    {
+        std::array<bool, kMaxPlayers> is{};
+        for (int i = 0; i < kMaxPlayers && i < count; ++i)
+            is[static_cast<std::size_t>(i)] = isOut(i) == out;
+        return is;
+    }
+
+public:
     // The first `count` players' sprites and the two field surfaces, as a flight meets them.
     FieldView view(int count) const;
     // What the match's fingerprint covers of the field: the sky and the skyline.
