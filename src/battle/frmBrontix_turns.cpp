@@ -30,8 +30,7 @@ void frmBrontix::Afterthrow()
     blnFlightOver = true;
     imgProjectile->hide();
     imgProjectile->move(intLaunchX, intLaunchY);
-    intTick = 0;
-    dblWindDrift = 0;
+    match.endFlight();
     stepPump();
     if (isUnloaded())
         return;
@@ -51,8 +50,7 @@ void frmBrontix::Afterthrow()
     if (isUnloaded())
         return;
 
-    intPlayer = static_cast<std::int16_t>(
-        turns::nextPlayer(modMain::intGameType, intPlayer, strDead, field.standing(modMain::intPlayers)));
+    match.passTurn(modMain::intGameType, field.standing(modMain::intPlayers));
     const std::size_t next = static_cast<std::size_t>(intPlayer);
     setWindowTitle(turns::titleText(modMain::strPlayerName[next], lngPoints[next]));
 

@@ -3,6 +3,7 @@
 #include "battle/model/match.h"
 
 #include "battle/scoring_rules.h"
+#include "battle/turn_rules.h"
 #include "battle/wind_rules.h"
 #include "shared/numeric.h"
 
@@ -60,6 +61,11 @@ flight::Point Match::flightStep(double velocity, double gravity)
     dblVelX = v.x;
     dblVelY = v.y;
     return flight::position(intLaunchX, intLaunchY, intTick, intTimeDivisor, gravity, v);
+}
+
+void Match::passTurn(int gameType, const std::array<bool, kMaxPlayers>& standing)
+{
+    intPlayer = static_cast<std::int16_t>(turns::nextPlayer(gameType, intPlayer, strDead, standing));
 }
 
 void Match::rollRoundWind(int extremity, const std::function<double()>& rnd)

@@ -71,6 +71,14 @@ struct Match {
     // pull gathered so far added) move on. Returns the projectile's top-left, worked out afresh from
     // the launch point and the flight time. velocity: as typed; gravity: the match setting.
     flight::Point flightStep(double velocity, double gravity);
+    // The flight is over: the step counter and the drift start afresh with the next throw.
+    void endFlight()
+    {
+        intTick = 0;
+        dblWindDrift = 0;
+    }
+    // The turn passes to the next player by the game type's rule (standing: who is still up).
+    void passTurn(int gameType, const std::array<bool, kMaxPlayers>& standing);
     // The magnetic pull gathered after a step that put the projectile (its width given) at `at`.
     void gatherPull(const FieldView& field, flight::Point at, int width)
     {
