@@ -40,12 +40,13 @@ void frmBrontix::startTape()
     std::optional<model::MatchRecord>& drive = nextDrive();
     if (drive) {
         platform::seedRandom(drive->seed);
+        dblWind = drive->startWind;
         m_tape.startDriving(std::move(*drive));
         drive.reset();
     } else {
         const std::uint64_t seed = platform::clockSeed();
         platform::seedRandom(seed);
-        m_tape.startRecording(seed);
+        m_tape.startRecording(seed, dblWind);
     }
     m_driveFault.clear();
 }

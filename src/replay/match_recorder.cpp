@@ -32,7 +32,9 @@ Header headerOf(const frmBrontix& b)
         const auto k = static_cast<std::size_t>(i);
         players.push_back({modMain::strPlayerName[k], modMain::strPlayerCharacter[k], modMain::intPlayerLevel[k]});
     }
-    return makeHeader(b.matchRecord().seed, modMain::CurrentSettings(), std::move(players));
+    Header h = makeHeader(b.matchRecord().seed, modMain::CurrentSettings(), std::move(players));
+    h.startWind = b.matchRecord().startWind;
+    return h;
 }
 
 Result resultOf(const frmBrontix& b)

@@ -103,6 +103,7 @@ struct Header {
     QString gameVersion; // the program that wrote it, for the player's eyes only
     int simulation = kSimulationVersion;
     std::uint64_t seed = 0;
+    double startWind = 0; // the record's startWind; written only when not 0
     modMain::MatchSettings settings;
     std::vector<PlayerEntry> players; // 2 for "1 vs 1", 4 for "2 vs 2", in turn order
 };

@@ -68,13 +68,16 @@ QByteArray headerLine(const Header& header)
         players.append(QJsonObject{{QStringLiteral("name"), p.name},
                                    {QStringLiteral("character"), p.character},
                                    {QStringLiteral("computer"), p.computerLevel}});
-    return lineOf({{QStringLiteral("kind"), QStringLiteral("header")},
-                   {QStringLiteral("format"), header.format},
-                   {QStringLiteral("game"), header.gameVersion},
-                   {QStringLiteral("simulation"), header.simulation},
-                   {QStringLiteral("seed"), hex64Text(header.seed)},
-                   {QStringLiteral("settings"), settings},
-                   {QStringLiteral("players"), players}});
+    QJsonObject line{{QStringLiteral("kind"), QStringLiteral("header")},
+                     {QStringLiteral("format"), header.format},
+                     {QStringLiteral("game"), header.gameVersion},
+                     {QStringLiteral("simulation"), header.simulation},
+                     {QStringLiteral("seed"), hex64Text(header.seed)},
+                     {QStringLiteral("settings"), settings},
+                     {QStringLiteral("players"), players}};
+    if (header.startWind != 0)
+        line.insert(QStringLiteral("wind"), header.startWind);
+    return lineOf(line);
 }
 
 QByteArray preludeLine(std::span<const model::Step> steps)

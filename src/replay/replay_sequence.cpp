@@ -2,6 +2,7 @@
 #include "replay/replay_lines.h"
 
 #include "battle/model/projectiles.h"
+#include "battle/wind_rules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,6 +115,8 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
                      true};
     h.gameVersion = f.text("game", "game version", kMaxGameVersionLength);
     h.seed = f.hex64("seed", "seed");
+    if (object.contains(QLatin1StringView("wind")))
+        h.startWind = f.number("wind", "starting wind", 0, wind::strength(modMain::kWindExtremityMax, 1));
 
     Fields s(f.ok() ? object.value(QLatin1StringView("settings")).toObject() : QJsonObject{});
     if (f.ok() && !object.value(QLatin1StringView("settings")).isObject())
@@ -138,6 +141,7 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
     if (const std::optional<Fault> fault = readPlayers(f, list, h.players))
         return fault;
     m_replay.record.seed = h.seed;
+    m_replay.record.startWind = h.startWind;
     m_started = true;
     return std::nullopt;
 }

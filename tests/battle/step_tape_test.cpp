@@ -23,7 +23,7 @@ using model::StepKind;
 TEST(StepTape, FilesEachStepUnderThePauseThatRanItAndFeedsItBackThere)
 {
     model::StepTape tape;
-    tape.startRecording(7);
+    tape.startRecording(7, 0);
     tape.log({StepKind::Arrow, 1});
     tape.beginThrow(2, {model::Weapon::War, QStringLiteral("270"), QStringLiteral("30")});
     tape.log({StepKind::Flight});

@@ -269,3 +269,53 @@ TEST_F(ReplayPlayedTest, RecordingStartedAgainWritesEachThrowOnce)
     EXPECT_EQ(std::get<replay::Replay>(read).record.throws.size(), throws);
     EXPECT_TRUE(std::get<replay::Replay>(read).result.has_value());
 }
+
+// A match without wind extremity begins in the wind the last match ended in: its file carries that
+// wind, so that it plays back alike in a program that has played nothing before.
+TEST_F(ReplayPlayedTest, AStillMatchAfterAWindyOneKeepsItsStartingWindInItsFile)
+{
+    battletest::BattleSetup windy;
+    windy.windExtremity = 30;
+    frmBrontix* first = startBattle(windy);
+    ASSERT_NE(first, nullptr);
+    const double left = first->dblWind;
+    ASSERT_GT(left, 0.0);
+
+    // What Start Over does: the battle closes without ending the program, another screen opens.
+    modMain::blnInGame = false;
+    ASSERT_TRUE(first->unload());
+    (new platform::Form)->show();
+    platform::runFor(1);
+    ASSERT_EQ(battle(), nullptr);
+
+    QTemporaryDir dir;
+    replay::recordEveryMatch(dir.path());
+    battletest::BattleSetup still; // extremity 0, no gusts
+    still.seed = 77;
+    frmBrontix* b = startBattle(still);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->dblWind, left);
+    for (const Turn& t : {kTurns[1], kTurns[2]}) {
+        ASSERT_TRUE(throwAt(t.angle, t.velocity));
+        ASSERT_TRUE(runUntilTurnChanges());
+        m_played.push_back(b->stateHash());
+    }
+    replay::stopRecording();
+    testsupport::resetProgram(); // a program that has played nothing: no wind kept
+
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+    replay::Replay r = std::get<replay::Replay>(std::move(read));
+    EXPECT_EQ(r.header.startWind, left);
+    EXPECT_EQ(r.record.startWind, left);
+
+    frmBrontix::driveNextMatch(std::move(r.record));
+    frmBrontix* again = restartBattle(setupOf(r.header));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->dblWind, left);
+    std::vector<std::uint64_t> driven;
+    EXPECT_EQ(battletest::driveToTheEnd(*again, &driven), frmBrontix::Drive::Finished) << again->driveFault().toStdString();
+    EXPECT_EQ(driven, m_played);
+}

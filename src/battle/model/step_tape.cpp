@@ -15,10 +15,11 @@ bool isTypedNumber(const QString& text)
     return true;
 }
 
-void StepTape::startRecording(std::uint64_t seed)
+void StepTape::startRecording(std::uint64_t seed, double startWind)
 {
     *this = StepTape{};
     m_record.seed = seed;
+    m_record.startWind = startWind;
 }
 
 void StepTape::startDriving(MatchRecord record)

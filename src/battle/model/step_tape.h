@@ -54,6 +54,9 @@ struct ThrowRecord {
 
 struct MatchRecord {
     std::uint64_t seed = 0;     // the match's random stream starts from it
+    // The wind's strength the match began in: a match without wind extremity keeps the one the last
+    // match ended in, so the same seed can start two matches in different winds.
+    double startWind = 0;
     std::vector<Step> prelude;  // steps before the first throw
     std::vector<ThrowRecord> throws;
 };
@@ -64,7 +67,7 @@ struct MatchRecord {
 class StepTape {
 public:
     // A match played by its players: its steps are recorded from here on.
-    void startRecording(std::uint64_t seed);
+    void startRecording(std::uint64_t seed, double startWind);
     // A match driven from a record: its steps come from the record, in order.
     void startDriving(MatchRecord record);
     bool driving() const { return m_driving; }
