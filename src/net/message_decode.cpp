@@ -174,8 +174,6 @@ void readBody(JsonFields& f, Message& m)
         readThrow(f, m.index, m.turn);
         f.only({"type", "match", "seat", "seq", "index", "before", "player", "weapon", "angle", "velocity", "steps",
                 "hash"});
-        if (f.ok() && m.turn.record.player != m.seat)
-            f.fail(QStringLiteral("player"), QStringLiteral("not the sender's seat"));
         break;
     case MessageType::Dropped:
         m.lost = static_cast<int>(f.integer("lost", kNoSeat, kMaxSeats - 1));

@@ -198,12 +198,15 @@ void MatchSession::onWelcome(const Message& m)
         return;
     }
     m_gate.seat(kHostSeat, host->peer, m.seq);
+    // The host's other seats speak through seat 0: they are no connections of their own.
     for (const SeatEntry& e : m.roster)
-        if (e.seat != kHostSeat && e.seat != m_seat)
+        if (e.seat != kHostSeat && e.seat != m_seat && e.peer != host->peer)
             m_gate.seat(e.seat, e.peer, e.seq, !m_carrier->relayed());
     m_heardAt.fill(m_clock());
     m_roster = m.roster;
     m_phase = m.started ? Phase::Playing : Phase::Lobby;
+    if (m.started)
+        m_rejoinSeat = m_seat; // a seat in a match under way: the throws so far follow (catchup)
     Q_EMIT joined(m_seat);
     Q_EMIT rosterChanged();
     if (m.started)
@@ -219,13 +222,21 @@ void MatchSession::takeRoster(const Message& m)
     const auto seated = std::find_if(m.roster.begin(), m.roster.end(), [&](const SeatEntry& e) { return e.seat == m.assigned; });
     if (seated == m.roster.end())
         return; // the decoder sees to it that the seat is listed
-    m_gate.seat(m.assigned, m.to, seated->seq, !m_carrier->relayed());
+    // A welcome the host addressed to itself: it took the seat over, and speaks for it as seat 0.
+    const bool takenByHost = m.to == m_gate.peerOf(kHostSeat);
+    if (takenByHost)
+        m_gate.unseat(m.assigned);
+    else
+        m_gate.seat(m.assigned, m.to, seated->seq, !m_carrier->relayed());
     const std::size_t s = static_cast<std::size_t>(m.assigned);
     m_heardAt[s] = m_clock();
     m_roster = m.roster;
     if (m_droppedAt[s] >= 0) {
         m_droppedAt[s] = -1;
-        Q_EMIT seatBack(m.assigned);
+        if (takenByHost)
+            Q_EMIT takenOver(m.assigned);
+        else
+            Q_EMIT seatBack(m.assigned);
     }
     Q_EMIT rosterChanged();
 }
@@ -260,6 +271,20 @@ SeatEntry* MatchSession::entry(int seat)
         if (e.seat == seat)
             return &e;
     return nullptr;
+}
+
+const SeatEntry* MatchSession::entry(int seat) const { return const_cast<MatchSession*>(this)->entry(seat); }
+
+int MatchSession::speakerOf(int seat) const
+{
+    const SeatEntry* e = entry(seat);
+    if (!e)
+        return kNoSeat;
+    int first = e->seat;
+    for (const SeatEntry& x : m_roster)
+        if (x.peer == e->peer)
+            first = std::min(first, x.seat);
+    return first;
 }
 
 void MatchSession::markDropped(int seat, const QString& why)
@@ -297,7 +322,10 @@ void MatchSession::leave()
         endMatch(QStringLiteral("The host left the match"));
         return;
     }
-    broadcast(make(MessageType::Leave));
+    // A joiner still waiting for its welcome has no seat to speak for: its goodbye would be refused.
+    // The host learns of it as of any connection gone.
+    if (m_phase != Phase::Joining)
+        broadcast(make(MessageType::Leave));
     finish(QStringLiteral("We left the match"));
 }
 

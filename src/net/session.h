@@ -1,6 +1,8 @@
 // A match played over a carrier: who sits where, the throws so far in order, heartbeats and drops,
-// rejoins with the throws so far, and the end. The host (seat 0) admits joiners, announces drops
-// and ends the match; every seat checks each message (decodeMessage, then the Gate) before using
+// rejoins with the throws so far, and the end. The host (seat 0, and every other seat its computer
+// plays) admits joiners, announces drops and ends the match; a joiner's connection owns the one seat
+// it was given, the host's owns seat 0, the seats played at the host's computer and every seat it
+// took over, and all that a connection sends goes under its first seat's number and sequence; every seat checks each message (decodeMessage, then the Gate) before using
 // it, and takes a throw only when its own battle says whose turn it is (expectThrow).
 //
 // How a battle plays over it: every seat builds the same rounds from seed() and settings(). When
@@ -53,6 +55,10 @@ public:
 
     // Seat 0 of a new match whose rounds come from seed. Opens the carrier.
     void host(const InviteCode& code, const Player& me, const modMain::MatchSettings& settings, std::uint64_t seed);
+    // The same with every seat played at the host's computer (ours holds seat 0); joiners take the
+    // others in order.
+    void host(const InviteCode& code, const std::map<int, Player>& ours, const modMain::MatchSettings& settings,
+              std::uint64_t seed);
     // Asks the host for a seat. Opens the carrier.
     void join(const InviteCode& code, const Player& me);
     // Comes back to a seat lost less than kRejoinWindowMs ago, with the turns already held; the
@@ -69,6 +75,9 @@ public:
     // Our battle's state after throw index differs from the thrower's: every seat hears of it and
     // the host ends the match.
     void reportDesync(int index, std::uint64_t ourHash);
+    // Host: a dropped seat becomes the host's own (its computer plays it from now on); every seat
+    // hears of it (takenOver). False when the seat is not one waiting for its player.
+    bool takeOver(int seat);
     // A goodbye. The host's ends the match for everyone.
     void leave();
     // Host: ends the match for everyone with the reason.
@@ -80,6 +89,13 @@ public:
     Phase phase() const { return m_phase; }
     bool isHost() const { return m_isHost; }
     int seat() const { return m_seat; }
+    // The seat whose number a seat's messages go under: its connection's first seat (kNoSeat when
+    // nobody has it).
+    int speakerOf(int seat) const;
+    // The seat is played at this computer.
+    bool owns(int seat) const { return seat != kNoSeat && speakerOf(seat) == m_seat; }
+    // Throw number index is here already, waiting for the battle to reach it (a catch-up's).
+    bool throwWaiting(int index) const { return m_waiting.count(index) != 0; }
     QString matchId() const { return m_match; }
     std::uint64_t seed() const { return m_seed; }
     const modMain::MatchSettings& settings() const { return m_settings; }
@@ -101,6 +117,7 @@ Q_SIGNALS:
     void caughtUp(int throws); // a rejoiner: the throws so far are here (they arrive through throwArrived)
     void seatDropped(int seat, const QString& why);
     void seatBack(int seat);
+    void takenOver(int seat); // the host's computer plays the dropped seat from now on
     void desynced(int index, int seat);
     void refused(const QString& why); // a message was dropped (and logged in one line)
     void ended(const QString& why);
@@ -122,6 +139,7 @@ private:
     void onCatchUp(const Message& m);
     void onDropped(const Message& m, const QString& peer);
     void markDropped(int seat, const QString& why);
+    const SeatEntry* entry(int seat) const;
     void carrierFailed(const QString& why);
     SeatEntry* entry(int seat);
     // session_host.cpp: the host's part
@@ -160,7 +178,7 @@ private:
     std::array<qint64, kMaxSeats> m_droppedAt{};
     qint64 m_sentAt = 0;
     qint64 m_joinDeadline = 0;
-    int m_rejoinSeat = kNoSeat;
+    int m_rejoinSeat = kNoSeat; // a rejoiner until its catch-up is complete
     std::vector<Turn> m_catchUp; // pieces of the catch-up gathered so far
     QString m_endReason;
 };

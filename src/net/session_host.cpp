@@ -21,15 +21,29 @@ QString seatName(const SeatEntry* e, int seat)
 
 void MatchSession::host(const InviteCode& code, const Player& me, const modMain::MatchSettings& settings, std::uint64_t seed)
 {
+    host(code, std::map<int, Player>{{kHostSeat, me}}, settings, seed);
+}
+
+void MatchSession::host(const InviteCode& code, const std::map<int, Player>& ours, const modMain::MatchSettings& settings,
+                        std::uint64_t seed)
+{
+    const auto me = ours.find(kHostSeat);
+    if (me == ours.end()) {
+        finish(QStringLiteral("The host's computer plays the first player"), true);
+        return;
+    }
     m_isHost = true;
     m_seat = kHostSeat;
     m_gate.setOwnSeat(kHostSeat);
     m_settings = settings;
     m_seed = seed;
-    begin(code, me);
+    begin(code, me->second);
     if (m_phase == Phase::Ended)
         return;
-    m_roster = {{kHostSeat, me.name, me.character, m_carrier->selfPeer(), 0, true}};
+    m_roster.clear();
+    for (const auto& [seat, player] : ours)
+        if (seat >= 0 && seat < seats())
+            m_roster.push_back({seat, player.name, player.character, m_carrier->selfPeer(), 0, true});
     m_phase = Phase::Lobby;
     Q_EMIT joined(kHostSeat);
     Q_EMIT rosterChanged();
@@ -56,6 +70,12 @@ void MatchSession::admit(const Message& hello, const QString& peer)
         return;
     }
     int seat = hello.rejoinSeat;
+    if (seat == kNoSeat && m_phase == Phase::Playing) {
+        // A player whose program was restarted asks anew: its name finds the seat that waits for it.
+        for (const SeatEntry& e : m_roster)
+            if (!e.connected && e.name == hello.name && seat == kNoSeat)
+                seat = e.seat;
+    }
     if (seat != kNoSeat) {
         SeatEntry* e = entry(seat);
         if (!e || e->connected || e->name != hello.name) {
@@ -87,7 +107,7 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     const bool back = m_droppedAt[static_cast<std::size_t>(seat)] >= 0;
     m_droppedAt[static_cast<std::size_t>(seat)] = -1;
     welcome(seat, peer);
-    if (hello.rejoinSeat != kNoSeat)
+    if (m_phase == Phase::Playing)
         sendCatchUp(peer, hello.throwsHeld);
     if (back)
         Q_EMIT seatBack(seat);
@@ -113,7 +133,7 @@ void MatchSession::welcome(int seat, const QString& peer)
     w.settings = m_settings;
     w.roster = m_roster;
     for (SeatEntry& e : w.roster)
-        e.seq = e.seat == kHostSeat ? m_nextSeq - 1 : m_gate.lastSeq(e.seat);
+        e.seq = e.peer == m_carrier->selfPeer() ? m_nextSeq - 1 : m_gate.lastSeq(e.seat);
     w.started = m_phase == Phase::Playing;
     broadcast(w);
 }
@@ -184,16 +204,28 @@ void MatchSession::hostPoll(qint64 now)
 {
     for (const SeatEntry& e : std::vector<SeatEntry>(m_roster)) {
         const std::size_t s = static_cast<std::size_t>(e.seat);
-        if (e.seat == kHostSeat)
-            continue;
-        if (e.connected && now - m_heardAt[s] > kDropAfterMs) {
+        if (e.peer == m_carrier->selfPeer())
+            continue; // played here
+        if (e.connected && now - m_heardAt[s] > kDropAfterMs)
             hostDrop(e.seat, QStringLiteral("no word from it for ") + QString::number(kDropAfterMs / 1000) + QStringLiteral(" s"));
-        } else if (!e.connected && m_droppedAt[s] >= 0 && now - m_droppedAt[s] > kRejoinWindowMs) {
-            endMatch(seatName(&e, e.seat) + QStringLiteral(" did not come back within ")
-                     + QString::number(kRejoinWindowMs / 1000) + QStringLiteral(" s"));
-            return;
-        }
+        else if (!e.connected && m_droppedAt[s] >= 0 && now - m_droppedAt[s] > kRejoinWindowMs)
+            takeOver(e.seat); // not back within the minute: our computer plays on for it
     }
+}
+
+bool MatchSession::takeOver(int seat)
+{
+    SeatEntry* e = entry(seat);
+    if (!m_isHost || m_phase != Phase::Playing || !e || e->connected)
+        return false;
+    e->peer = m_carrier->selfPeer();
+    e->connected = true;
+    m_droppedAt[static_cast<std::size_t>(seat)] = -1;
+    // A welcome to ourselves tells every seat that the host speaks for this one now.
+    welcome(seat, m_carrier->selfPeer());
+    Q_EMIT takenOver(seat);
+    Q_EMIT rosterChanged();
+    return true;
 }
 
 void MatchSession::peerGone(const QString& peer, const QString& why)

@@ -19,8 +19,8 @@ void MatchSession::expectThrow(int index, int seat)
 
 bool MatchSession::sendThrow(const Turn& turn)
 {
-    if (m_phase != Phase::Playing || m_turnIndex != static_cast<int>(m_turns.size()) || m_turnSeat != m_seat
-        || turn.record.player != m_seat)
+    if (m_phase != Phase::Playing || m_turnIndex != static_cast<int>(m_turns.size()) || !owns(m_turnSeat)
+        || turn.record.player != m_turnSeat)
         return false;
     Message m = make(MessageType::Throw);
     m.index = m_turnIndex;
@@ -70,10 +70,11 @@ void MatchSession::deliver()
             return;
         const Waiting w = std::move(it->second);
         m_waiting.erase(it);
-        if (w.seat != m_turnSeat) {
-            refuse(m_gate.peerOf(w.seat), QStringLiteral("a throw by seat ") + QString::number(w.seat)
-                                              + QStringLiteral(" when it is seat ") + QString::number(m_turnSeat)
-                                              + QStringLiteral("'s turn"));
+        // A connection throws only for the seats it owns (the host for several), and only at their turn.
+        if (w.seat != speakerOf(m_turnSeat) || w.turn.record.player != m_turnSeat) {
+            refuse(m_gate.peerOf(w.seat), QStringLiteral("a throw by seat ") + QString::number(w.seat) + QStringLiteral(" for seat ")
+                                              + QString::number(w.turn.record.player) + QStringLiteral(" when it is seat ")
+                                              + QString::number(m_turnSeat) + QStringLiteral("'s turn"));
             continue;
         }
         const int index = m_turnIndex;
@@ -99,7 +100,7 @@ void MatchSession::onCatchUp(const Message& m)
     const int count = static_cast<int>(m_catchUp.size());
     for (Turn& t : m_catchUp) {
         const int index = static_cast<int>(m_turns.size()) + static_cast<int>(&t - m_catchUp.data());
-        m_waiting[index] = {t.record.player, std::move(t)};
+        m_waiting[index] = {speakerOf(t.record.player), std::move(t)};
     }
     m_catchUp.clear();
     m_rejoinSeat = kNoSeat;

@@ -129,7 +129,6 @@ TEST(NetMessages, RefusesWhatIsMalformedOversizedMistypedOrOutOfRange)
          [&](QJsonObject& o) { setIn("settings", "gameType", 1)(o); rosterSeat(1, 2)(o); }, "roster.seat: a whole number 0 .. 1"},
         {"weapon out of range", MessageType::Throw, set("weapon", 4), "weapon: a whole number 0 .. 3"},
         {"player out of range", MessageType::Throw, set("player", 5), "player: a whole number 0 .. 3"},
-        {"a forged player", MessageType::Throw, set("player", 2), "player: not the sender's seat"},
         {"four digits", MessageType::Throw, set("angle", QStringLiteral("1234")), "angle: 1 .. 3 characters"},
         {"no digits", MessageType::Throw, set("velocity", QString()), "velocity: 1 .. 3 characters"},
         {"a sign", MessageType::Throw, set("velocity", QStringLiteral("-5")), "velocity: characters that are not allowed"},

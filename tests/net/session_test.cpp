@@ -132,7 +132,7 @@ TEST_F(SessionTest, RefusesForgedOutOfTurnAndOutOfOrderMessagesAndKeepsPlaying)
     badSteps.index = 1;
     badSteps.turn.record.steps.assign(6, {model::StepKind::Flight});
     const Case cases[] = {
-        {"a throw when it is the host's turn", outOfTurn, "a throw by seat 3 when it is seat 0's turn"},
+        {"a throw when it is the host's turn", outOfTurn, "a throw by seat 3 for seat 3 when it is seat 0's turn"},
         {"a throw for another seat", forged, "a forged seat: seat 2 is"}, // "not this connection's", or "ours"
         {"a number skipped", skipped, "out of order: number 9 after 2 from seat 3"},
         {"a flight no machine could fly", badSteps, "steps: 5 flight steps without a collision test"},
@@ -193,21 +193,107 @@ TEST_F(SessionTest, ASeatSilentForThreeHeartbeatsIsDroppedAndComesBackWithTheThr
     nettest::playScript(sessions(), heards(), 4, nettest::kTwoVersusTwo, 5);
 }
 
-TEST_F(SessionTest, ASeatNotBackWithinTheMinuteEndsTheMatchForEveryone)
+TEST_F(SessionTest, ASeatNotBackWithinTheMinuteIsTakenOverByTheHost)
 {
     seatFour();
+    std::vector<int> taken[4];
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(&at(i), &MatchSession::takenOver, &at(i), [&taken, i](int seat) { taken[i].push_back(seat); });
     vanish(2);
     advance(net::kDropAfterMs + net::kLivenessCheckMs);
     EXPECT_EQ(heard(0).dropped, std::vector<int>{2});
     advance(net::kRejoinWindowMs);
+    EXPECT_TRUE(taken[0].empty()) << "the minute is not over";
     advance(net::kLivenessCheckMs);
+    for (int i : {0, 1, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(taken[i], std::vector<int>{2});
+        EXPECT_TRUE(heard(i).ended.isEmpty());
+        EXPECT_EQ(at(i).speakerOf(2), net::kHostSeat);
+    }
+    EXPECT_TRUE(at(0).owns(2));
+    EXPECT_FALSE(at(0).takeOver(2)) << "taken once";
+
+    // The host throws for Cleo's seat now, and the others take it.
     for (int i : {0, 1, 3})
-        EXPECT_EQ(heard(i).ended.toStdString(), "Cleo did not come back within 60 s") << i;
+        at(i).expectThrow(0, 2);
+    ASSERT_TRUE(at(0).sendThrow(nettest::sampleTurn(2)));
+    EXPECT_TRUE(waitFor([&] { return heard(1).throws.size() == 1 && heard(3).throws.size() == 1; }));
+    EXPECT_TRUE(heard(1).refused.isEmpty()) << heard(1).refused.join(QLatin1Char(';')).toStdString();
+
     // A rejoin now finds nobody waiting.
     MatchSession& late = add(QStringLiteral("cleo-late"));
     late.rejoin(nettest::sampleCode(), kPlayers[2], 2, {});
-    advance(net::kWelcomeWaitMs);
-    EXPECT_EQ(heard(4).ended.toStdString(), "The host did not answer within 10 s");
+    ASSERT_TRUE(waitFor([&] { return !heard(4).ended.isEmpty(); }));
+    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: Seat 2 is not waiting for that player");
+}
+
+TEST_F(SessionTest, TheHostsConnectionThrowsForEverySeatPlayedAtItsComputerAndNoOtherDoes)
+{
+    // Anna and Cleo play at the host's computer; Ben and Dan join and take seats 1 and 3.
+    add(QStringLiteral("anna")).host(nettest::sampleCode(), {{0, kPlayers[0]}, {2, kPlayers[2]}}, nettest::twoVersusTwo(), 7);
+    add(QStringLiteral("ben")).join(nettest::sampleCode(), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return at(1).phase() == MatchSession::Phase::Lobby; }));
+    Puppet dan(m_hub, QStringLiteral("dan"));
+    dan.say(dan.hello());
+    ASSERT_TRUE(waitFor([&] { return at(0).roster().size() == 4 && at(1).roster().size() == 4; }));
+    EXPECT_EQ(at(1).seat(), 1);
+    EXPECT_EQ(at(0).roster()[3].peer, QStringLiteral("dan"));
+    EXPECT_EQ(at(1).speakerOf(2), net::kHostSeat);
+    EXPECT_EQ(at(1).speakerOf(3), 3);
+    ASSERT_TRUE(at(0).start());
+    settle();
+
+    // Throws 1 and 2 are Anna's and Cleo's; both go out from the host.
+    for (int k = 0; k < 2; ++k) {
+        const int seat = nettest::kTwoVersusTwo[static_cast<std::size_t>(k)];
+        at(0).expectThrow(k, seat);
+        at(1).expectThrow(k, seat);
+        ASSERT_TRUE(at(0).sendThrow(nettest::sampleTurn(seat, 0x100u + static_cast<std::uint64_t>(k)))) << k;
+        ASSERT_TRUE(waitFor([&] { return heard(1).throws.size() == static_cast<std::size_t>(k) + 1; }));
+        EXPECT_EQ(heard(1).throws.back().second.record.player, seat);
+    }
+    EXPECT_FALSE(at(1).sendThrow(nettest::sampleTurn(2))) << "Ben's connection has no seat 2";
+
+    // Throw 3 is Ben's: Dan's connection throwing for him is refused by everyone; Ben's own goes.
+    at(0).expectThrow(2, 1);
+    at(1).expectThrow(2, 1);
+    Message forged = dan.next(MessageType::Throw, 3);
+    forged.index = 2;
+    forged.turn = nettest::sampleTurn(1);
+    dan.say(forged);
+    settle();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(heard(i).refused.size(), 1);
+        EXPECT_NE(heard(i).refused[0].indexOf(QLatin1String("a throw by seat 3 for seat 1 when it is seat 1's turn")), -1)
+            << heard(i).refused[0].toStdString();
+    }
+    ASSERT_TRUE(at(1).sendThrow(nettest::sampleTurn(1, 0x555)));
+    ASSERT_TRUE(waitFor([&] { return heard(0).throws.size() == 1; }));
+    EXPECT_EQ(heard(0).throws[0].first, 2);
+    EXPECT_EQ(at(0).turns(), at(1).turns());
+}
+
+TEST_F(SessionTest, APlayerWhoseProgramRestartedGetsItsSeatBackByNameWithEveryThrow)
+{
+    seatFour();
+    const std::vector<net::Turn> first = nettest::playScript(sessions(), heards(), 3, nettest::kTwoVersusTwo);
+    vanish(1);
+    advance(net::kDropAfterMs + net::kLivenessCheckMs);
+    ASSERT_EQ(heard(0).dropped, std::vector<int>{1});
+    MatchSession& again = add(QStringLiteral("ben-again"));
+    again.join(nettest::sampleCode(), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return heard(4).caughtUp >= 0; }));
+    EXPECT_EQ(again.seat(), 1);
+    EXPECT_TRUE(heard(4).started);
+    EXPECT_EQ(heard(4).caughtUp, 3);
+    for (int k = 0; k < 3; ++k) {
+        again.expectThrow(k, nettest::kTwoVersusTwo[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE(again.throwWaiting(k + 1) || k == 2) << k;
+    }
+    EXPECT_EQ(again.turns(), first) << "Ben's own throw 3 comes back too";
+    EXPECT_TRUE(heard(4).refused.isEmpty()) << heard(4).refused.join(QLatin1Char(';')).toStdString();
 }
 
 TEST_F(SessionTest, AHostThatFallsSilentOrACarrierThatFailsEndsTheSessionWithItsReason)
