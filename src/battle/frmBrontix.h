@@ -198,6 +198,9 @@ public:
     bool blnFlightOver = false;      // Afterthrow has ended the current throw's flight
     std::int16_t intPlaybackSpeed = 1; // a recorded match plays back at 1, 2, 4 or 8 times the pace
     bool blnPlaybackPaused = false;
+    // The turn is played on another computer (network play): this computer's people and computer
+    // players cannot throw, choose a type or press keys for it; only its fed record plays it.
+    bool blnRemoteTurn = false;
 
     // ---- Handlers and routines.
     void Form_Load() override;
@@ -268,6 +271,9 @@ public:
     // Driving a match from a record instead of from the timers and the players. The next battle to
     // load takes the record's seed and ignores the players' throws, type buttons and keys.
     static void driveNextMatch(model::MatchRecord record);
+    // Network play: the next battle to load records its match with this seed instead of the clock's
+    // (every computer of the match builds the same rounds), played by its players as usual.
+    static void playNextMatchWithSeed(std::uint64_t seed);
     // The steps come from a record now: a driven match, or a remote player's turn being fed.
     bool isDriven() const { return m_tape.driving() || m_tape.feeding(); }
     // A remote player's turn in a match played here (network play): the steps he took before
@@ -286,6 +292,10 @@ public:
     // battle's pauses run there on their own). Checks each step before it runs and each throw's
     // fingerprint after it.
     Drive driveStep();
+    // The last driveStep ran a flight step or made a throw (a pacer waits a flight interval after it).
+    bool lastDriveFlew() const { return m_lastDrivenFlight; }
+    // A step runs now with the battle waiting inside it (an impact's animation): a driver waits too.
+    bool inStepPause() const { return m_tape.inPause(); }
     const QString& driveFault() const { return m_driveFault; }
     // Playback in the window (frmBrontix_playback.cpp): a driven battle paces its record itself and
     // takes the viewer's keys (Space, 1, 2, 4, 8, N or Right, Escape) instead of the players'.

@@ -19,6 +19,13 @@ std::optional<model::MatchRecord>& nextDrive()
     return record;
 }
 
+// The seed a network match's next battle plays with, the same on every computer of the match.
+std::optional<std::uint64_t>& nextSeed()
+{
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+
 QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
 
 
@@ -34,6 +41,7 @@ std::vector<frmBrontix::Listeners>& frmBrontix::listenerSets()
 }
 
 void frmBrontix::driveNextMatch(model::MatchRecord record) { nextDrive() = std::move(record); }
+void frmBrontix::playNextMatchWithSeed(std::uint64_t seed) { nextSeed() = seed; }
 
 void frmBrontix::startTape()
 {
@@ -44,7 +52,8 @@ void frmBrontix::startTape()
         m_tape.startDriving(std::move(*drive));
         drive.reset();
     } else {
-        const std::uint64_t seed = platform::clockSeed();
+        const std::uint64_t seed = nextSeed().value_or(platform::clockSeed());
+        nextSeed().reset();
         platform::seedRandom(seed);
         m_tape.startRecording(seed, dblWind);
     }
@@ -145,7 +154,8 @@ bool frmBrontix::Throw(const model::Throw& command)
     closeThrowIfOver(); // a flight ended by a direct call of its handlers
     const int type = model::indexOf(command.weapon);
     const bool ready = !tmrMain.isEnabled() && !tmrCollision.isEnabled() && !m_tape.throwOpen() && !blnMatchOver;
-    if (!ready || !offers(type) || !model::isTypedNumber(command.angle) || !model::isTypedNumber(command.velocity))
+    // A remote player's turn takes only the throw fed from his record.
+    if (!ready || (blnRemoteTurn && !m_tape.feeding()) || !offers(type) || !model::isTypedNumber(command.angle) || !model::isTypedNumber(command.velocity))
         return false;
     if (command.weapon != intWeapon)
         selectWeapon(type);

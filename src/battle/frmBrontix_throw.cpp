@@ -116,7 +116,7 @@ void frmBrontix::txtVel_Change() { txtAngle_Change(); }
 
 void frmBrontix::picSelect_Click(int Index)
 {
-    if (!model::isWeaponIndex(Index) || isDriven())
+    if (!model::isWeaponIndex(Index) || isDriven() || blnRemoteTurn)
         return;
     takeStep({model::StepKind::Weapon, static_cast<std::int16_t>(Index)});
 }
@@ -132,7 +132,7 @@ void frmBrontix::selectWeapon(int index)
 
 void frmBrontix::cmdThrow_Click()
 {
-    if (isDriven())
+    if (isDriven() || blnRemoteTurn)
         return;
     const model::Throw command{intWeapon, txtAngle->text(), txtVel->text()};
     if (m_tape.inPause()) {

@@ -34,10 +34,12 @@ constexpr ArrowMove kArrows[] = {{platform::vk::Left, -kFlyStep, 0},
 
 void frmBrontix::tmrTrap_Timer()
 {
-    if (isDriven()) {
+    if (m_tape.driving()) {
         playbackKeys(); // a match driven from its record takes no keys from the players
         return;
     }
+    if (m_tape.feeding())
+        return; // a remote turn runs from its record: no key here may freeze or steer it
     if (pressed(platform::vk::Escape)) {
         // Only a running flight is frozen; Resume restarts the flight timers only then. A second
         // Escape under an open pause dialog finds the flight already frozen: it keeps the flag, or
@@ -53,6 +55,9 @@ void frmBrontix::tmrTrap_Timer()
         if (dialogs().showPause)
             dialogs().showPause(this);
     }
+
+    if (blnRemoteTurn)
+        return; // the turn is played on another computer: this one's keys are no steps of it
 
     // The arrows are read one after the other and only as far as the first one pressed.
     for (std::size_t i = 0; i < std::size(kArrows); ++i) {

@@ -68,20 +68,22 @@ void watchPause()
         s.hands.resume();
 }
 
+void seat(int player, int level)
+{
+    auto& seat = seats().computers[static_cast<std::size_t>(player)];
+    seat.reset();
+    if (level >= 1 && level <= kLevels) {
+        // Its own stream, never the match's: what it draws must not shift the match.
+        const std::uint64_t seed = platform::clockSeed() ^ (kSeatSalt * static_cast<std::uint64_t>(player + 1));
+        seat = std::make_unique<ComputerPlayer>(static_cast<Level>(level - 1), seed);
+    }
+}
+
 void startMatch(const frmBrontix& b)
 {
-    Seats& s = seats();
     const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
-    for (int i = 0; i < model::kMaxPlayers; ++i) {
-        const int level = i < n ? modMain::intPlayerLevel[static_cast<std::size_t>(i)] : 0;
-        auto& seat = s.computers[static_cast<std::size_t>(i)];
-        seat.reset();
-        if (level >= 1 && level <= kLevels) {
-            // Its own stream, never the match's: what it draws must not shift the match.
-            const std::uint64_t seed = platform::clockSeed() ^ (kSeatSalt * static_cast<std::uint64_t>(i + 1));
-            seat = std::make_unique<ComputerPlayer>(static_cast<Level>(level - 1), seed);
-        }
-    }
+    for (int i = 0; i < model::kMaxPlayers; ++i)
+        seat(i, i < n ? modMain::intPlayerLevel[static_cast<std::size_t>(i)] : 0);
     (void)b;
 }
 
@@ -89,10 +91,11 @@ void startTurn(frmBrontix& b)
 {
     Seats& s = seats();
     const auto p = static_cast<std::size_t>(b.intPlayer);
-    ComputerPlayer* computer = p < s.computers.size() ? s.computers[p].get() : nullptr;
+    // Another computer's turn: nothing here types for it, and its boxes show what it sends.
+    ComputerPlayer* computer = p < s.computers.size() && !b.blnRemoteTurn ? s.computers[p].get() : nullptr;
     // A person cannot type into a computer's boxes; they show what it types.
-    b.txtAngle->setReadOnly(computer != nullptr);
-    b.txtVel->setReadOnly(computer != nullptr);
+    b.txtAngle->setReadOnly(computer != nullptr || b.blnRemoteTurn);
+    b.txtVel->setReadOnly(computer != nullptr || b.blnRemoteTurn);
     if (!computer) {
         s.hands.cancel();
         return;
@@ -128,6 +131,18 @@ void seatComputers()
     heard.matchEnded = [](const frmBrontix&) { endMatch(); };
     heard.closing = [](const frmBrontix&) { endMatch(); };
     frmBrontix::addListeners(std::move(heard));
+}
+
+void seatComputerNow(frmBrontix& battle, int player, int level)
+{
+    if (player < 0 || player >= model::kMaxPlayers)
+        return;
+    modMain::intPlayerLevel[static_cast<std::size_t>(player)] = static_cast<std::int16_t>(level);
+    seat(player, level);
+    const bool waiting = !battle.isDriven() && !battle.tmrMain.isEnabled() && !battle.tmrCollision.isEnabled()
+                         && !battle.blnMatchOver;
+    if (battle.intPlayer == player && waiting && !computerTurnUnderWay())
+        startTurn(battle);
 }
 
 bool computerTurnUnderWay()

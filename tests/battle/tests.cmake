@@ -14,6 +14,7 @@ brontix2_add_tests(brontix2_battle_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/impacts_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/state_hash_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/step_tape_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/remote_turn_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/match_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/computer_turn_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/turns_test.cpp
