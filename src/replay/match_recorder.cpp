@@ -24,20 +24,26 @@ Recording& recording()
     return r;
 }
 
-Header headerOf(const frmBrontix& b)
+} // namespace
+
+QString recordingFolder() { return recording().folder.isEmpty() ? defaultFolder() : recording().folder; }
+
+Header battleHeader(const frmBrontix& b)
 {
     std::vector<PlayerEntry> players;
     const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        players.push_back({modMain::strPlayerName[k], modMain::strPlayerCharacter[k], modMain::intPlayerLevel[k]});
+        // A player at another computer of a network game is a person there.
+        const int level = modMain::intPlayerLevel[k] == modMain::kRemotePlayer ? 0 : modMain::intPlayerLevel[k];
+        players.push_back({modMain::strPlayerName[k], modMain::strPlayerCharacter[k], level});
     }
     Header h = makeHeader(b.matchRecord().seed, modMain::CurrentSettings(), std::move(players));
     h.startWind = b.matchRecord().startWind;
     return h;
 }
 
-Result resultOf(const frmBrontix& b)
+Result battleResult(const frmBrontix& b)
 {
     Result r;
     r.complete = b.blnMatchOver;
@@ -50,10 +56,12 @@ Result resultOf(const frmBrontix& b)
     return r;
 }
 
+namespace {
+
 void finishMatch(const frmBrontix& b)
 {
     if (const std::unique_ptr<ReplayWriter> writer = std::move(recording().writer))
-        writer->finish(resultOf(b), b.matchRecord());
+        writer->finish(battleResult(b), b.matchRecord());
 }
 
 } // namespace
@@ -71,7 +79,7 @@ void recordEveryMatch(const QString& folder)
         Recording& now = recording();
         if (!now.listening)
             return;
-        now.writer = std::make_unique<ReplayWriter>(headerOf(b), now.folder);
+        now.writer = std::make_unique<ReplayWriter>(battleHeader(b), now.folder);
     };
     heard.throwEnded = [](const frmBrontix& b, const model::ThrowRecord&, bool roundEnded) {
         if (ReplayWriter* w = recording().writer.get()) {

@@ -6,11 +6,19 @@
 
 #include <QString>
 
+class frmBrontix;
+
 namespace replay {
 
 // From now on each match played by its players is written to a new replay in folder (the newest
 // kKeptReplays are kept). A folder that cannot be written costs only the replays.
 void recordEveryMatch(const QString& folder = defaultFolder());
+// The folder the replays go to (the one recordEveryMatch was given, or the default).
+QString recordingFolder();
+// A replay's header and result for the match in the battle window as it stands: its seed, the
+// settings and players (modMain), the rounds, points and frags so far.
+Header battleHeader(const frmBrontix& b);
+Result battleResult(const frmBrontix& b);
 // Stops recording (tests); a match being recorded ends its file as left.
 void stopRecording();
 

@@ -209,6 +209,28 @@ TEST_F(ReplayPlayedTest, EveryMatchIsRecordedAndItsFilePlaysBackWithoutTheComput
     EXPECT_EQ(frmBrontix::current(), nullptr);
 }
 
+// A network match's player at another computer is a person there: the replay holds him as one.
+TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
+{
+    QTemporaryDir dir;
+    replay::recordEveryMatch(dir.path());
+    battletest::BattleSetup setup;
+    setup.levels = {0, modMain::kRemotePlayer, 0, 0};
+    ASSERT_NE(startBattle(setup), nullptr);
+    ASSERT_TRUE(throwAndWait(45, 50));
+    testsupport::resetProgram();
+    replay::stopRecording();
+
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+    const replay::Replay& r = std::get<replay::Replay>(read);
+    ASSERT_EQ(r.header.players.size(), 2u);
+    EXPECT_EQ(r.header.players[1].computerLevel, 0);
+    EXPECT_EQ(r.record.throws.size(), 1u);
+}
+
 // Matches one after another in one program, each to its summary: every file reads back whole.
 TEST_F(ReplayPlayedTest, MatchesInARowEachLeaveAWholeReplay)
 {
