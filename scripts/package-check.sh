@@ -67,6 +67,8 @@ if grep -q '^BRONTIX_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
 fi
 depends=$(dpkg-deb --field "$deb" Depends)
 grep -q 'libc6 (>=' <<<"$depends" || { echo "the linked libraries were not looked up"; exit 1; }
+# Network play links the broker's client library.
+grep -qE '(^|, )libmosquitto1( |,|$)' <<<"$depends" || { echo "the package does not depend on libmosquitto1"; exit 1; }
 # The libraries the program opens by name are no linker's business: the package must list the
 # package of each one itself.
 repo=$(realpath "$(dirname "$0")/..")

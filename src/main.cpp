@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/keyboard.h"
 #include "platform/probe.h"
+#include "online/match_link.h"
 #include "platform/system.h"
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     platform::randomize();
     frmEndgame::serveBattles();
     players::seatComputers();
+    online::MatchLink::serveBattles();
     replay::recordEveryMatch();
 
     // brontix2 FILE plays a replay in the battle window; leaving it ends the program.

@@ -51,6 +51,13 @@ qint64 MatchSession::silentFor(int seat) const
     return m_clock() - m_heardAt[static_cast<std::size_t>(seat)];
 }
 
+qint64 MatchSession::keptFor(int seat) const
+{
+    if (seat < 0 || seat >= kMaxSeats || m_droppedAt[static_cast<std::size_t>(seat)] < 0)
+        return 0;
+    return std::max<qint64>(0, kRejoinWindowMs - (m_clock() - m_droppedAt[static_cast<std::size_t>(seat)]));
+}
+
 void MatchSession::begin(const InviteCode& code, const Player& me)
 {
     m_match = code.matchId();

@@ -96,6 +96,8 @@ public:
     bool owns(int seat) const { return seat != kNoSeat && speakerOf(seat) == m_seat; }
     // Throw number index is here already, waiting for the battle to reach it (a catch-up's).
     bool throwWaiting(int index) const { return m_waiting.count(index) != 0; }
+    // Seated in a match under way, the throws so far not all here yet (caughtUp follows).
+    bool catchingUp() const { return m_rejoinSeat != kNoSeat && m_phase == Phase::Playing; }
     QString matchId() const { return m_match; }
     std::uint64_t seed() const { return m_seed; }
     const modMain::MatchSettings& settings() const { return m_settings; }
@@ -108,6 +110,8 @@ public:
     Carrier& carrier() { return *m_carrier; }
     // Milliseconds since the seat was last heard from (0 for our own seat).
     qint64 silentFor(int seat) const;
+    // Milliseconds a dropped seat is still kept for its player (0 for a seat that is not waiting).
+    qint64 keptFor(int seat) const;
 
 Q_SIGNALS:
     void joined(int seat);

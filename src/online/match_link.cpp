@@ -1,0 +1,243 @@
+// The network battle's glue: the battle's listeners on one side, the match session's signals on the
+// other. Our seats' throws go out as they end; a remote seat's throw is fed to the battle and driven
+// a step at a time from a timer, a flight step per flight interval, so that everyone sees it fly.
+#include "online/match_link.h"
+
+#include "battle/frmBrontix.h"
+#include "net/turns.h"
+#include "online/frmDropout.h"
+#include "shared/modMain.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace online {
+
+namespace {
+
+constexpr int kCatchUpStepMs = 1;        // throws of a catch-up are driven as fast as the battle goes
+constexpr int kStepsPerTick = 100'000;   // bound of the steps one tick runs (a throw takes far fewer)
+
+bool hasCharacter(const QString& character)
+{
+    return QFileInfo::exists(modMain::MediaPath(QStringLiteral("characters/") + character + QStringLiteral(".bmp")));
+}
+
+} // namespace
+
+MatchLink*& MatchLink::slot()
+{
+    static MatchLink* link = nullptr;
+    return link;
+}
+
+MatchLink* MatchLink::current() { return slot(); }
+
+QString MatchLink::seatName(int seat) const
+{
+    for (const net::SeatEntry& e : m_session->roster())
+        if (e.seat == seat && !e.name.isEmpty())
+            return e.name;
+    return QStringLiteral("Player ") + QString::number(seat + 1);
+}
+
+void MatchLink::serveBattles()
+{
+    static bool served = false;
+    if (served)
+        return;
+    served = true;
+    // The listeners hand over the window the battle tells of (current() is that window).
+    frmBrontix::Listeners heard;
+    heard.matchStarted = [](const frmBrontix&) {
+        if (MatchLink* l = current(); l && frmBrontix::current())
+            l->matchStarted(*frmBrontix::current());
+    };
+    heard.throwEnded = [](const frmBrontix&, const model::ThrowRecord& record, bool) {
+        if (MatchLink* l = current(); l && frmBrontix::current())
+            l->throwEnded(*frmBrontix::current(), record);
+    };
+    heard.matchEnded = [](const frmBrontix&) {
+        if (MatchLink* l = current())
+            l->matchEnded();
+    };
+    heard.turnReady = [](frmBrontix& b) {
+        if (MatchLink* l = current())
+            l->turnReady(b);
+    };
+    heard.closing = [](const frmBrontix&) {
+        if (MatchLink* l = current())
+            l->battleClosing();
+    };
+    frmBrontix::addListeners(std::move(heard));
+}
+
+void MatchLink::begin(std::unique_ptr<net::MatchSession> session, int ownLevel)
+{
+    serveBattles();
+    if (MatchLink* old = std::exchange(slot(), nullptr))
+        old->deleteLater();
+    auto* link = new MatchLink(std::move(session));
+    slot() = link;
+    link->open(ownLevel);
+}
+
+MatchLink::MatchLink(std::unique_ptr<net::MatchSession> session) : m_session(std::move(session))
+{
+    m_session->setParent(nullptr);
+    m_pace.setHandler([this] { paceDrive(); });
+    net::MatchSession* s = m_session.get();
+    connect(s, &net::MatchSession::throwArrived, this, &MatchLink::throwArrived);
+    connect(s, &net::MatchSession::caughtUp, this, [this](int throws) {
+        m_caughtUpTo = static_cast<int>(m_session->turns().size()) + throws;
+        if (std::exchange(m_openWhenCaughtUp, false))
+            openBattle();
+    });
+    connect(s, &net::MatchSession::seatDropped, this, [this](int seat, const QString&) { seatDropped(seat); });
+    connect(s, &net::MatchSession::seatBack, this, &MatchLink::seatSettled);
+    connect(s, &net::MatchSession::takenOver, this, &MatchLink::takenOver);
+    connect(s, &net::MatchSession::desynced, this, &MatchLink::desynced);
+    connect(s, &net::MatchSession::ended, this, &MatchLink::ended);
+}
+
+MatchLink::~MatchLink()
+{
+    for (QPointer<frmDropout>& w : m_dropouts)
+        if (w)
+            w->unload();
+    if (slot() == this)
+        slot() = nullptr;
+}
+
+void MatchLink::open(int ownLevel)
+{
+    const net::MatchSession& s = *m_session;
+    modMain::ApplySettings(s.settings());
+    for (const net::SeatEntry& e : s.roster()) {
+        const auto k = static_cast<std::size_t>(e.seat);
+        modMain::strPlayerName[k] = e.name;
+        modMain::strPlayerCharacter[k] = e.character;
+    }
+    // The host's seats are as its player screen left them; a joiner plays only its own.
+    if (!s.isHost())
+        for (int k = 0; k < s.seats(); ++k)
+            modMain::intPlayerLevel[static_cast<std::size_t>(k)] =
+                static_cast<std::int16_t>(k == s.seat() ? ownLevel : modMain::kRemotePlayer);
+    for (const net::SeatEntry& e : s.roster()) {
+        if (!hasCharacter(e.character)) {
+            stop(QStringLiteral("This computer does not have ") + e.name + QStringLiteral("'s character, ") + e.character
+                     + QStringLiteral(": the match cannot be played here."),
+                 false);
+            return;
+        }
+    }
+    // A seat back in a match under way first needs every throw so far: its battle replays them.
+    if (s.catchingUp())
+        m_openWhenCaughtUp = true;
+    else
+        openBattle();
+}
+
+void MatchLink::openBattle()
+{
+    frmBrontix::playNextMatchWithSeed(m_session->seed());
+    if (frmBrontix* b = frmBrontix::get())
+        b->show();
+}
+
+void MatchLink::markTurn(frmBrontix& b)
+{
+    // A rejoiner's own earlier throws come with the catch-up: they are driven like any remote one.
+    const int index = static_cast<int>(b.matchRecord().throws.size());
+    b.blnRemoteTurn = !m_session->owns(b.intPlayer) || m_session->throwWaiting(index) || index < m_caughtUpTo;
+}
+
+void MatchLink::matchStarted(frmBrontix& b)
+{
+    m_flightEnds.clear();
+    markTurn(b);
+}
+
+void MatchLink::turnReady(frmBrontix& b)
+{
+    if (m_finishing)
+        return;
+    markTurn(b);
+    if (b.blnRemoteTurn) {
+        b.txtAngle->setReadOnly(true);
+        b.txtVel->setReadOnly(true);
+    }
+    m_session->expectThrow(static_cast<int>(b.matchRecord().throws.size()), b.intPlayer); // may feed it at once
+    if (!m_pendingEnd.isEmpty() && !m_fed)
+        stop(QStringLiteral("The match stopped: ") + m_pendingEnd + QLatin1Char('.'), false); // no more throws come
+}
+
+void MatchLink::matchEnded()
+{
+    m_matchOver = true;
+    if (!m_pendingEnd.isEmpty())
+        finishLater(); // the session ended while its last throw played here: the match is whole
+}
+
+void MatchLink::throwEnded(frmBrontix& b, const model::ThrowRecord& record)
+{
+    if (m_finishing)
+        return;
+    const int index = static_cast<int>(b.matchRecord().throws.size()) - 1;
+    m_flightEnds.push_back(record.steps.size());
+    if (m_fed && index == m_fedIndex) {
+        if (record.hash != m_fed->record.hash) {
+            outOfStep(index, QStringLiteral("the state after it differs"));
+            return;
+        }
+        m_fed.reset();
+        m_fedIndex = -1;
+    } else if (m_session->owns(record.player)) {
+        // Our throw, with what its player did since the last flight ended.
+        const std::vector<net::Turn> turns = net::splitRecord(b.matchRecord(), m_flightEnds);
+        m_session->sendThrow(turns.back());
+    }
+    markTurn(b);
+}
+
+void MatchLink::throwArrived(int index, const net::Turn& turn)
+{
+    frmBrontix* b = frmBrontix::current();
+    if (!b || m_finishing)
+        return;
+    b->blnRemoteTurn = true;
+    if (!b->driveRemoteTurn(turn.before, turn.record)) {
+        outOfStep(index, QStringLiteral("it came while another throw was under way"));
+        return;
+    }
+    m_fed = turn;
+    m_fedIndex = index;
+    m_pace.setInterval(index < m_caughtUpTo ? kCatchUpStepMs : b->tmrMain.interval());
+    m_pace.setEnabled(true);
+}
+
+void MatchLink::paceDrive()
+{
+    frmBrontix* b = frmBrontix::current();
+    if (!b || m_finishing || !b->isDriven()) {
+        m_pace.setEnabled(false);
+        return;
+    }
+    if (b->inStepPause())
+        return; // an impact's animation is playing: its own steps run inside it
+    const bool paced = m_fedIndex >= m_caughtUpTo;
+    const int index = m_fedIndex;
+    for (int n = 0; n < kStepsPerTick; ++n) {
+        const frmBrontix::Drive d = b->driveStep();
+        if (d == frmBrontix::Drive::Failed) {
+            outOfStep(index, b->driveFault());
+            return;
+        }
+        if (d == frmBrontix::Drive::Finished || d == frmBrontix::Drive::ThrowEnded || m_finishing)
+            return; // the next tick goes on with a turn fed meanwhile, or finds nothing and stops
+        if (paced && b->lastDriveFlew())
+            return;
+    }
+}
+
+} // namespace online

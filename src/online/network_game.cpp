@@ -1,0 +1,184 @@
+// The lobby of a network game over its match session: the host seats the players of its own
+// computer and admits joiners to the rest, the joiner asks for a seat; the start hands the session to
+// the battle's link.
+#include "online/network_game.h"
+
+#include "net/lan_carrier.h"
+#include "net/lan_discovery.h"
+#include "net/mqtt_carrier.h"
+#include "online/match_link.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QTimer>
+#include <map>
+
+namespace online {
+
+namespace {
+
+quint16 portOf(const Place& place, quint16 usual) { return place.port == 0 ? usual : place.port; }
+
+} // namespace
+
+QString brokerCaFile() { return qEnvironmentVariable("BRONTIX2_BROKER_CA"); }
+
+NetworkGame::NetworkGame(std::unique_ptr<net::Carrier> carrier, std::optional<net::InviteCode> code, Route route,
+                         const QString& why)
+    : m_code(std::move(code)), m_route(route)
+{
+    if (!carrier || !m_code) {
+        QTimer::singleShot(0, this, [this, why] { Q_EMIT ended(why); });
+        return;
+    }
+    m_session = std::make_unique<net::MatchSession>(std::move(carrier));
+    connect(m_session.get(), &net::MatchSession::rosterChanged, this, [this] {
+        announce();
+        Q_EMIT changed();
+    });
+    connect(m_session.get(), &net::MatchSession::started, this, &NetworkGame::onStarted);
+    connect(m_session.get(), &net::MatchSession::ended, this, &NetworkGame::sessionEnded);
+}
+
+NetworkGame::~NetworkGame()
+{
+    if (m_session)
+        m_session->leave();
+}
+
+bool NetworkGame::isHost() const { return m_host; }
+
+void NetworkGame::host(quint16 lanPort)
+{
+    m_host = true;
+    m_lanPort = lanPort;
+    std::map<int, net::MatchSession::Player> ours;
+    for (int k = 0; k < modMain::intPlayers && k < net::kMaxSeats; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (modMain::intPlayerLevel[i] != modMain::kRemotePlayer)
+            ours[k] = {modMain::strPlayerName[i], modMain::strPlayerCharacter[i]};
+    }
+    m_session->host(*m_code, ours, modMain::CurrentSettings(), platform::clockSeed());
+    if (m_route == Route::Lan && m_session->phase() == net::MatchSession::Phase::Lobby) {
+        m_announcer = std::make_unique<net::LanAnnouncer>();
+        announce();
+    }
+}
+
+void NetworkGame::join(const QString& name, const QString& character) { m_session->join(*m_code, {name, character}); }
+
+void NetworkGame::announce()
+{
+    if (!m_announcer || !m_session)
+        return;
+    net::Offer offer;
+    offer.code = m_code->text();
+    offer.hostName = modMain::strPlayerName[net::kHostSeat];
+    offer.port = m_lanPort;
+    offer.players = static_cast<int>(m_session->roster().size());
+    offer.seats = m_session->seats();
+    offer.started = m_session->phase() == net::MatchSession::Phase::Playing;
+    m_announcer->start(offer);
+}
+
+std::vector<SeatView> NetworkGame::seats() const
+{
+    std::vector<SeatView> out;
+    if (!m_session)
+        return out;
+    const net::MatchSession& s = *m_session;
+    if (s.phase() != net::MatchSession::Phase::Lobby && s.phase() != net::MatchSession::Phase::Playing)
+        return out;
+    for (int k = 0; k < s.seats(); ++k) {
+        SeatView v;
+        v.seat = k;
+        for (const net::SeatEntry& e : s.roster()) {
+            if (e.seat != k)
+                continue;
+            v.name = e.name;
+            v.character = e.character;
+            v.state = s.owns(k) ? SeatView::State::Here : e.connected ? SeatView::State::Joined : SeatView::State::Dropped;
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
+bool NetworkGame::canStart() const
+{
+    if (!m_session || !m_host || m_session->phase() != net::MatchSession::Phase::Lobby)
+        return false;
+    const std::vector<net::SeatEntry>& r = m_session->roster();
+    return static_cast<int>(r.size()) == m_session->seats()
+           && std::all_of(r.begin(), r.end(), [](const net::SeatEntry& e) { return e.connected; });
+}
+
+void NetworkGame::start()
+{
+    if (canStart())
+        m_session->start(); // started follows at once
+}
+
+void NetworkGame::cancel()
+{
+    if (m_session)
+        m_session->leave(); // ended follows
+}
+
+void NetworkGame::onStarted()
+{
+    if (m_announcer)
+        m_announcer->stop();
+    m_session->disconnect(this);
+    std::unique_ptr<net::MatchSession> session = std::move(m_session);
+    Q_EMIT Lobby::started();
+    MatchLink::begin(std::move(session), m_ownLevel);
+}
+
+void NetworkGame::sessionEnded(const QString& why)
+{
+    if (m_announcer)
+        m_announcer->stop();
+    Q_EMIT ended(why);
+}
+
+std::unique_ptr<NetworkGame> hostNetworkGame(const Place& place, std::optional<net::InviteCode> given)
+{
+    const net::InviteCode code = given ? *given : net::InviteCode::generate();
+    std::unique_ptr<net::Carrier> carrier;
+    if (place.route == Route::Lan) {
+        const QHostAddress bind = place.address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(place.address);
+        carrier = std::make_unique<net::LanHost>(bind, portOf(place, net::kLanPort));
+    } else {
+        carrier = net::brokerCarrier(code, place.address, portOf(place, net::kBrokerPort), brokerCaFile());
+    }
+    auto game = std::make_unique<NetworkGame>(std::move(carrier), code, place.route);
+    game->host(portOf(place, net::kLanPort));
+    return game;
+}
+
+std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& code, const QString& name,
+                                             const QString& character)
+{
+    const std::optional<net::InviteCode> parsed = net::InviteCode::parse(code);
+    if (!parsed)
+        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route,
+                                             QStringLiteral("That is no invite code: eight letters and digits, such as K7M2-QX9P"));
+    std::unique_ptr<net::Carrier> carrier;
+    if (place.route == Route::Lan)
+        carrier = std::make_unique<net::LanClient>(place.address, portOf(place, net::kLanPort));
+    else
+        carrier = net::brokerCarrier(*parsed, place.address, portOf(place, net::kBrokerPort), brokerCaFile());
+    auto game = std::make_unique<NetworkGame>(std::move(carrier), parsed, place.route);
+    game->join(name, character);
+    return game;
+}
+
+std::unique_ptr<Lobby> hostGame(const Place& place) { return hostNetworkGame(place); }
+
+std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character)
+{
+    return joinNetworkGame(place, code, name, character);
+}
+
+} // namespace online

@@ -1,0 +1,125 @@
+// The lobby as the windows see it, over the in-memory carrier: the seats the host's computer plays
+// and those that wait for other computers, joiners taking them in order, the start offered only
+// with every seat taken, and the ways a game ends before it starts.
+#include "net_support.h"
+#include "online/network_game.h"
+#include "shared/modMain.h"
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+using online::NetworkGame;
+using online::SeatView;
+using State = online::SeatView::State;
+
+namespace {
+
+class LobbyTest : public testsupport::BrontixTest {
+protected:
+    // A "2 vs 2" host whose computer plays seats 0 and 2 (a person and a computer player).
+    NetworkGame& host()
+    {
+        modMain::MatchSettings settings;
+        settings.intGameType = 2;
+        modMain::ApplySettings(settings);
+        const std::array<std::int16_t, 4> levels{0, modMain::kRemotePlayer, 3, modMain::kRemotePlayer};
+        for (std::size_t k = 0; k < 4; ++k) {
+            modMain::strPlayerName[k] = QStringLiteral("Here") + QString::number(k + 1);
+            modMain::strPlayerCharacter[k] = QStringLiteral("Classic Brontix");
+            modMain::intPlayerLevel[k] = levels[k];
+        }
+        NetworkGame& g = keep(QStringLiteral("host"));
+        g.host();
+        return g;
+    }
+    NetworkGame& join(const QString& name)
+    {
+        NetworkGame& g = keep(name.toLower());
+        g.join(name, QStringLiteral("Robo Brontix"));
+        return g;
+    }
+    NetworkGame& keep(const QString& id)
+    {
+        m_games.push_back(std::make_unique<NetworkGame>(std::make_unique<nettest::HubCarrier>(m_hub, id),
+                                                        nettest::sampleCode(), online::Route::Lan));
+        return *m_games.back();
+    }
+    static std::vector<State> states(const NetworkGame& g)
+    {
+        std::vector<State> out;
+        for (const SeatView& v : g.seats())
+            out.push_back(v.state);
+        return out;
+    }
+    void TearDown() override
+    {
+        m_games.clear(); // before the hub
+        testsupport::BrontixTest::TearDown();
+    }
+
+    nettest::Hub m_hub;
+    std::vector<std::unique_ptr<NetworkGame>> m_games;
+};
+
+} // namespace
+
+TEST_F(LobbyTest, JoinersTakeTheSeatsMarkedForOtherComputersInOrderAndTheStartWaitsForAll)
+{
+    NetworkGame& h = host();
+    EXPECT_TRUE(h.isHost());
+    EXPECT_EQ(h.inviteCode(), nettest::sampleCode().display());
+    EXPECT_EQ(states(h), (std::vector<State>{State::Here, State::Open, State::Here, State::Open}));
+    EXPECT_EQ(h.seats()[2].name, QStringLiteral("Here3"));
+    EXPECT_FALSE(h.canStart());
+
+    NetworkGame& ben = join(QStringLiteral("Ben"));
+    EXPECT_TRUE(ben.seats().empty()) << "no seats before the host's welcome";
+    ASSERT_TRUE(nettest::waitFor([&] { return h.seats()[1].state == State::Joined && ben.seats().size() == 4; }));
+    EXPECT_EQ(h.seats()[1].name, QStringLiteral("Ben"));
+    EXPECT_EQ(states(ben), (std::vector<State>{State::Joined, State::Here, State::Joined, State::Open}))
+        << "the joiner plays its own seat only";
+    EXPECT_FALSE(ben.isHost());
+    EXPECT_FALSE(ben.canStart());
+    EXPECT_FALSE(h.canStart()) << "seat 4 is open";
+
+    NetworkGame& dan = join(QStringLiteral("Dan"));
+    ASSERT_TRUE(nettest::waitFor([&] { return h.canStart() && ben.seats()[3].state == State::Joined; }));
+    EXPECT_EQ(dan.session()->seat(), 3);
+    EXPECT_EQ(dan.seats()[3].name, QStringLiteral("Dan"));
+}
+
+TEST_F(LobbyTest, AGameEndedBeforeItsStartSaysWhyToTheWindows)
+{
+    struct Heard {
+        QString why;
+        bool changed = false;
+    };
+    NetworkGame& h = host();
+    NetworkGame& ben = join(QStringLiteral("Ben"));
+    ASSERT_TRUE(nettest::waitFor([&] { return h.seats()[1].state == State::Joined; }));
+    Heard heard;
+    QObject::connect(&ben, &online::Lobby::ended, [&](const QString& why) { heard.why = why; });
+    QObject::connect(&h, &online::Lobby::changed, [&] { heard.changed = true; });
+
+    // A joiner that leaves frees its seat; the host's leaving ends the game for the others.
+    NetworkGame& dan = join(QStringLiteral("Dan"));
+    ASSERT_TRUE(nettest::waitFor([&] { return h.canStart() && dan.seats().size() == 4; }));
+    dan.cancel();
+    ASSERT_TRUE(nettest::waitFor([&] { return h.seats()[3].state == State::Open; }));
+    EXPECT_TRUE(heard.changed);
+    EXPECT_FALSE(h.canStart());
+    h.cancel();
+    ASSERT_TRUE(nettest::waitFor([&] { return !heard.why.isEmpty(); }));
+    EXPECT_EQ(heard.why.toStdString(), "The host left the match");
+
+    // A code that is none ends at once, from the event loop, with the reason.
+    std::unique_ptr<online::Lobby> typo = online::joinGame({}, QStringLiteral("K7M2-QX9"), QStringLiteral("Eve"),
+                                                           QStringLiteral("Robo Brontix"));
+    ASSERT_NE(typo, nullptr);
+    QString why;
+    QObject::connect(typo.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
+    EXPECT_TRUE(why.isEmpty()) << "not before the window could listen";
+    ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }));
+    EXPECT_NE(why.indexOf(QLatin1String("no invite code")), -1) << why.toStdString();
+    EXPECT_TRUE(typo->seats().empty());
+}
