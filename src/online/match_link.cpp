@@ -140,6 +140,9 @@ void MatchLink::open(int ownLevel)
 
 void MatchLink::openBattle()
 {
+    // A still match begins in the wind the last one here ended in, which differs from computer to
+    // computer: every one starts from the program's first instead.
+    modMain::dblWindKept = 0;
     frmBrontix::playNextMatchWithSeed(m_session->seed());
     if (frmBrontix* b = frmBrontix::get())
         b->show();

@@ -133,6 +133,18 @@ TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
     EXPECT_EQ(j.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
 }
 
+TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayedBefore)
+{
+    // Without wind extremity a match keeps the wind the last one ended in, and that differs here.
+    const quint16 port = 47238;
+    Peer& h = host(QStringLiteral("lan"), port, kCodes[0],
+                   {QStringLiteral("--frags"), QStringLiteral("2"), QStringLiteral("--wind"), QStringLiteral("0"),
+                    QStringLiteral("--kept-wind"), QStringLiteral("0.3")});
+    ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
+    Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--kept-wind"), QStringLiteral("0.05")});
+    expectSameEnd({&h, &j});
+}
+
 TEST_F(NetworkMatchTest, AHostLeavingTheMomentItsMatchEndsLetsTheOthersSeeTheLastThrow)
 {
     // Its last throw and its goodbye arrive together: the joiner plays the throw out to the end.

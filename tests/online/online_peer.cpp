@@ -5,7 +5,8 @@
 //   message TEXT
 // Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
-//        [--leave-at-end]
+//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS]
+// --kept-wind stands for the wind an earlier match on this computer ended in.
 // --leave-at-end closes the battle the moment its match is over, as a player in a hurry does.
 // --real-clock plays at the game's own pace in a window, to be watched on a desktop.
 // The broker's CA comes from BRONTIX2_BROKER_CA.
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
     };
     frmBrontix::addListeners(heard);
 
+    modMain::dblWindKept = option(args, QStringLiteral("--kept-wind"), QStringLiteral("0")).toDouble();
     std::unique_ptr<online::NetworkGame> game;
     if (hosting) {
         const int players = option(args, QStringLiteral("--players"), QStringLiteral("2")).toInt();
@@ -119,6 +121,7 @@ int main(int argc, char** argv)
         settings.intGameType = static_cast<std::int16_t>(players / 2);
         settings.intFragLimit = static_cast<std::int16_t>(option(args, QStringLiteral("--frags"), QStringLiteral("1")).toInt());
         settings.blnMusic = false;
+        settings.intWindExtremity = static_cast<std::int16_t>(option(args, QStringLiteral("--wind"), QStringLiteral("20")).toInt());
         modMain::ApplySettings(settings);
         const QStringList remote = option(args, QStringLiteral("--remote"), QStringLiteral("1")).split(QLatin1Char(','));
         for (int k = 0; k < players; ++k) {
