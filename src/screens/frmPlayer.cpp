@@ -37,6 +37,15 @@ constexpr Voice kVoices[] = {
 
 QString playerCaption(int index) { return QStringLiteral("Player ") + QString::number(index + 1); }
 
+// Every player up to and including index is played from another computer: then nobody plays here.
+bool allRemoteUpTo(int index, int lastLevel)
+{
+    for (int k = 0; k < index; ++k)
+        if (modMain::intPlayerLevel[static_cast<std::size_t>(k)] != modMain::kRemotePlayer)
+            return false;
+    return lastLevel == modMain::kRemotePlayer;
+}
+
 // The player (0 .. 3) a caption names; 0 for any other caption.
 int playerIndex(const QString& caption)
 {
@@ -52,6 +61,8 @@ QString frmPlayer::playedByText(int level)
 {
     static const char* const kLevels[] = {"Rookie", "Gunner", "Regular", "Veteran", "Ace"};
     static_assert(std::size(kLevels) == modMain::kComputerLevels);
+    if (level == modMain::kRemotePlayer)
+        return QStringLiteral("Another computer");
     if (level <= 0 || level > modMain::kComputerLevels)
         return QStringLiteral("Person");
     return QStringLiteral("Computer: ") + QLatin1String(kLevels[level - 1]);
@@ -107,7 +118,7 @@ void frmPlayer::buildLayout()
     // Under the name: who plays, a chooser like the character's. Tab reaches it after Next, so
     // the keyboard's way through the screen is the same as before it was there.
     scrPlayedBy = place(new screens::ChooserBar(this), 50, 40, 145, 20);
-    scrPlayedBy->setRange(0, modMain::kComputerLevels);
+    scrPlayedBy->setRange(0, modMain::kRemotePlayer);
     scrPlayedBy->setSingleStep(1);
     scrPlayedBy->setPageStep(1);
     txtPlayedBy = place(new QLineEdit(playedByText(0), this), 62, 41, 121, 19);
@@ -263,8 +274,13 @@ void frmPlayer::cmdOk_Click()
     for (int index = 0; index < 4; ++index) {
         if (caption != playerCaption(index))
             continue;
-        storePlayer(index);
         const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
+        if (last && allRemoteUpTo(index, scrPlayedBy->value())) {
+            platform::messageBox(this, QStringLiteral("At least one player must play on this computer"), kAppTitle);
+            scrPlayedBy->setFocus(); // the choice is what must change
+            return;
+        }
+        storePlayer(index);
         if (last) {
             unload();
         } else {
@@ -288,11 +304,26 @@ void frmPlayer::scrPlayedBy_Change()
 {
     const int level = scrPlayedBy->value();
     txtPlayedBy->setText(playedByText(level));
+    const int index = playerIndex(windowTitle());
+    // A player on another computer types his own name when he joins: the box only holds the place,
+    // greyed, and gives back a name typed here when the choice changes again.
+    if (level == modMain::kRemotePlayer) {
+        if (txtPname->isEnabled() && txtPname->text() != m_defaultName)
+            m_typedName = txtPname->text();
+        m_defaultName = playerCaption(index);
+        txtPname->setText(m_defaultName);
+        txtPname->setEnabled(false);
+        return;
+    }
+    if (!txtPname->isEnabled()) {
+        txtPname->setEnabled(true);
+        txtPname->setText(m_typedName);
+        m_typedName.clear();
+    }
     // A computer player gets a name the player may change; a person names himself.
     const bool untouched = txtPname->text().isEmpty() || txtPname->text() == m_defaultName;
     if (!untouched)
         return;
-    const int index = playerIndex(windowTitle());
     m_defaultName = level > 0 ? QStringLiteral("Computer ") + QString::number(index + 1) : QString();
     txtPname->setText(m_defaultName);
 }
@@ -301,6 +332,8 @@ void frmPlayer::scrPlayedBy_Change()
 void frmPlayer::resetPlayedBy()
 {
     m_defaultName.clear();
+    m_typedName.clear();
+    txtPname->setEnabled(true);
     scrPlayedBy->setValue(0);
 }
 

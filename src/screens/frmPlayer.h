@@ -46,11 +46,13 @@ public:
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdOk = nullptr;
     platform::PictureBox* picPreload = nullptr;
-    // Who plays this player: a person, or the computer at one of its levels (shown in txtPlayedBy).
+    // Who plays this player: a person, the computer at one of its levels, or a player on another
+    // computer (shown in txtPlayedBy).
     QScrollBar* scrPlayedBy = nullptr;
     QLineEdit* txtPlayedBy = nullptr;
 
-    // The chooser's texts: "Person", then "Computer: " and each level's name, weakest first.
+    // The chooser's texts: "Person", then "Computer: " and each level's name, weakest first, then
+    // "Another computer".
     static QString playedByText(int level);
 
     std::int16_t intCharacterCount = 0; // characters found by the scan
@@ -73,4 +75,5 @@ private:
     QString m_folder; // the characters folder the file list points at
     int m_offered = 0;
     QString m_defaultName; // the name the box was given for a computer player, while unchanged
+    QString m_typedName;   // the name typed here, kept while the player is on another computer
 };

@@ -3,6 +3,7 @@ brontix2_add_tests(brontix2_screens_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/splash_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/setup_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_remote_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_scan_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/keyboard_paths_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/endgame_test.cpp
