@@ -5,6 +5,7 @@
 
 #include "battle/frmBrontix.h"
 #include "platform/system.h"
+#include "screens/frmHost.h"
 #include "screens/frmSetup.h"
 #include "screens/player_scan.h"
 #include "screens/screen_widgets.h"
@@ -36,6 +37,15 @@ constexpr Voice kVoices[] = {
     {"Vexor", "sounds/vexorB.wav"},             {"Tobrunk", "sounds/tobrunkB.wav"}};
 
 QString playerCaption(int index) { return QStringLiteral("Player ") + QString::number(index + 1); }
+
+// Some player up to and including index is played from another computer: the match is a network game.
+bool anyRemoteUpTo(int index)
+{
+    for (int k = 0; k <= index; ++k)
+        if (modMain::intPlayerLevel[static_cast<std::size_t>(k)] == modMain::kRemotePlayer)
+            return true;
+    return false;
+}
 
 // Every player up to and including index is played from another computer: then nobody plays here.
 bool allRemoteUpTo(int index, int lastLevel)
@@ -281,7 +291,9 @@ void frmPlayer::cmdOk_Click()
             return;
         }
         storePlayer(index);
-        if (last) {
+        if (last && anyRemoteUpTo(index)) {
+            openLobby();
+        } else if (last) {
             unload();
         } else {
             setWindowTitle(playerCaption(index + 1));
@@ -341,16 +353,42 @@ void frmPlayer::cmdBack_Click()
 {
     frmSetup::get()->show();
     hide(); // stays loaded, with its list and the chooser's position
+    restartFromFirst();
+    modMain::blnBackFromPlayer = true;
+}
+
+void frmPlayer::restartFromFirst()
+{
     setWindowTitle(playerCaption(0));
     txtPname->clear();
     resetPlayedBy();
     txtPname->setFocus();
-    modMain::blnBackFromPlayer = true;
+}
+
+// A match with players elsewhere waits in the host's window; the screen waits hidden, as after
+// Back, in case the host cancels.
+void frmPlayer::openLobby()
+{
+    blnInLobby = true;
+    hide();
+    restartFromFirst();
+    frmHost::get()->show();
+}
+
+void frmPlayer::backFromLobby()
+{
+    blnInLobby = false;
+    show();
+    txtPname->setFocus();
 }
 
 void frmPlayer::Form_Unload(bool& cancel)
 {
     (void)cancel;
+    if (blnInLobby) {
+        hide(); // the network game opens the battle when it starts
+        return;
+    }
     const auto& chosen = modMain::strPlayerCharacter;
     const bool missing = (modMain::intGameType == 1 && (chosen[0].isEmpty() || chosen[1].isEmpty()))
         || (modMain::intGameType == 2

@@ -33,6 +33,8 @@ public:
     void cmdOk_Click();
     void cmdBack_Click();
     void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
+    // The host's window cancelled: the screens start again from the first player.
+    void backFromLobby();
 
     // The window's background colour, in which the preview's white pixels are painted.
     QColor backgroundColour() const { return m_background; }
@@ -56,6 +58,7 @@ public:
     static QString playedByText(int level);
 
     std::int16_t intCharacterCount = 0; // characters found by the scan
+    bool blnInLobby = false;            // hidden while the host's window gathers the players
 
 protected:
     void Form_Unload(bool& cancel) override;
@@ -70,6 +73,8 @@ private:
     void storePlayer(int index);
     void scrPlayedBy_Change();
     void resetPlayedBy();
+    void restartFromFirst();
+    void openLobby();
     static frmPlayer* s_instance;
     QColor m_background;
     QString m_folder; // the characters folder the file list points at

@@ -5,12 +5,16 @@ set(SCREENS_SOURCES
     src/screens/frmCredits.h
     src/screens/frmEndgame.cpp
     src/screens/frmEndgame.h
+    src/screens/frmHost.cpp
+    src/screens/frmHost.h
     src/screens/frmPlayer.cpp
     src/screens/frmPlayer.h
     src/screens/frmSetup.cpp
     src/screens/frmSetup.h
     src/screens/frmSplash.cpp
     src/screens/frmSplash.h
+    src/screens/lobby_widgets.cpp
+    src/screens/lobby_widgets.h
     src/screens/player_scan.cpp
     src/screens/player_scan.h
     src/screens/screen_widgets.cpp

@@ -4,6 +4,9 @@ brontix2_add_tests(brontix2_screens_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/setup_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_remote_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/host_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/fake_lobby.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/fake_lobby.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_scan_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/keyboard_paths_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/endgame_test.cpp

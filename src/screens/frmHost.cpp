@@ -1,0 +1,216 @@
+// The host's window: after the last player screen of a match with players on other computers, it
+// opens the game on the chosen route, shows the invite code and the seats as they are taken, and
+// starts the match once every seat is; the battle itself is opened by the game when it starts.
+#include "screens/frmHost.h"
+
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "screens/frmPlayer.h"
+#include "screens/screen_widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+using screens::place;
+
+namespace {
+
+const QString kAppTitle = QStringLiteral("Brontix 2");
+const QString kReadOut = QStringLiteral("Read this code out to the players who join:");
+
+} // namespace
+
+frmHost* frmHost::s_instance = nullptr;
+frmHost* frmHost::get() { return platform::loadForm(s_instance); }
+frmHost* frmHost::current() { return s_instance; }
+
+frmHost::frmHost()
+{
+    setWindowTitle(QStringLiteral("Host a network game"));
+    platform::makeToolWindow(this);
+    platform::setFixedClientSize(this, kClientWidth, kClientHeight);
+    setFont(platform::tahoma(8.25));
+    screens::setWindowColour(this, QApplication::palette().color(QPalette::Button));
+    buildLayout();
+    platform::centerOnScreen(this);
+}
+
+void frmHost::buildLayout()
+{
+    lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 12, 60, 16);
+    scrRoute = place(new screens::ChooserBar(this), 72, 10, 145, 20);
+    scrRoute->setRange(0, screens::kRoutes - 1);
+    scrRoute->setSingleStep(1);
+    scrRoute->setPageStep(1);
+    // The value box lies over the middle of the chooser, between its two arrows, as on the player screen.
+    txtRoute = place(new QLineEdit(screens::routeText(online::Route::Lan), this), 84, 11, 121, 19);
+    screens::makeValueBox(txtRoute);
+    txtRoute->setAlignment(Qt::AlignCenter);
+    txtRoute->raise();
+    lblBroker = place(new QLabel(QStringLiteral("Broker"), this), 8, 37, 60, 16);
+    txtBroker = place(new QLineEdit(this), 72, 35, 145, 20);
+    txtBroker->setEnabled(false); // only the broker's route asks for it
+    cmdHost = place(new QPushButton(QStringLiteral("Host"), this), 224, 35, 57, 20);
+
+    lblCodeCaption = place(new QLabel(QString(), this), 8, 64, 273, 16);
+    lblCode = place(new QLabel(QString(), this), 8, 80, 273, 30);
+    lblCode->setTextFormat(Qt::PlainText);
+    lblCode->setAlignment(Qt::AlignCenter);
+    lblCode->setFont(platform::tahoma(14.25, true)); // as the title's: read across a room
+    lblCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_rows = std::make_unique<screens::SeatRows>(this, 8, 116, 273);
+    lblStatus = screens::plainLabel(this, QString(), 8, 186, 273, 38);
+    lblStatus->setWordWrap(true);
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 230, 57, 20);
+    cmdStart = place(new QPushButton(QStringLiteral("Start"), this), 144, 230, 57, 20);
+    cmdStart->setEnabled(false);
+    setTabOrder(scrRoute, txtBroker);
+    setTabOrder(txtBroker, cmdHost);
+    setTabOrder(cmdHost, cmdStart);
+    setTabOrder(cmdStart, cmdCancel);
+
+    connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
+    connect(txtBroker, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); });
+    connect(cmdHost, &QPushButton::clicked, this, [this] { cmdHost_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void frmHost::Form_Load()
+{
+    m_rows->show(screens::seatsAsChosen());
+    cmdHost->setFocus(); // Enter hosts on the usual route
+}
+
+void frmHost::scrRoute_Change()
+{
+    const online::Route route = screens::routeAt(scrRoute->value());
+    txtRoute->setText(screens::routeText(route));
+    txtBroker->setEnabled(route == online::Route::Broker);
+}
+
+void frmHost::cmdHost_Click()
+{
+    if (m_lobby || !cmdHost->isEnabled())
+        return;
+    online::Place where;
+    where.route = screens::routeAt(scrRoute->value());
+    if (where.route == online::Route::Broker) {
+        where.address = txtBroker->text().trimmed();
+        if (where.address.isEmpty()) {
+            platform::messageBox(this, QStringLiteral("Enter the broker's host name"), kAppTitle);
+            txtBroker->setFocus();
+            return;
+        }
+    }
+    m_lobby = screens::lobbyOpeners().host(where);
+    if (!m_lobby)
+        return;
+    connect(m_lobby.get(), &online::Lobby::changed, this, [this] { lobby_Changed(); });
+    connect(m_lobby.get(), &online::Lobby::started, this, [this] { lobby_Started(); });
+    connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
+    // One game at a time: the route is fixed until it ends.
+    for (QWidget* control : {static_cast<QWidget*>(scrRoute), static_cast<QWidget*>(txtBroker),
+                             static_cast<QWidget*>(cmdHost)})
+        control->setEnabled(false);
+    lblStatus->setText(QStringLiteral("Waiting for the players to join"));
+    lobby_Changed();
+    cmdCancel->setFocus();
+}
+
+void frmHost::lobby_Changed()
+{
+    if (!m_lobby)
+        return;
+    const QString code = m_lobby->inviteCode();
+    lblCodeCaption->setText(code.isEmpty() ? QString() : kReadOut);
+    lblCode->setText(code);
+    m_rows->show(m_lobby->seats());
+    const bool ready = m_lobby->canStart();
+    const bool wasReady = cmdStart->isEnabled();
+    cmdStart->setEnabled(ready);
+    if (ready && !wasReady)
+        cmdStart->setFocus(); // Enter starts once everyone is there
+}
+
+void frmHost::cmdStart_Click()
+{
+    if (m_lobby && m_lobby->canStart())
+        m_lobby->start();
+}
+
+void frmHost::lobby_Started()
+{
+    m_blnStarted = true;
+    // The player screen waited hidden for the game: it goes now, without opening a battle of its own.
+    if (frmPlayer* player = frmPlayer::current())
+        player->unload();
+    unload();
+}
+
+void frmHost::lobby_Ended(const QString& why)
+{
+    dropLobby();
+    lblStatus->setText(why);
+    lblCodeCaption->clear();
+    lblCode->clear();
+    m_rows->show(screens::seatsAsChosen());
+    cmdStart->setEnabled(false);
+    // Host again, perhaps on the other route.
+    scrRoute->setEnabled(true);
+    cmdHost->setEnabled(true);
+    scrRoute_Change();
+    cmdHost->setFocus();
+}
+
+void frmHost::cmdCancel_Click() { unload(); }
+
+void frmHost::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    platform::Form::keyPressEvent(event);
+}
+
+// The lobby may be the one calling (ended, started): it goes once its signal has returned.
+void frmHost::dropLobby()
+{
+    if (!m_lobby)
+        return;
+    disconnect(m_lobby.get(), nullptr, this, nullptr);
+    platform::destroyLater(m_lobby.release());
+}
+
+void frmHost::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    if (m_blnStarted) {
+        dropLobby();
+        return;
+    }
+    // Cancel, Escape or the close box: the game ends for everyone, and the player screens return.
+    if (m_lobby) {
+        online::Lobby* lobby = m_lobby.get();
+        disconnect(lobby, nullptr, this, nullptr);
+        lobby->cancel();
+        dropLobby();
+    }
+    backToPlayers();
+}
+
+void frmHost::backToPlayers()
+{
+    if (frmPlayer* player = frmPlayer::current())
+        player->backFromLobby();
+    else
+        frmPlayer::get()->show();
+}

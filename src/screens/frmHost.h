@@ -1,0 +1,64 @@
+// frmHost: the host's window of a network game: where it meets, the invite code to read out, the
+// seats as they fill, and Start.
+#pragma once
+
+#include "online/lobby.h"
+#include "platform/form.h"
+#include "screens/lobby_widgets.h"
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+class frmHost : public platform::Form {
+    Q_OBJECT
+public:
+    frmHost();
+    static frmHost* get();
+    static frmHost* current();
+
+    static constexpr int kClientWidth = 289;
+    static constexpr int kClientHeight = 257;
+
+    void Form_Load() override;
+    void scrRoute_Change();
+    void cmdHost_Click();
+    void cmdStart_Click();
+    void cmdCancel_Click();
+
+    // The game being hosted; null before Host and after it ended.
+    online::Lobby* lobby() const { return m_lobby.get(); }
+    const screens::SeatRows& seatRows() const { return *m_rows; }
+
+    QLabel* lblRoute = nullptr;
+    QScrollBar* scrRoute = nullptr;
+    QLineEdit* txtRoute = nullptr;
+    QLabel* lblBroker = nullptr;
+    QLineEdit* txtBroker = nullptr;
+    QPushButton* cmdHost = nullptr;
+    QLabel* lblCodeCaption = nullptr;
+    QLabel* lblCode = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdStart = nullptr;
+
+protected:
+    void Form_Unload(bool& cancel) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildLayout();
+    void lobby_Changed();
+    void lobby_Started();
+    void lobby_Ended(const QString& why);
+    void dropLobby();
+    void backToPlayers();
+    static frmHost* s_instance;
+    std::unique_ptr<online::Lobby> m_lobby;
+    std::unique_ptr<screens::SeatRows> m_rows;
+    bool m_blnStarted = false;
+};

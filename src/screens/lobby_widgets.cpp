@@ -1,0 +1,97 @@
+// The lobby windows' shared pieces: texts of the routes and seat states, the seat rows, and the
+// openers of a game.
+#include "screens/lobby_widgets.h"
+
+#include "screens/screen_widgets.h"
+#include "shared/modMain.h"
+
+#include <QLabel>
+
+namespace screens {
+
+QString routeText(online::Route route)
+{
+    return route == online::Route::Broker ? QStringLiteral("Internet (broker)") : QStringLiteral("Local network");
+}
+
+online::Route routeAt(int index) { return index == 1 ? online::Route::Broker : online::Route::Lan; }
+
+QString seatStateText(online::SeatView::State state)
+{
+    switch (state) {
+    case online::SeatView::State::Open:
+        return QStringLiteral("open");
+    case online::SeatView::State::Here:
+        return QStringLiteral("here");
+    case online::SeatView::State::Joined:
+        return QStringLiteral("joined");
+    case online::SeatView::State::Dropped:
+        return QStringLiteral("dropped");
+    }
+    return {};
+}
+
+std::vector<online::SeatView> seatsAsChosen()
+{
+    const int count = modMain::intGameType == 2 ? 4 : 2;
+    std::vector<online::SeatView> seats;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const bool remote = modMain::intPlayerLevel[i] == modMain::kRemotePlayer;
+        // An open seat's name is its joiner's to choose: the placeholder would only mislead.
+        if (remote)
+            seats.push_back({k, QString(), QString(), online::SeatView::State::Open});
+        else
+            seats.push_back(
+                {k, modMain::strPlayerName[i], modMain::strPlayerCharacter[i], online::SeatView::State::Here});
+    }
+    return seats;
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = place(new QLabel(parent), left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+SeatRows::SeatRows(QWidget* parent, int left, int top, int width)
+{
+    // Name and character take what their longest values need; the state the rest.
+    const int name = width * 38 / 100;
+    const int character = width * 40 / 100;
+    const int lefts[3] = {left, left + name, left + name + character};
+    const int widths[3] = {name - 4, character - 4, width - name - character};
+    for (std::size_t row = 0; row < m_cells.size(); ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            m_cells[row][column] = plainLabel(parent, QString(), lefts[column],
+                                              top + kRowHeight * static_cast<int>(row), widths[column], kRowHeight);
+}
+
+void SeatRows::show(const std::vector<online::SeatView>& seats)
+{
+    for (std::size_t row = 0; row < m_cells.size(); ++row) {
+        const bool filled = row < seats.size();
+        m_cells[row][0]->setText(filled ? seats[row].name : QString());
+        m_cells[row][1]->setText(filled ? seats[row].character : QString());
+        m_cells[row][2]->setText(filled ? seatStateText(seats[row].state) : QString());
+    }
+}
+
+QString SeatRows::text(int row, int column) const
+{
+    if (row < 0 || row >= 4 || column < 0 || column >= 3)
+        return {};
+    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->text();
+}
+
+LobbyOpeners& lobbyOpeners()
+{
+    static LobbyOpeners openers{online::hostGame, online::joinGame};
+    return openers;
+}
+
+void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame}; }
+
+} // namespace screens

@@ -1,0 +1,61 @@
+// Pieces the two lobby windows share: the route chooser's texts, the rows that list a network
+// game's seats, plain-text labels for what comes from the network, and the way the windows open a
+// lobby (a test puts a lobby of its own there).
+#pragma once
+
+#include "online/lobby.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace screens {
+
+// "Local network", "Internet (broker)": the route chooser's values, in its order.
+constexpr int kRoutes = 2;
+QString routeText(online::Route route);
+online::Route routeAt(int index);
+
+// "open", "here", "joined", "dropped".
+QString seatStateText(online::SeatView::State state);
+
+// The seats as the player screens left them, before the game is open: those played from another
+// computer are open, the others here.
+std::vector<online::SeatView> seatsAsChosen();
+
+// A label that shows its text as it is: names and reasons come from other computers, and rich text
+// would let them draw whatever they like in the window.
+QLabel* plainLabel(QWidget* parent, const QString& text, int left, int top, int width, int height);
+
+// Four rows of name, character and state, one a seat, from the given top; rows beyond the seats
+// shown stay empty.
+class SeatRows {
+public:
+    static constexpr int kRowHeight = 16;
+    SeatRows(QWidget* parent, int left, int top, int width);
+    void show(const std::vector<online::SeatView>& seats);
+    // The texts of row k: name, character, state.
+    QString text(int row, int column) const;
+
+private:
+    std::array<std::array<QLabel*, 3>, 4> m_cells{};
+};
+
+// How the windows open a game: online::hostGame and online::joinGame unless a test says otherwise.
+struct LobbyOpeners {
+    std::function<std::unique_ptr<online::Lobby>(const online::Place&)> host;
+    std::function<std::unique_ptr<online::Lobby>(const online::Place&, const QString& code, const QString& name,
+                                                 const QString& character)>
+        join;
+};
+LobbyOpeners& lobbyOpeners();
+// Back to online::hostGame and online::joinGame.
+void resetLobbyOpeners();
+
+} // namespace screens

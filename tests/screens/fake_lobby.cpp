@@ -1,0 +1,47 @@
+// The fake lobby and the fixture that makes the windows open it.
+#include "fake_lobby.h"
+
+#include "screens/lobby_widgets.h"
+
+namespace screentest {
+
+void FakeLobby::seat(std::vector<online::SeatView> seats, bool canBegin)
+{
+    seatList = std::move(seats);
+    ready = canBegin;
+    Q_EMIT changed();
+}
+
+void LobbyTest::SetUp()
+{
+    ScreenTest::SetUp();
+    screens::LobbyOpeners& openers = screens::lobbyOpeners();
+    openers.host = [this](const online::Place& place) {
+        auto lobby = std::make_unique<FakeLobby>(true);
+        lobby->code = QStringLiteral("K7M2-QX9P");
+        m_opened.last = lobby.get();
+        m_opened.place = place;
+        ++m_opened.opened;
+        return lobby;
+    };
+    openers.join = [this](const online::Place& place, const QString& code, const QString& name,
+                          const QString& character) {
+        auto lobby = std::make_unique<FakeLobby>(false);
+        lobby->code = code;
+        m_opened.last = lobby.get();
+        m_opened.place = place;
+        m_opened.code = code;
+        m_opened.name = name;
+        m_opened.character = character;
+        ++m_opened.opened;
+        return lobby;
+    };
+}
+
+void LobbyTest::TearDown()
+{
+    screens::resetLobbyOpeners();
+    ScreenTest::TearDown();
+}
+
+} // namespace screentest
