@@ -1,8 +1,10 @@
 // The title screen: plays the intro, lines the six built-in characters up on one baseline and lets
-// them dance by swapping their two frames every 150 ms; Start opens the options, Exit ends the game.
+// them dance by swapping their two frames every 150 ms; Start opens the options, Join the window that
+// joins a network game, Exit ends the game.
 #include "screens/frmSplash.h"
 
 #include "platform/system.h"
+#include "screens/frmJoin.h"
 #include "screens/frmSetup.h"
 #include "screens/player_scan.h"
 #include "screens/screen_widgets.h"
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -132,6 +135,13 @@ frmSplash::frmSplash()
     cmdStart = screens::place(new QPushButton(QStringLiteral("Start"), this), 258, 152, 57, 21);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    // Between the two, where the row had room: Exit and Start stay where players know them.
+    cmdJoin = screens::place(new QPushButton(QStringLiteral("Join"), this), 133, 152, 57, 21);
+    connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
+    setTabOrder(cmdExit, cmdJoin);
+    setTabOrder(cmdJoin, cmdStart);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_J), QKeySequence(Qt::ALT | Qt::Key_J)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { cmdJoin_Click(); });
     // Enter and Space press the focused button: on a fresh title that must be Start, not Exit.
     cmdStart->setFocus();
     registerTimer(&tmrDance);
@@ -187,6 +197,12 @@ void frmSplash::cmdStart_Click()
 }
 
 void frmSplash::cmdExit_Click() { platform::endProgram(); }
+
+void frmSplash::cmdJoin_Click()
+{
+    frmJoin::get()->show();
+    unload();
+}
 
 void frmSplash::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY)
 {

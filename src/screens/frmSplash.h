@@ -1,4 +1,4 @@
-// frmSplash: the title screen: intro sound, six dancing characters, Start and Exit.
+// frmSplash: the title screen: intro sound, six dancing characters, Start, Join and Exit.
 #pragma once
 
 #include "platform/clock.h"
@@ -76,6 +76,7 @@ public:
     void tmrDance_Timer();
     void cmdStart_Click();
     void cmdExit_Click();
+    void cmdJoin_Click();
     void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
 
     // The window's background colour, in which the frames' white pixels are painted.
@@ -86,6 +87,7 @@ public:
     DanceRow* picDance = nullptr;                            // shows imgSplash
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdStart = nullptr;
+    QPushButton* cmdJoin = nullptr; // a network game hosted on another computer
     platform::Timer tmrDance;
     std::int16_t intDanceFrame = 0;
 

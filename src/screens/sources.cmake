@@ -7,6 +7,8 @@ set(SCREENS_SOURCES
     src/screens/frmEndgame.h
     src/screens/frmHost.cpp
     src/screens/frmHost.h
+    src/screens/frmJoin.cpp
+    src/screens/frmJoin.h
     src/screens/frmPlayer.cpp
     src/screens/frmPlayer.h
     src/screens/frmSetup.cpp

@@ -1,0 +1,325 @@
+// The joiner's window: lists the games the local network offers (a chosen one fills the code and
+// the address), takes a typed invite code, address and route, the player's name and character,
+// then joins and shows the seats until the host starts; the battle is opened by the game.
+#include "screens/frmJoin.h"
+
+#include "net/invite.h"
+#include "net/lan_discovery.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "screens/frmPlayer.h"
+#include "screens/frmSplash.h"
+#include "screens/player_scan.h"
+#include "screens/screen_widgets.h"
+#include "shared/modMain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+using screens::place;
+
+namespace {
+
+const QString kAppTitle = QStringLiteral("Brontix 2");
+constexpr int kMaxCodeTyped = 20;     // eight characters with the dashes and blanks people type
+constexpr int kMaxAddressLength = 253; // the longest host name
+constexpr int kPreviewTop = 188;      // the preview is centred in the band 188 .. 268
+constexpr int kPreviewHeight = 80;
+
+// "Anna  2/4  K7M2-QX9P  192.168.1.20": the host's name, the seats taken of the match's, the code, and
+// where it came from (two hosts may well share a name).
+QString offerText(const net::Offer& offer)
+{
+    const auto code = net::InviteCode::parse(offer.code);
+    QString text = offer.hostName + QStringLiteral("  ") + QString::number(offer.players) + QLatin1Char('/')
+        + QString::number(offer.seats) + QStringLiteral("  ") + (code ? code->display() : offer.code)
+        + QStringLiteral("  ") + offer.address;
+    if (offer.started)
+        text += QStringLiteral("  (started)");
+    return text;
+}
+
+} // namespace
+
+frmJoin* frmJoin::s_instance = nullptr;
+frmJoin* frmJoin::get() { return platform::loadForm(s_instance); }
+frmJoin* frmJoin::current() { return s_instance; }
+
+frmJoin::frmJoin()
+{
+    setWindowTitle(QStringLiteral("Join a network game"));
+    platform::makeToolWindow(this);
+    platform::setFixedClientSize(this, kClientWidth, kClientHeight);
+    setFont(platform::tahoma(8.25));
+    m_background = QApplication::palette().color(QPalette::Button);
+    screens::setWindowColour(this, m_background);
+    buildLayout();
+    platform::centerOnScreen(this);
+}
+
+frmJoin::~frmJoin() = default;
+
+void frmJoin::buildLayout()
+{
+    lblGames = place(new QLabel(QStringLiteral("Games on the local network"), this), 8, 6, 273, 16);
+    lstGames = place(new QListWidget(this), 8, 23, 273, 62);
+    lblCode = place(new QLabel(QStringLiteral("Invite code"), this), 8, 94, 76, 16);
+    txtCode = place(new QLineEdit(this), 88, 92, 113, 20);
+    txtCode->setMaxLength(kMaxCodeTyped);
+    lblAddress = place(new QLabel(QStringLiteral("Address"), this), 8, 118, 76, 16);
+    txtAddress = place(new QLineEdit(this), 88, 116, 193, 20);
+    txtAddress->setMaxLength(kMaxAddressLength);
+    lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 142, 76, 16);
+    scrRoute = place(new screens::ChooserBar(this), 88, 140, 145, 20);
+    scrRoute->setRange(0, screens::kRoutes - 1);
+    scrRoute->setSingleStep(1);
+    scrRoute->setPageStep(1);
+    txtRoute = place(new QLineEdit(screens::routeText(online::Route::Lan), this), 100, 141, 121, 19);
+    screens::makeValueBox(txtRoute);
+    txtRoute->setAlignment(Qt::AlignCenter);
+    txtRoute->raise();
+    buildPlayerControls();
+
+    lblStatus = screens::plainLabel(this, QString(), 8, 298, 273, 26);
+    lblStatus->setWordWrap(true);
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rows = std::make_unique<screens::SeatRows>(this, 8, 326, 273);
+    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 394, 57, 20);
+    cmdJoin = place(new QPushButton(QStringLiteral("Join"), this), 144, 394, 57, 20);
+    setTabOrder(lstGames, txtCode);
+    setTabOrder(txtCode, txtAddress);
+    setTabOrder(txtAddress, scrRoute);
+    setTabOrder(scrRoute, txtPname);
+    setTabOrder(txtPname, FlatScroll);
+    setTabOrder(FlatScroll, cmdJoin);
+    setTabOrder(cmdJoin, cmdCancel);
+
+    connect(lstGames, &QListWidget::itemClicked, this, [this] { lstGames_Click(); });
+    connect(lstGames, &QListWidget::itemActivated, this, [this] { lstGames_Click(); });
+    connect(txtAddress, &QLineEdit::textEdited, this, [this] { m_chosenPort = 0; });
+    connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
+    for (QLineEdit* box : {txtCode, txtAddress, txtPname})
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdJoin_Click(); });
+    connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+// The name box and the character chooser with its preview, as on the player screen.
+void frmJoin::buildPlayerControls()
+{
+    lblName = place(new QLabel(QStringLiteral("Your name"), this), 8, 166, 76, 16);
+    txtPname = place(new QLineEdit(this), 88, 164, 113, 18);
+    txtPname->setAlignment(Qt::AlignCenter);
+    txtPname->setMaxLength(frmPlayer::kMaxNameLength);
+    txtPname->setFont(platform::msSansSerif(8.25));
+    imgPlayer = new platform::PictureBox(this);
+    imgPlayer->setGeometry(117, 200, 55, 57);
+    imgPlayer->setAutoSize(true);
+    imgPlayer->setBackColor(screens::colourValue(m_background));
+    FlatScroll = place(new screens::ChooserBar(this), 72, 272, 145, 20);
+    FlatScroll->setRange(0, 0);
+    FlatScroll->setSingleStep(1);
+    FlatScroll->setPageStep(1);
+    txtName = place(new QLineEdit(this), 84, 273, 121, 19);
+    screens::makeValueBox(txtName);
+    txtName->setAlignment(Qt::AlignCenter);
+    txtName->raise();
+    connect(FlatScroll, &QScrollBar::valueChanged, this, [this] { FlatScroll_Change(); });
+}
+
+void frmJoin::Form_Load()
+{
+    m_folder = modMain::MediaPath(QStringLiteral("characters"));
+    scanCharacters();
+    FlatScroll->setMaximum(std::max<int>(m_characters.size() - 1, 0));
+    if (m_characters.isEmpty()) {
+        txtName->setText(QStringLiteral("No characters found"));
+        cmdJoin->setEnabled(false);
+    } else {
+        txtName->setText(m_characters.first());
+        showPreview(0);
+    }
+    browseOn(QHostAddress::AnyIPv4, net::kDiscoveryPort);
+    txtCode->setFocus();
+}
+
+void frmJoin::scanCharacters()
+{
+    const QStringList files = platform::listFiles(m_folder, QStringLiteral("*.bmp"));
+    const auto sizeOf = [this](const QString& file) {
+        return platform::pictureFileSize(m_folder + QLatin1Char('/') + file);
+    };
+    m_characters = playerscan::scanCharacters(files, sizeOf, modMain::kMaxCharacters);
+}
+
+void frmJoin::showPreview(int index)
+{
+    if (index < 0 || index >= m_characters.size())
+        return;
+    imgPlayer->loadPictureFile(m_folder + QLatin1Char('/') + m_characters[index] + QStringLiteral(".bmp"));
+    imgPlayer->move(centredOffset(kClientWidth, imgPlayer->width()),
+                    kPreviewTop + centredOffset(kPreviewHeight, imgPlayer->height()));
+    MakeTransparent(*imgPlayer, 0, 0, imgPlayer->width(), imgPlayer->height());
+}
+
+void frmJoin::FlatScroll_Change()
+{
+    const int index = FlatScroll->value();
+    if (index < 0 || index >= m_characters.size())
+        return;
+    showPreview(index);
+    txtName->setText(m_characters[index]);
+}
+
+bool frmJoin::browseOn(const QHostAddress& address, quint16 port)
+{
+    m_browser = std::make_unique<net::LanBrowser>();
+    connect(m_browser.get(), &net::LanBrowser::offersChanged, this, [this] { listGames(); });
+    listGames();
+    if (m_browser->listen(address, port))
+        return true;
+    // Typing the address still works: only the list stays empty.
+    lblStatus->setText(QStringLiteral("Cannot hear the games on the local network: ") + m_browser->errorText());
+    return false;
+}
+
+quint16 frmJoin::browserPort() const { return m_browser ? m_browser->port() : 0; }
+
+void frmJoin::listGames()
+{
+    m_listed = m_browser ? m_browser->offers() : std::vector<net::Offer>{};
+    lstGames->clear();
+    for (const net::Offer& offer : m_listed)
+        lstGames->addItem(offerText(offer)); // an item shows its text as it is, never as rich text
+}
+
+void frmJoin::lstGames_Click()
+{
+    const int row = lstGames->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_listed.size()) || !lstGames->isEnabled())
+        return;
+    const net::Offer& offer = m_listed[static_cast<std::size_t>(row)];
+    const auto code = net::InviteCode::parse(offer.code);
+    txtCode->setText(code ? code->display() : offer.code);
+    txtAddress->setText(offer.address);
+    m_chosenPort = offer.port;
+    scrRoute->setValue(0); // offers are heard on the local network
+    txtPname->setFocus();
+}
+
+void frmJoin::scrRoute_Change()
+{
+    txtRoute->setText(screens::routeText(screens::routeAt(scrRoute->value())));
+}
+
+void frmJoin::cmdJoin_Click()
+{
+    if (m_lobby || !cmdJoin->isEnabled())
+        return;
+    const auto refuse = [this](const QString& text, QWidget* box) {
+        platform::messageBox(this, text, kAppTitle);
+        box->setFocus();
+    };
+    const auto code = net::InviteCode::parse(txtCode->text());
+    if (!code)
+        return refuse(QStringLiteral("That is not an invite code. A code has eight letters and digits, "
+                                     "such as K7M2-QX9P."),
+                      txtCode);
+    if (txtPname->text().isEmpty())
+        return refuse(QStringLiteral("Enter a player name"), txtPname);
+    online::Place where;
+    where.route = screens::routeAt(scrRoute->value());
+    where.address = txtAddress->text().trimmed();
+    where.port = where.route == online::Route::Lan ? m_chosenPort : 0;
+    if (where.address.isEmpty())
+        return refuse(where.route == online::Route::Lan
+                          ? QStringLiteral("Enter the host's address, or choose a game from the list")
+                          : QStringLiteral("Enter the broker's host name"),
+                      txtAddress);
+    m_lobby = screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
+    if (!m_lobby)
+        return;
+    connect(m_lobby.get(), &online::Lobby::changed, this, [this] { lobby_Changed(); });
+    connect(m_lobby.get(), &online::Lobby::started, this, [this] {
+        m_blnStarted = true;
+        unload();
+    });
+    connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
+    setEntryEnabled(false);
+    lblStatus->setText(QStringLiteral("Joining the game"));
+    cmdCancel->setFocus();
+}
+
+void frmJoin::lobby_Changed()
+{
+    if (!m_lobby)
+        return;
+    m_rows->show(m_lobby->seats());
+    lblStatus->setText(QStringLiteral("Waiting for the host to start"));
+}
+
+void frmJoin::lobby_Ended(const QString& why)
+{
+    dropLobby();
+    lblStatus->setText(why);
+    m_rows->show({});
+    setEntryEnabled(true); // try again, perhaps with another code or route
+    cmdJoin->setFocus();
+}
+
+void frmJoin::setEntryEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{lstGames, txtCode, txtAddress, scrRoute, txtPname,
+                                                            FlatScroll, cmdJoin})
+        control->setEnabled(enabled);
+    if (enabled && m_characters.isEmpty())
+        cmdJoin->setEnabled(false);
+}
+
+void frmJoin::cmdCancel_Click() { unload(); }
+
+void frmJoin::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    platform::Form::keyPressEvent(event);
+}
+
+// The lobby may be the one calling (ended, started): it goes once its signal has returned.
+void frmJoin::dropLobby()
+{
+    if (!m_lobby)
+        return;
+    disconnect(m_lobby.get(), nullptr, this, nullptr);
+    platform::destroyLater(m_lobby.release());
+}
+
+void frmJoin::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    m_browser.reset();
+    if (m_blnStarted) {
+        dropLobby();
+        return;
+    }
+    // Cancel, Escape or the close box: this seat leaves the game, and the title returns.
+    if (m_lobby) {
+        disconnect(m_lobby.get(), nullptr, this, nullptr);
+        m_lobby->cancel();
+        dropLobby();
+    }
+    frmSplash::get()->show();
+}
+
+void frmJoin::MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY)
+{
+    screens::paintWhite(pic, StartX, StartY, EndX, EndY, screens::colourValue(m_background));
+}

@@ -1,0 +1,249 @@
+// Joining a network game: the title's Join, the games the local network offers (one chosen fills
+// the code and the address), typed codes checked as they are typed, the seats until the host
+// starts, the reason a game ended, and the way back to the title.
+#include "fake_lobby.h"
+
+#include "net/lan_discovery.h"
+#include "net/offer.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "screens/frmJoin.h"
+#include "screens/frmSplash.h"
+#include "screens/screen_widgets.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QUdpSocket>
+#include <optional>
+
+using online::SeatView;
+using screentest::FakeLobby;
+
+class JoinTest : public screentest::LobbyTest {
+protected:
+    frmJoin* openJoin()
+    {
+        m_media.emplace();
+        m_media->addCharacter(QStringLiteral("Alpha"));
+        m_media->addCharacter(QStringLiteral("Beta"), 40, 60);
+        frmJoin* j = frmJoin::get();
+        j->show();
+        return j;
+    }
+    // Typed into the window's boxes: code, address, name.
+    static void fill(frmJoin* j, const QString& code, const QString& address, const QString& name)
+    {
+        for (QLineEdit* box : {j->txtCode, j->txtAddress, j->txtPname})
+            box->clear();
+        QTest::keyClicks(j->txtCode, code);
+        QTest::keyClicks(j->txtAddress, address);
+        QTest::keyClicks(j->txtPname, name);
+    }
+
+    std::optional<screentest::MediaFolder> m_media; // made once the case has begun: it sets the program's folder
+};
+
+namespace {
+
+// The datagram reaches the browser through the real event loop, however the game clock stands.
+bool listed(frmJoin* j, std::size_t count)
+{
+    QDeadlineTimer limit(10000);
+    while (j->listedGames().size() < count && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return j->listedGames().size() >= count;
+}
+
+} // namespace
+
+TEST_F(JoinTest, TheTitlesJoinSitsBetweenExitAndStartAndOpensTheJoinWindowByClickOrKey)
+{
+    struct Case {
+        const char* name;
+        void (*press)(frmSplash*);
+    };
+    const Case cases[] = {
+        {"click", [](frmSplash* s) { screentest::click(s->cmdJoin); }},
+        {"J", [](frmSplash* s) { QTest::keyClick(s, Qt::Key_J); }},
+        {"Alt+J", [](frmSplash* s) { QTest::keyClick(s, Qt::Key_J, Qt::AltModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmSplash* splash = frmSplash::get();
+        splash->show();
+        platform::runFor(1);
+        EXPECT_EQ(splash->size(), QSize(323, 180));
+        EXPECT_EQ(splash->cmdJoin->geometry(), QRect(133, 152, 57, 21));
+        EXPECT_FALSE(splash->cmdJoin->geometry().intersects(splash->cmdStart->geometry()));
+        EXPECT_FALSE(splash->cmdJoin->geometry().intersects(splash->cmdExit->geometry()));
+        EXPECT_EQ(splash->focusWidget(), splash->cmdStart) << "Enter still starts";
+        c.press(splash);
+        EXPECT_EQ(frmSplash::current(), nullptr);
+        EXPECT_TRUE(screentest::shown(frmJoin::current()));
+        platform::runFor(1);
+        EXPECT_FALSE(platform::programEnded());
+        testsupport::resetProgram();
+    }
+}
+
+TEST_F(JoinTest, AGameOfferedOnTheNetworkIsListedAsPlainTextAndChoosingItFillsTheCodeAndAddress)
+{
+    frmJoin* j = openJoin();
+    ASSERT_TRUE(j->browseOn(QHostAddress::LocalHost, 0));
+    net::Offer offer;
+    offer.code = QStringLiteral("K7M2QX9P");
+    offer.hostName = QStringLiteral("<b>Anna</b>");
+    offer.port = 47100;
+    offer.players = 1;
+    offer.seats = 4;
+    QUdpSocket sender;
+    ASSERT_GT(sender.writeDatagram(net::encodeOffer(offer), QHostAddress::LocalHost, j->browserPort()), 0);
+    ASSERT_TRUE(listed(j, 1));
+    ASSERT_EQ(j->lstGames->count(), 1);
+    EXPECT_EQ(j->lstGames->item(0)->text(), QStringLiteral("<b>Anna</b>  1/4  K7M2-QX9P  127.0.0.1"));
+
+    QListWidgetItem* item = j->lstGames->item(0);
+    QTest::mouseClick(j->lstGames->viewport(), Qt::LeftButton, {}, j->lstGames->visualItemRect(item).center());
+    EXPECT_EQ(j->txtCode->text(), QStringLiteral("K7M2-QX9P"));
+    EXPECT_EQ(j->txtAddress->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Local network"));
+    EXPECT_EQ(j->focusWidget(), j->txtPname) << "the name is what is left to type";
+    QTest::keyClicks(j->txtPname, QStringLiteral("Ben"));
+    QTest::keyClick(j->txtPname, Qt::Key_Return);
+    ASSERT_EQ(opened().opened, 1);
+    EXPECT_EQ(opened().place.route, online::Route::Lan);
+    EXPECT_EQ(opened().place.address, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(opened().place.port, 47100) << "the game's own port, from its offer";
+    EXPECT_EQ(opened().code, QStringLiteral("K7M2QX9P"));
+    EXPECT_EQ(opened().name, QStringLiteral("Ben"));
+    EXPECT_EQ(opened().character, QStringLiteral("Alpha"));
+}
+
+TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
+{
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* address;
+        const char* player;
+        const char* message; // nothing: the game is joined with code K7M2QX9P
+        QLineEdit* frmJoin::*box;
+    };
+    const char* const notACode = "That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.";
+    const Case cases[] = {
+        {"no code", "", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
+        {"seven characters", "K7M2-QX9", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
+        {"nine characters", "K7M2-QX9PP", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
+        {"a U, which no code holds", "K7M2-QX9U", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
+        {"no name", "K7M2-QX9P", "10.0.0.7", "", "Enter a player name", &frmJoin::txtPname},
+        {"no address", "K7M2-QX9P", "  ", "Ben", "Enter the host's address, or choose a game from the list",
+         &frmJoin::txtAddress},
+        {"lower case and a blank", "k7m2 qx9p", "10.0.0.7", "Ben", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmJoin* j = openJoin();
+        fill(j, QLatin1String(c.code), QLatin1String(c.address), QLatin1String(c.player));
+        screentest::click(j->cmdJoin);
+        if (c.message) {
+            EXPECT_EQ(testsupport::messageBoxes(),
+                      QStringList{QStringLiteral("Brontix 2: ") + QLatin1String(c.message)});
+            EXPECT_EQ(opened().opened, 0);
+            EXPECT_EQ(j->focusWidget(), j->*c.box);
+            EXPECT_TRUE(j->cmdJoin->isEnabled());
+        } else {
+            EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
+            ASSERT_EQ(opened().opened, 1);
+            EXPECT_EQ(opened().code, QStringLiteral("K7M2QX9P"));
+            EXPECT_EQ(opened().place.port, 0) << "a typed address takes the route's usual port";
+        }
+        testsupport::resetProgram();
+        opened() = {};
+    }
+}
+
+TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoinedAgain)
+{
+    frmJoin* j = openJoin();
+    EXPECT_EQ(j->characters(), (QStringList{"Alpha", "Beta"}));
+    QTest::keyClick(j->FlatScroll, Qt::Key_Right);
+    EXPECT_EQ(j->txtName->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(j->imgPlayer->size(), QSize(40, 60)) << "the preview follows the chooser";
+    QTest::keyClick(j->scrRoute, Qt::Key_Right);
+    EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("broker.example.org"), QStringLiteral("Ben"));
+    screentest::click(j->cmdJoin);
+    ASSERT_EQ(opened().opened, 1);
+    EXPECT_EQ(opened().place.route, online::Route::Broker);
+    EXPECT_EQ(opened().place.address, QStringLiteral("broker.example.org"));
+    EXPECT_EQ(opened().character, QStringLiteral("Beta"));
+    EXPECT_FALSE(j->cmdJoin->isEnabled());
+    EXPECT_FALSE(j->txtCode->isEnabled());
+
+    opened().last->seat({{0, "<b>x</b>", "Alpha", SeatView::State::Here}, {1, "Ben", "Beta", SeatView::State::Joined}},
+                        false);
+    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Waiting for the host to start"));
+    EXPECT_EQ(j->seatRows().text(0, 0), QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(j->seatRows().text(1, 2), QStringLiteral("joined"));
+    const QString why = QStringLiteral("<b>The host</b> stopped answering");
+    opened().last->end(why);
+    EXPECT_EQ(j->lblStatus->text(), why);
+    for (const QLabel* label : j->findChildren<QLabel*>())
+        if (label->text().contains(QLatin1Char('<'))) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    EXPECT_EQ(j->seatRows().text(0, 0), QString());
+    EXPECT_TRUE(j->cmdJoin->isEnabled()) << "try again";
+    EXPECT_EQ(j->txtCode->text(), QStringLiteral("K7M2-QX9P")) << "what was typed stays";
+
+    screentest::click(j->cmdJoin);
+    ASSERT_EQ(opened().opened, 2);
+    QPointer<FakeLobby> lobby = opened().last;
+    lobby->begin();
+    EXPECT_EQ(frmJoin::current(), nullptr);
+    EXPECT_EQ(frmSplash::current(), nullptr) << "the game opens the battle";
+    EXPECT_FALSE(lobby->cancelled);
+}
+
+TEST_F(JoinTest, CancelEscapeAndTheCloseBoxLeaveTheGameAndGoBackToTheTitle)
+{
+    struct Case {
+        const char* name;
+        bool joined;
+        void (*leave)(frmJoin*);
+    };
+    const Case cases[] = {
+        {"Cancel before Join", false, [](frmJoin* j) { screentest::click(j->cmdCancel); }},
+        {"Cancel", true, [](frmJoin* j) { screentest::click(j->cmdCancel); }},
+        {"Escape", true, [](frmJoin* j) { QTest::keyClick(j->cmdCancel, Qt::Key_Escape); }},
+        {"the close box", true, [](frmJoin* j) { j->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmJoin* j = openJoin();
+        if (c.joined) {
+            fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("10.0.0.7"), QStringLiteral("Ben"));
+            screentest::click(j->cmdJoin);
+            ASSERT_EQ(opened().opened, 1);
+        }
+        QPointer<FakeLobby> lobby = opened().last;
+        c.leave(j);
+        EXPECT_EQ(frmJoin::current(), nullptr);
+        EXPECT_TRUE(screentest::shown(frmSplash::current()));
+        if (c.joined) {
+            ASSERT_FALSE(lobby.isNull());
+            EXPECT_TRUE(lobby->cancelled);
+        }
+        platform::runFor(1);
+        EXPECT_FALSE(platform::programEnded());
+        testsupport::resetProgram();
+        opened() = {};
+    }
+}
