@@ -120,7 +120,6 @@ void frmHost::cmdHost_Click()
     for (QWidget* control : {static_cast<QWidget*>(scrRoute), static_cast<QWidget*>(txtBroker),
                              static_cast<QWidget*>(cmdHost)})
         control->setEnabled(false);
-    lblStatus->setText(QStringLiteral("Waiting for the players to join"));
     lobby_Changed();
     cmdCancel->setFocus();
 }
@@ -136,6 +135,8 @@ void frmHost::lobby_Changed()
     const bool ready = m_lobby->canStart();
     const bool wasReady = cmdStart->isEnabled();
     cmdStart->setEnabled(ready);
+    lblStatus->setText(ready ? QStringLiteral("Everyone is here: Start begins the match")
+                             : QStringLiteral("Waiting for the players to join"));
     if (ready && !wasReady)
         cmdStart->setFocus(); // Enter starts once everyone is there
 }

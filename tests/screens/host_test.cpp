@@ -72,10 +72,12 @@ TEST_F(HostTest, HostShowsTheCodeAndTheSeatsFillUntilStartAndTheStartClosesTheWi
     lobby->seat({ann, {1, "Bob", "Robo Brontix", SeatView::State::Joined}}, false);
     EXPECT_EQ(row(h, 1), (QStringList{"Bob", "Robo Brontix", "joined"}));
     EXPECT_FALSE(h->cmdStart->isEnabled());
+    EXPECT_EQ(h->lblStatus->text(), QStringLiteral("Waiting for the players to join"));
     lobby->seat({ann, {1, "Bob", "Robo Brontix", SeatView::State::Dropped}}, false);
     EXPECT_EQ(row(h, 1).last(), QStringLiteral("dropped"));
     lobby->seat({ann, {1, "Bob", "Robo Brontix", SeatView::State::Joined}}, true);
     EXPECT_TRUE(h->cmdStart->isEnabled());
+    EXPECT_EQ(h->lblStatus->text(), QStringLiteral("Everyone is here: Start begins the match"));
     EXPECT_EQ(h->focusWidget(), h->cmdStart) << "Enter starts";
 
     QTest::keyClick(h->cmdStart, Qt::Key_Return);
