@@ -13,7 +13,7 @@ brontix2_add_tests(brontix2_net_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/recorded_match_test.cpp
 )
-target_link_libraries(brontix2_net_tests PRIVATE brontix2_net)
+target_link_libraries(brontix2_net_tests PRIVATE brontix2_lib)
 
 # The broker carrier against a real Mosquitto on 127.0.0.1, started before these tests and stopped
 # after them with the shipped configuration and ACL (scripts/broker.sh). Without mosquitto the
@@ -35,12 +35,12 @@ set_tests_properties(NetBroker.Stop PROPERTIES FIXTURES_CLEANUP net_broker TIMEO
 add_executable(brontix2_net_peer ${CMAKE_CURRENT_SOURCE_DIR}/net/net_peer.cpp)
 target_compile_options(brontix2_net_peer PRIVATE -Wall -Wextra)
 target_include_directories(brontix2_net_peer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/net)
-target_link_libraries(brontix2_net_peer PRIVATE brontix2_net)
+target_link_libraries(brontix2_net_peer PRIVATE brontix2_lib)
 
 add_executable(brontix2_net_broker_tests ${CMAKE_CURRENT_SOURCE_DIR}/net/mqtt_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.h ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.cpp)
 target_compile_options(brontix2_net_broker_tests PRIVATE -Wall -Wextra)
-target_link_libraries(brontix2_net_broker_tests PRIVATE brontix2_test_support brontix2_net SDL2_mixer::SDL2_mixer SDL2::SDL2)
+target_link_libraries(brontix2_net_broker_tests PRIVATE brontix2_test_support SDL2_mixer::SDL2_mixer SDL2::SDL2)
 target_compile_definitions(brontix2_net_broker_tests PRIVATE BRONTIX_BROKER_DIR="${BRONTIX_BROKER_DIR}"
     BRONTIX_BROKER_CODES="${broker_codes}" BRONTIX_NET_PEER="$<TARGET_FILE:brontix2_net_peer>")
 add_dependencies(brontix2_net_broker_tests brontix2_net_peer)
