@@ -47,14 +47,9 @@ bool anyRemoteUpTo(int index)
     return false;
 }
 
-// Every player up to and including index is played from another computer: then nobody plays here.
-bool allRemoteUpTo(int index, int lastLevel)
-{
-    for (int k = 0; k < index; ++k)
-        if (modMain::intPlayerLevel[static_cast<std::size_t>(k)] != modMain::kRemotePlayer)
-            return false;
-    return lastLevel == modMain::kRemotePlayer;
-}
+// The host of a network game plays the first player on its own computer: the first player's
+// chooser ends at the computer's levels.
+int highestPlayedBy(int index) { return index == 0 ? modMain::kComputerLevels : modMain::kRemotePlayer; }
 
 // The player (0 .. 3) a caption names; 0 for any other caption.
 int playerIndex(const QString& caption)
@@ -128,7 +123,7 @@ void frmPlayer::buildLayout()
     // Under the name: who plays, a chooser like the character's. Tab reaches it after Next, so
     // the keyboard's way through the screen is the same as before it was there.
     scrPlayedBy = place(new screens::ChooserBar(this), 50, 40, 145, 20);
-    scrPlayedBy->setRange(0, modMain::kRemotePlayer);
+    scrPlayedBy->setRange(0, highestPlayedBy(0));
     scrPlayedBy->setSingleStep(1);
     scrPlayedBy->setPageStep(1);
     txtPlayedBy = place(new QLineEdit(playedByText(0), this), 62, 41, 121, 19);
@@ -285,11 +280,6 @@ void frmPlayer::cmdOk_Click()
         if (caption != playerCaption(index))
             continue;
         const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
-        if (last && allRemoteUpTo(index, scrPlayedBy->value())) {
-            platform::messageBox(this, QStringLiteral("At least one player must play on this computer"), kAppTitle);
-            scrPlayedBy->setFocus(); // the choice is what must change
-            return;
-        }
         storePlayer(index);
         if (last && anyRemoteUpTo(index)) {
             openLobby();
@@ -347,6 +337,7 @@ void frmPlayer::resetPlayedBy()
     m_typedName.clear();
     txtPname->setEnabled(true);
     scrPlayedBy->setValue(0);
+    scrPlayedBy->setMaximum(highestPlayedBy(playerIndex(windowTitle())));
 }
 
 void frmPlayer::cmdBack_Click()

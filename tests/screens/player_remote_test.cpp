@@ -1,5 +1,5 @@
 // The player screen's "Another computer": the name box that only holds the place, the name typed
-// here that comes back, and the rule that somebody must play on this computer.
+// here that comes back, and the first player, who is always played on this computer.
 #include "screens/screen_helpers.h"
 
 #include "screens/frmPlayer.h"
@@ -33,18 +33,27 @@ TEST_F(PlayerRemoteTest, AnotherComputerFollowsTheLevelsAndHoldsTheNameBoxForIts
     media.addCharacter(QStringLiteral("Alpha"));
     frmPlayer* p = openPlayer(2);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->scrPlayedBy->maximum(), modMain::kRemotePlayer);
+    // The first player is played here: a network game's host is one of its players.
+    EXPECT_EQ(p->scrPlayedBy->maximum(), modMain::kComputerLevels);
     p->scrPlayedBy->setValue(5);
-    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Computer: Ace"));
     QTest::keyClick(p->scrPlayedBy, Qt::Key_Right);
-    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Another computer"));
-    EXPECT_EQ(p->txtPname->text(), QStringLiteral("Player 1"));
-    EXPECT_FALSE(p->txtPname->isEnabled()) << "the joiner types his own name";
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Computer: Ace"));
+    p->scrPlayedBy->setValue(0);
+    p->txtPname->setFocus();
+    QTest::keyClicks(p->txtPname, QStringLiteral("Ann"));
     screentest::click(p->cmdOk);
 
     // A name typed here survives a visit to "Another computer".
     ASSERT_EQ(p->windowTitle(), QStringLiteral("Player 2"));
+    EXPECT_EQ(p->scrPlayedBy->maximum(), modMain::kRemotePlayer);
     EXPECT_TRUE(p->txtPname->isEnabled()) << "each player starts as a person";
+    p->scrPlayedBy->setValue(5);
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Computer: Ace"));
+    QTest::keyClick(p->scrPlayedBy, Qt::Key_Right);
+    EXPECT_EQ(p->txtPlayedBy->text(), QStringLiteral("Another computer"));
+    EXPECT_EQ(p->txtPname->text(), QStringLiteral("Player 2"));
+    EXPECT_FALSE(p->txtPname->isEnabled()) << "the joiner types his own name";
+    p->scrPlayedBy->setValue(0);
     p->txtPname->setFocus();
     QTest::keyClicks(p->txtPname, QStringLiteral("Bob"));
     p->scrPlayedBy->setValue(modMain::kRemotePlayer);
@@ -62,26 +71,28 @@ TEST_F(PlayerRemoteTest, AnotherComputerFollowsTheLevelsAndHoldsTheNameBoxForIts
 
     p->scrPlayedBy->setValue(modMain::kRemotePlayer);
     screentest::click(p->cmdOk);
-    const std::array<std::int16_t, 5> levels{modMain::kRemotePlayer, 0, 2, modMain::kRemotePlayer, 0};
+    const std::array<std::int16_t, 5> levels{0, 0, 2, modMain::kRemotePlayer, 0};
     EXPECT_EQ(modMain::intPlayerLevel, levels);
-    EXPECT_EQ(modMain::strPlayerName[0], QStringLiteral("Player 1"));
+    EXPECT_EQ(modMain::strPlayerName[0], QStringLiteral("Ann"));
     EXPECT_EQ(modMain::strPlayerName[1], QStringLiteral("Bob"));
     EXPECT_EQ(modMain::strPlayerName[3], QStringLiteral("Player 4"));
 }
 
-TEST_F(PlayerRemoteTest, EveryPlayerOnAnotherComputerIsRefusedOnTheLastScreen)
+TEST_F(PlayerRemoteTest, BackToTheFirstPlayerEndsTheChooserAtTheComputerAgain)
 {
     screentest::MediaFolder media;
     media.addCharacter(QStringLiteral("Alpha"));
     frmPlayer* p = openPlayer(1);
-    p->scrPlayedBy->setValue(modMain::kRemotePlayer);
+    ASSERT_NE(p, nullptr);
+    p->txtPname->setFocus();
+    QTest::keyClicks(p->txtPname, QStringLiteral("Ann"));
     screentest::click(p->cmdOk);
     p->scrPlayedBy->setValue(modMain::kRemotePlayer);
-    screentest::click(p->cmdOk);
-    EXPECT_EQ(testsupport::messageBoxes(),
-              QStringList{QStringLiteral("Brontix 2: At least one player must play on this computer")});
-    EXPECT_EQ(frmPlayer::current(), p);
-    EXPECT_EQ(p->windowTitle(), QStringLiteral("Player 2")) << "the last choice is what must change";
-    EXPECT_EQ(p->focusWidget(), p->scrPlayedBy);
-    EXPECT_TRUE(modMain::strPlayerName[1].isEmpty()) << "nothing stored for the refused screen";
+    ASSERT_EQ(p->scrPlayedBy->value(), modMain::kRemotePlayer);
+    screentest::click(p->cmdBack);
+    frmSetup::get()->show();
+    screentest::click(frmSetup::get()->cmdStart);
+    ASSERT_EQ(p->windowTitle(), QStringLiteral("Player 1"));
+    EXPECT_EQ(p->scrPlayedBy->value(), 0);
+    EXPECT_EQ(p->scrPlayedBy->maximum(), modMain::kComputerLevels);
 }
