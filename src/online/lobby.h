@@ -20,6 +20,9 @@ struct Place {
     Route route = Route::Lan;
     QString address;  // the host's address (a LAN joiner), or the broker's host name
     quint16 port = 0; // 0: the route's usual port
+    // The host over a broker: the invite code of the match account its keeper made (a broker
+    // admits only the matches it knows). Empty: a fresh code.
+    QString code;
 };
 
 struct SeatView {

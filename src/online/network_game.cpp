@@ -19,6 +19,8 @@ namespace {
 
 quint16 portOf(const Place& place, quint16 usual) { return place.port == 0 ? usual : place.port; }
 
+const QString kNoCode = QStringLiteral("That is no invite code: eight letters and digits, such as K7M2-QX9P");
+
 } // namespace
 
 QString brokerCaFile() { return qEnvironmentVariable("BRONTIX2_BROKER_CA"); }
@@ -162,8 +164,7 @@ std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& 
 {
     const std::optional<net::InviteCode> parsed = net::InviteCode::parse(code);
     if (!parsed)
-        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route,
-                                             QStringLiteral("That is no invite code: eight letters and digits, such as K7M2-QX9P"));
+        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, kNoCode);
     std::unique_ptr<net::Carrier> carrier;
     if (place.route == Route::Lan)
         carrier = std::make_unique<net::LanClient>(place.address, portOf(place, net::kLanPort));
@@ -174,7 +175,15 @@ std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& 
     return game;
 }
 
-std::unique_ptr<Lobby> hostGame(const Place& place) { return hostNetworkGame(place); }
+std::unique_ptr<Lobby> hostGame(const Place& place)
+{
+    if (place.code.isEmpty())
+        return hostNetworkGame(place);
+    const std::optional<net::InviteCode> given = net::InviteCode::parse(place.code);
+    if (!given)
+        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, kNoCode);
+    return hostNetworkGame(place, given);
+}
 
 std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character)
 {

@@ -3,6 +3,7 @@
 // starts the match once every seat is; the battle itself is opened by the game when it starts.
 #include "screens/frmHost.h"
 
+#include "net/invite.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
@@ -56,28 +57,34 @@ void frmHost::buildLayout()
     txtBroker = place(new QLineEdit(this), 72, 35, 145, 20);
     txtBroker->setEnabled(false); // only the broker's route asks for it
     cmdHost = place(new QPushButton(QStringLiteral("Host"), this), 224, 35, 57, 20);
+    lblMatchCode = place(new QLabel(QStringLiteral("Code"), this), 8, 61, 60, 16);
+    txtMatchCode = place(new QLineEdit(this), 72, 59, 81, 20);
+    txtMatchCode->setMaxLength(kCodeBoxLength);
+    txtMatchCode->setEnabled(false); // the broker's keeper gives it; on the LAN the game makes one
 
-    lblCodeCaption = place(new QLabel(QString(), this), 8, 64, 273, 16);
-    lblCode = place(new QLabel(QString(), this), 8, 80, 273, 30);
+    lblCodeCaption = place(new QLabel(QString(), this), 8, 88, 273, 16);
+    lblCode = place(new QLabel(QString(), this), 8, 104, 273, 30);
     lblCode->setTextFormat(Qt::PlainText);
     lblCode->setAlignment(Qt::AlignCenter);
     lblCode->setFont(platform::tahoma(14.25, true)); // as the title's: read across a room
     lblCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_rows = std::make_unique<screens::SeatRows>(this, 8, 116, 273);
-    lblStatus = screens::plainLabel(this, QString(), 8, 186, 273, 38);
+    m_rows = std::make_unique<screens::SeatRows>(this, 8, 140, 273);
+    lblStatus = screens::plainLabel(this, QString(), 8, 210, 273, 38);
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 230, 57, 20);
-    cmdStart = place(new QPushButton(QStringLiteral("Start"), this), 144, 230, 57, 20);
+    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 254, 57, 20);
+    cmdStart = place(new QPushButton(QStringLiteral("Start"), this), 144, 254, 57, 20);
     cmdStart->setEnabled(false);
     setTabOrder(scrRoute, txtBroker);
-    setTabOrder(txtBroker, cmdHost);
+    setTabOrder(txtBroker, txtMatchCode);
+    setTabOrder(txtMatchCode, cmdHost);
     setTabOrder(cmdHost, cmdStart);
     setTabOrder(cmdStart, cmdCancel);
 
     connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
     connect(txtBroker, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); });
+    connect(txtMatchCode, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); });
     connect(cmdHost, &QPushButton::clicked, this, [this] { cmdHost_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -94,6 +101,7 @@ void frmHost::scrRoute_Change()
     const online::Route route = screens::routeAt(scrRoute->value());
     txtRoute->setText(screens::routeText(route));
     txtBroker->setEnabled(route == online::Route::Broker);
+    txtMatchCode->setEnabled(route == online::Route::Broker);
 }
 
 void frmHost::cmdHost_Click()
@@ -109,6 +117,16 @@ void frmHost::cmdHost_Click()
             txtBroker->setFocus();
             return;
         }
+        // A broker admits only the matches its keeper added: the host plays under the code he got.
+        const std::optional<net::InviteCode> code = net::InviteCode::parse(txtMatchCode->text());
+        if (!code) {
+            platform::messageBox(this,
+                                 QStringLiteral("Enter the invite code the broker's keeper gave for this match, such as K7M2-QX9P"),
+                                 kAppTitle);
+            txtMatchCode->setFocus();
+            return;
+        }
+        where.code = code->text();
     }
     m_lobby = screens::lobbyOpeners().host(where);
     if (!m_lobby)
@@ -118,7 +136,7 @@ void frmHost::cmdHost_Click()
     connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
     // One game at a time: the route is fixed until it ends.
     for (QWidget* control : {static_cast<QWidget*>(scrRoute), static_cast<QWidget*>(txtBroker),
-                             static_cast<QWidget*>(cmdHost)})
+                             static_cast<QWidget*>(txtMatchCode), static_cast<QWidget*>(cmdHost)})
         control->setEnabled(false);
     lobby_Changed();
     cmdCancel->setFocus();

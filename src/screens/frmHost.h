@@ -22,7 +22,8 @@ public:
     static frmHost* current();
 
     static constexpr int kClientWidth = 289;
-    static constexpr int kClientHeight = 257;
+    static constexpr int kClientHeight = 281;
+    static constexpr int kCodeBoxLength = 11; // "K7M2-QX9P" with room for blanks
 
     void Form_Load() override;
     void scrRoute_Change();
@@ -39,6 +40,8 @@ public:
     QLineEdit* txtRoute = nullptr;
     QLabel* lblBroker = nullptr;
     QLineEdit* txtBroker = nullptr;
+    QLabel* lblMatchCode = nullptr;
+    QLineEdit* txtMatchCode = nullptr; // the broker's route: the code its keeper gave for the match
     QPushButton* cmdHost = nullptr;
     QLabel* lblCodeCaption = nullptr;
     QLabel* lblCode = nullptr;

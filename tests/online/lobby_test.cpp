@@ -123,3 +123,21 @@ TEST_F(LobbyTest, AGameEndedBeforeItsStartSaysWhyToTheWindows)
     EXPECT_NE(why.indexOf(QLatin1String("no invite code")), -1) << why.toStdString();
     EXPECT_TRUE(typo->seats().empty());
 }
+
+// Over a broker the host plays under the code the broker's keeper made for the match; one that is
+// none ends the game at once with the reason, as a joiner's does.
+TEST_F(LobbyTest, AHostOverABrokerPlaysUnderTheCodeItsKeeperGave)
+{
+    modMain::intPlayerLevel[1] = modMain::kRemotePlayer;
+    online::Place broker{online::Route::Broker, QStringLiteral("127.0.0.1"), 1, QStringLiteral("k7m2 qx9p")};
+    std::unique_ptr<online::Lobby> given = online::hostGame(broker);
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->inviteCode(), QStringLiteral("K7M2-QX9P"));
+
+    broker.code = QStringLiteral("K7M2-QX9");
+    std::unique_ptr<online::Lobby> typo = online::hostGame(broker);
+    QString why;
+    QObject::connect(typo.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
+    ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }));
+    EXPECT_NE(why.indexOf(QLatin1String("no invite code")), -1) << why.toStdString();
+}

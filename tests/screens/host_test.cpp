@@ -125,7 +125,7 @@ TEST_F(HostTest, NamesAndTheReasonAGameEndedAreShownAsPlainTextAndHostCanBeTried
     EXPECT_EQ(opened().opened, 2);
 }
 
-TEST_F(HostTest, TheBrokersRouteAsksForItsHostName)
+TEST_F(HostTest, TheBrokersRouteAsksForItsHostNameAndTheCodeItsKeeperGave)
 {
     frmHost* h = openHost();
     EXPECT_FALSE(h->txtBroker->isEnabled());
@@ -138,9 +138,23 @@ TEST_F(HostTest, TheBrokersRouteAsksForItsHostName)
     EXPECT_EQ(h->focusWidget(), h->txtBroker);
     QTest::keyClicks(h->txtBroker, QStringLiteral(" broker.example.org "));
     QTest::keyClick(h->txtBroker, Qt::Key_Return);
+    const QString noCode = QStringLiteral(
+        "Brontix 2: Enter the invite code the broker's keeper gave for this match, such as K7M2-QX9P");
+    EXPECT_EQ(testsupport::messageBoxes().last(), noCode);
+    EXPECT_EQ(opened().opened, 0);
+    EXPECT_EQ(h->focusWidget(), h->txtMatchCode);
+    QTest::keyClicks(h->txtMatchCode, QStringLiteral("K7M2-QX9U")); // U is no letter of a code
+    QTest::keyClick(h->txtMatchCode, Qt::Key_Return);
+    EXPECT_EQ(testsupport::messageBoxes().last(), noCode);
+    EXPECT_EQ(opened().opened, 0);
+    h->txtMatchCode->clear();
+    QTest::keyClicks(h->txtMatchCode, QStringLiteral("k7m2-qx9p"));
+    QTest::keyClick(h->txtMatchCode, Qt::Key_Return);
     ASSERT_EQ(opened().opened, 1);
     EXPECT_EQ(opened().place.route, online::Route::Broker);
     EXPECT_EQ(opened().place.address, QStringLiteral("broker.example.org"));
+    EXPECT_EQ(opened().place.code, QStringLiteral("K7M2QX9P"));
+    EXPECT_FALSE(h->txtMatchCode->isEnabled()) << "one game at a time";
 }
 
 TEST_F(HostTest, CancelEscapeAndTheCloseBoxGoBackToThePlayerScreensAndEndTheGame)
