@@ -83,8 +83,9 @@ void frmHost::buildLayout()
     setTabOrder(cmdStart, cmdCancel);
 
     connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
-    connect(txtBroker, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); });
-    connect(txtMatchCode, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); });
+    // Queued: the Return goes on to the window, which would click the button that hosting focuses.
+    connect(txtBroker, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); }, Qt::QueuedConnection);
+    connect(txtMatchCode, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); }, Qt::QueuedConnection);
     connect(cmdHost, &QPushButton::clicked, this, [this] { cmdHost_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -105,7 +105,8 @@ void frmJoin::buildLayout()
     connect(txtAddress, &QLineEdit::textEdited, this, [this] { m_chosenPort = 0; });
     connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
     for (QLineEdit* box : {txtCode, txtAddress, txtPname})
-        connect(box, &QLineEdit::returnPressed, this, [this] { cmdJoin_Click(); });
+        // Queued: the Return goes on to the window, which would click the button that joining focuses.
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdJoin_Click(); }, Qt::QueuedConnection);
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

@@ -12,6 +12,7 @@
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <optional>
 #include <QLineEdit>
@@ -128,6 +129,9 @@ TEST_F(HostTest, NamesAndTheReasonAGameEndedAreShownAsPlainTextAndHostCanBeTried
 TEST_F(HostTest, TheBrokersRouteAsksForItsHostNameAndTheCodeItsKeeperGave)
 {
     frmHost* h = openHost();
+    // Focus moves as on a desktop: hosting focuses Cancel while the Return that hosted goes on.
+    QApplication::setActiveWindow(h);
+    ASSERT_TRUE(h->isActiveWindow());
     EXPECT_FALSE(h->txtBroker->isEnabled());
     QTest::keyClick(h->scrRoute, Qt::Key_Right);
     EXPECT_EQ(h->txtRoute->text(), QStringLiteral("Internet (broker)"));
@@ -138,6 +142,7 @@ TEST_F(HostTest, TheBrokersRouteAsksForItsHostNameAndTheCodeItsKeeperGave)
     EXPECT_EQ(h->focusWidget(), h->txtBroker);
     QTest::keyClicks(h->txtBroker, QStringLiteral(" broker.example.org "));
     QTest::keyClick(h->txtBroker, Qt::Key_Return);
+    platform::runFor(1);
     const QString noCode = QStringLiteral(
         "Brontix 2: Enter the invite code the broker's keeper gave for this match, such as K7M2-QX9P");
     EXPECT_EQ(testsupport::messageBoxes().last(), noCode);
@@ -145,16 +150,20 @@ TEST_F(HostTest, TheBrokersRouteAsksForItsHostNameAndTheCodeItsKeeperGave)
     EXPECT_EQ(h->focusWidget(), h->txtMatchCode);
     QTest::keyClicks(h->txtMatchCode, QStringLiteral("K7M2-QX9U")); // U is no letter of a code
     QTest::keyClick(h->txtMatchCode, Qt::Key_Return);
+    platform::runFor(1);
     EXPECT_EQ(testsupport::messageBoxes().last(), noCode);
     EXPECT_EQ(opened().opened, 0);
     h->txtMatchCode->clear();
     QTest::keyClicks(h->txtMatchCode, QStringLiteral("k7m2-qx9p"));
     QTest::keyClick(h->txtMatchCode, Qt::Key_Return);
+    platform::runFor(1);
     ASSERT_EQ(opened().opened, 1);
     EXPECT_EQ(opened().place.route, online::Route::Broker);
     EXPECT_EQ(opened().place.address, QStringLiteral("broker.example.org"));
     EXPECT_EQ(opened().place.code, QStringLiteral("K7M2QX9P"));
     EXPECT_FALSE(h->txtMatchCode->isEnabled()) << "one game at a time";
+    EXPECT_EQ(frmHost::current(), h) << "the Return that hosted did not cancel";
+    EXPECT_FALSE(opened().last->cancelled);
 }
 
 TEST_F(HostTest, CancelEscapeAndTheCloseBoxGoBackToThePlayerScreensAndEndTheGame)

@@ -11,6 +11,7 @@
 #include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -115,8 +116,11 @@ TEST_F(JoinTest, AGameOfferedOnTheNetworkIsListedAsPlainTextAndChoosingItFillsTh
     EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Local network"));
     EXPECT_EQ(j->focusWidget(), j->txtPname) << "the name is what is left to type";
     QTest::keyClicks(j->txtPname, QStringLiteral("Ben"));
+    QApplication::setActiveWindow(j); // focus moves as on a desktop: joining focuses Cancel
     QTest::keyClick(j->txtPname, Qt::Key_Return);
+    platform::runFor(1);
     ASSERT_EQ(opened().opened, 1);
+    EXPECT_FALSE(opened().last->cancelled) << "the Return that joined did not cancel";
     EXPECT_EQ(opened().place.route, online::Route::Lan);
     EXPECT_EQ(opened().place.address, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(opened().place.port, 47100) << "the game's own port, from its offer";
