@@ -34,7 +34,9 @@ void checkMessage(const QByteArray& bytes)
     if (d.message->type == net::MessageType::Throw) {
         QString why;
         FUZZ_CHECK(net::plausibleSchedule(d.message->turn.record.steps, why));
-        FUZZ_CHECK(d.message->turn.record.player == d.message->seat);
+        // Whose throw it may be is the session's to judge (a host's connection throws for every seat
+        // its computer plays); the reader keeps the player to a seat.
+        FUZZ_CHECK(d.message->turn.record.player >= 0 && d.message->turn.record.player < net::kMaxSeats);
     }
 }
 
