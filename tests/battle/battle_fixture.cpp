@@ -184,6 +184,16 @@ bool BattleTest::runUntilTurnChanges(std::int64_t limitMs)
         limitMs);
 }
 
+bool BattleTest::closeAsStartOverDoes(frmBrontix& b)
+{
+    modMain::blnInGame = false;
+    if (!b.unload())
+        return false;
+    (new platform::Form)->show();
+    platform::runFor(1);
+    return battle() == nullptr && !platform::programEnded();
+}
+
 bool BattleTest::playTurn(const Turn& turn)
 {
     frmBrontix* b = battle();

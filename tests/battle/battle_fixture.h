@@ -93,6 +93,9 @@ protected:
     frmBrontix* battle() const { return frmBrontix::current(); }
     // Closes everything and starts again from program start (the same media folder).
     frmBrontix* restartBattle(const BattleSetup& setup = {});
+    // What Start Over does: the battle closes without ending the program, another screen opens.
+    // False if the battle stayed or the program ended.
+    bool closeAsStartOverDoes(frmBrontix& b);
 
     // Replaces a box's text by typing it with QTest (Backspaces first), through the key filter.
     static void typeInto(QLineEdit* box, const QString& text);

@@ -113,13 +113,7 @@ TEST_F(BattleTest, ABattleWithoutExtremityKeepsTheWindTheLastOneClosedWith)
     ASSERT_NE(first, nullptr);
     const double left = first->dblWind;
     ASSERT_GT(left, 0.0);
-    // What Start Over does: the battle closes without ending the program, another screen opens.
-    modMain::blnInGame = false;
-    ASSERT_TRUE(first->unload());
-    (new platform::Form)->show();
-    platform::runFor(1);
-    ASSERT_EQ(battle(), nullptr);
-    ASSERT_FALSE(platform::programEnded());
+    ASSERT_TRUE(closeAsStartOverDoes(*first));
 
     BattleSetup still; // extremity 0, no gusts
     frmBrontix* second = startBattle(still);

@@ -303,12 +303,7 @@ TEST_F(ReplayPlayedTest, AStillMatchAfterAWindyOneKeepsItsStartingWindInItsFile)
     const double left = first->dblWind;
     ASSERT_GT(left, 0.0);
 
-    // What Start Over does: the battle closes without ending the program, another screen opens.
-    modMain::blnInGame = false;
-    ASSERT_TRUE(first->unload());
-    (new platform::Form)->show();
-    platform::runFor(1);
-    ASSERT_EQ(battle(), nullptr);
+    ASSERT_TRUE(closeAsStartOverDoes(*first));
 
     QTemporaryDir dir;
     replay::recordEveryMatch(dir.path());
