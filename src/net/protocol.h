@@ -45,6 +45,7 @@ constexpr int kMaxThrows = 20'000;
 constexpr qint64 kHeartbeatMs = 1000;
 constexpr qint64 kDropAfterMs = 3000;
 constexpr qint64 kLivenessCheckMs = 250;
+constexpr qint64 kStoodStillMs = 4 * kLivenessCheckMs; // a poll this late: our own computer stood still
 constexpr qint64 kRejoinWindowMs = 60'000;
 // A joiner that has no welcome after this long gives up: the host is not there.
 constexpr qint64 kWelcomeWaitMs = 10'000;

@@ -348,6 +348,12 @@ void MatchSession::poll()
         return;
     if (now - m_sentAt >= kHeartbeatMs)
         broadcast(make(MessageType::Heartbeat));
+    // A poll long overdue means this computer stood still (a battle loading on a busy machine): what
+    // the others sent meanwhile still waits unread, so their silence is judged at the next poll.
+    const bool stoodStill = m_polledAt >= 0 && now - m_polledAt > kStoodStillMs;
+    m_polledAt = now;
+    if (stoodStill)
+        return;
     if (m_isHost)
         hostPoll(now);
     else if (now - m_heardAt[kHostSeat] > kDropAfterMs)

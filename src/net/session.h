@@ -181,6 +181,7 @@ private:
     std::array<qint64, kMaxSeats> m_heardAt{};
     std::array<qint64, kMaxSeats> m_droppedAt{};
     qint64 m_sentAt = 0;
+    qint64 m_polledAt = -1; // the clock at the last poll
     qint64 m_joinDeadline = 0;
     int m_rejoinSeat = kNoSeat; // a rejoiner until its catch-up is complete
     std::vector<Turn> m_catchUp; // pieces of the catch-up gathered so far

@@ -193,6 +193,29 @@ TEST_F(SessionTest, ASeatSilentForThreeHeartbeatsIsDroppedAndComesBackWithTheThr
     nettest::playScript(sessions(), heards(), 4, nettest::kTwoVersusTwo, 5);
 }
 
+// Every computer stands still for four seconds (its battle loading on a busy machine): the
+// heartbeats sent meanwhile wait unread, and nobody is dropped for a silence nobody could hear.
+TEST_F(SessionTest, AComputerThatStoodStillJudgesNobodyBeforeItHasReadWhatWaited)
+{
+    seatFour();
+    advance(net::kHeartbeatMs);
+    m_clock.now += 4000; // no poll ran meanwhile
+    for (auto& s : m_sessions)
+        s->poll();
+    settle();
+    advance(net::kLivenessCheckMs);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(heard(i).dropped.empty());
+        EXPECT_TRUE(heard(i).ended.isEmpty()) << heard(i).ended.toStdString();
+    }
+
+    // A seat that really went is still announced.
+    vanish(3);
+    advance(net::kDropAfterMs + net::kLivenessCheckMs);
+    EXPECT_EQ(heard(0).dropped, std::vector<int>{3});
+}
+
 TEST_F(SessionTest, ASeatNotBackWithinTheMinuteIsTakenOverByTheHost)
 {
     seatFour();
