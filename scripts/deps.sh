@@ -13,7 +13,8 @@ case "${1:-run}" in
     test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils
                      shared-mime-info xvfb xdotool mosquitto openssl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox) ;;
+    # xfwm4, dbus-x11: a desktop with a real window manager for looking at the windows by hand
+    look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox xfwm4 dbus-x11) ;;
 esac
 
 missing=()
