@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 using battletest::tap;
 
@@ -50,6 +51,25 @@ replay::Header headerOf(const battletest::BattleSetup& s, std::uint64_t seed)
     for (int i = 0; i < s.players; ++i)
         players.push_back({s.names[static_cast<std::size_t>(i)], s.characters[static_cast<std::size_t>(i)], 0});
     return replay::makeHeader(seed, m, players);
+}
+
+// The one replay the recorder left in the folder, read back (and its path); nothing, with a test
+// failure saying why, when there is not exactly one or it does not read.
+std::optional<replay::Replay> theOnlyReplayIn(const QTemporaryDir& dir, QString* path = nullptr)
+{
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+    if (files.size() != 1) {
+        ADD_FAILURE() << files.size() << " replays in the folder, not one";
+        return std::nullopt;
+    }
+    if (path)
+        *path = dir.filePath(files[0]);
+    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
+    if (const QString* why = std::get_if<QString>(&read)) {
+        ADD_FAILURE() << why->toStdString();
+        return std::nullopt;
+    }
+    return std::get<replay::Replay>(std::move(read));
 }
 
 // The next round is built and the next player may throw.
@@ -171,12 +191,10 @@ TEST_F(ReplayPlayedTest, EveryMatchIsRecordedAndItsFilePlaysBackWithoutTheComput
     testsupport::resetProgram(); // the battle closes: the file is complete
     replay::stopRecording();
 
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    const QString path = dir.filePath(files[0]);
-    std::variant<replay::Replay, QString> read = replay::readReplay(path);
-    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
-    const replay::Replay& r = std::get<replay::Replay>(read);
+    QString path;
+    const std::optional<replay::Replay> read = theOnlyReplayIn(dir, &path);
+    ASSERT_TRUE(read.has_value());
+    const replay::Replay& r = *read;
     ASSERT_TRUE(r.result.has_value());
     EXPECT_TRUE(r.result->complete);
     EXPECT_EQ(r.header.players[1].computerLevel, 4);
@@ -221,11 +239,9 @@ TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
     testsupport::resetProgram();
     replay::stopRecording();
 
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
-    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
-    const replay::Replay& r = std::get<replay::Replay>(read);
+    const std::optional<replay::Replay> read = theOnlyReplayIn(dir);
+    ASSERT_TRUE(read.has_value());
+    const replay::Replay& r = *read;
     ASSERT_EQ(r.header.players.size(), 2u);
     EXPECT_EQ(r.header.players[1].computerLevel, 0);
     EXPECT_EQ(r.record.throws.size(), 1u);
@@ -284,12 +300,10 @@ TEST_F(ReplayPlayedTest, RecordingStartedAgainWritesEachThrowOnce)
     const std::size_t throws = b->matchRecord().throws.size();
     testsupport::resetProgram();
     replay::stopRecording();
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
-    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
-    EXPECT_EQ(std::get<replay::Replay>(read).record.throws.size(), throws);
-    EXPECT_TRUE(std::get<replay::Replay>(read).result.has_value());
+    const std::optional<replay::Replay> read = theOnlyReplayIn(dir);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.throws.size(), throws);
+    EXPECT_TRUE(read->result.has_value());
 }
 
 // A match without wind extremity begins in the wind the last match ended in: its file carries that
@@ -320,11 +334,9 @@ TEST_F(ReplayPlayedTest, AStillMatchAfterAWindyOneKeepsItsStartingWindInItsFile)
     replay::stopRecording();
     testsupport::resetProgram(); // a program that has played nothing: no wind kept
 
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    std::variant<replay::Replay, QString> read = replay::readReplay(dir.filePath(files[0]));
-    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
-    replay::Replay r = std::get<replay::Replay>(std::move(read));
+    std::optional<replay::Replay> read = theOnlyReplayIn(dir);
+    ASSERT_TRUE(read.has_value());
+    replay::Replay r = std::move(*read);
     EXPECT_EQ(r.header.startWind, left);
     EXPECT_EQ(r.record.startWind, left);
 
