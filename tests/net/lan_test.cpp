@@ -18,10 +18,7 @@ using nettest::waitFor;
 
 namespace {
 
-const MatchSession::Player kPlayers[] = {{QStringLiteral("Anna"), QStringLiteral("Classic Brontix")},
-                                         {QStringLiteral("Ben"), QStringLiteral("Robo Brontix")},
-                                         {QStringLiteral("Cleo"), QStringLiteral("Suit Brontix")},
-                                         {QStringLiteral("Dan"), QStringLiteral("Space Brontix")}};
+using nettest::kPlayers;
 
 class LanTest : public nettest::SessionsTest {
 protected:

@@ -28,10 +28,7 @@ const QStringList kCodes = QStringLiteral(BRONTIX_BROKER_CODES).split(QLatin1Cha
 const QString kScript = QStringLiteral(BRONTIX_SOURCE_DIR "/scripts/broker.sh");
 constexpr int kBrokerLimitMs = 15000; // the broker answers on loopback well within this
 
-const MatchSession::Player kPlayers[] = {{QStringLiteral("Anna"), QStringLiteral("Classic Brontix")},
-                                         {QStringLiteral("Ben"), QStringLiteral("Robo Brontix")},
-                                         {QStringLiteral("Cleo"), QStringLiteral("Suit Brontix")},
-                                         {QStringLiteral("Dan"), QStringLiteral("Space Brontix")}};
+using nettest::kPlayers;
 
 net::InviteCode code(int i) { return *net::InviteCode::parse(kCodes[i]); }
 

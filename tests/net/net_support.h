@@ -81,6 +81,12 @@ struct Heard {
 std::vector<net::Turn> playScript(const std::vector<net::MatchSession*>& sessions, std::vector<Heard*> heard,
                                   int throws, const std::vector<int>& order, int firstIndex = 0);
 
+// Four players, one a seat, for the sessions of a test.
+inline const net::MatchSession::Player kPlayers[] = {{QStringLiteral("Anna"), QStringLiteral("Classic Brontix")},
+                                                     {QStringLiteral("Ben"), QStringLiteral("Robo Brontix")},
+                                                     {QStringLiteral("Cleo"), QStringLiteral("Suit Brontix")},
+                                                     {QStringLiteral("Dan"), QStringLiteral("Space Brontix")}};
+
 // The four seats of a "2 vs 2" match as the turn passes them: 0, 2, 1, 3.
 inline const std::vector<int> kTwoVersusTwo{0, 2, 1, 3};
 
