@@ -271,9 +271,10 @@ public:
     // Driving a match from a record instead of from the timers and the players. The next battle to
     // load takes the record's seed and ignores the players' throws, type buttons and keys.
     static void driveNextMatch(model::MatchRecord record);
-    // Network play: the next battle to load records its match with this seed instead of the clock's
-    // (every computer of the match builds the same rounds), played by its players as usual.
-    static void playNextMatchWithSeed(std::uint64_t seed);
+    // Network play: the next battle to load records its match with this seed instead of the clock's,
+    // in this starting wind instead of the one the last match here ended in (every computer of the
+    // match builds the same rounds in the same wind), played by its players as usual.
+    static void playNextMatchFrom(std::uint64_t seed, double startWind = 0);
     // The steps come from a record now: a driven match, or a remote player's turn being fed.
     bool isDriven() const { return m_tape.driving() || m_tape.feeding(); }
     // A remote player's turn in a match played here (network play): the steps he took before

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,10 +21,15 @@ std::optional<model::MatchRecord>& nextDrive()
 }
 
 // The seed a network match's next battle plays with, the same on every computer of the match.
-std::optional<std::uint64_t>& nextSeed()
+struct MatchStart {
+    std::uint64_t seed;
+    double wind;
+};
+
+std::optional<MatchStart>& nextStart()
 {
-    static std::optional<std::uint64_t> seed;
-    return seed;
+    static std::optional<MatchStart> start;
+    return start;
 }
 
 QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
@@ -41,7 +47,7 @@ std::vector<frmBrontix::Listeners>& frmBrontix::listenerSets()
 }
 
 void frmBrontix::driveNextMatch(model::MatchRecord record) { nextDrive() = std::move(record); }
-void frmBrontix::playNextMatchWithSeed(std::uint64_t seed) { nextSeed() = seed; }
+void frmBrontix::playNextMatchFrom(std::uint64_t seed, double startWind) { nextStart() = MatchStart{seed, startWind}; }
 
 void frmBrontix::startTape()
 {
@@ -52,8 +58,11 @@ void frmBrontix::startTape()
         m_tape.startDriving(std::move(*drive));
         drive.reset();
     } else {
-        const std::uint64_t seed = nextSeed().value_or(platform::clockSeed());
-        nextSeed().reset();
+        std::uint64_t seed = platform::clockSeed();
+        if (const std::optional<MatchStart> start = std::exchange(nextStart(), std::nullopt)) {
+            seed = start->seed;
+            dblWind = start->wind;
+        }
         platform::seedRandom(seed);
         m_tape.startRecording(seed, dblWind);
     }

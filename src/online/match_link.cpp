@@ -140,10 +140,9 @@ void MatchLink::open(int ownLevel)
 
 void MatchLink::openBattle()
 {
-    // A still match begins in the wind the last one here ended in, which differs from computer to
-    // computer: every one starts from the program's first instead.
-    modMain::dblWindKept = 0;
-    frmBrontix::playNextMatchWithSeed(m_session->seed());
+    // Every computer from the host's seed, in the program's first wind (a still match would otherwise
+    // begin in the wind the last match on each computer ended in).
+    frmBrontix::playNextMatchFrom(m_session->seed(), 0);
     if (frmBrontix* b = frmBrontix::get())
         b->show();
 }

@@ -101,7 +101,7 @@ TEST_F(RemoteTurnTest, AFedTurnsFlightTakesNoKeyAndEndsAsRecorded)
     const model::MatchRecord played = b->matchRecord();
     ASSERT_EQ(played.throws.size(), 1u);
 
-    frmBrontix::playNextMatchWithSeed(played.seed);
+    frmBrontix::playNextMatchFrom(played.seed);
     b = restartBattle();
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->driveRemoteTurn(played.prelude, played.throws[0]));
@@ -124,14 +124,14 @@ TEST_F(RemoteTurnTest, TheNextMatchPlaysWithTheSeedGivenWhateverThisComputersClo
 {
     BattleSetup setup;
     setup.seed = 1;
-    frmBrontix::playNextMatchWithSeed(0xC0FFEE);
+    frmBrontix::playNextMatchFrom(0xC0FFEE);
     frmBrontix* b = restartBattle(setup);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->matchRecord().seed, 0xC0FFEEu);
     const std::uint64_t first = b->stateHash();
 
     setup.seed = 2; // another computer's clock
-    frmBrontix::playNextMatchWithSeed(0xC0FFEE);
+    frmBrontix::playNextMatchFrom(0xC0FFEE);
     b = restartBattle(setup);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->stateHash(), first) << "the same rounds";
