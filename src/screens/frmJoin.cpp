@@ -152,11 +152,7 @@ void frmJoin::Form_Load()
 
 void frmJoin::scanCharacters()
 {
-    const QStringList files = platform::listFiles(m_folder, QStringLiteral("*.bmp"));
-    const auto sizeOf = [this](const QString& file) {
-        return platform::pictureFileSize(m_folder + QLatin1Char('/') + file);
-    };
-    m_characters = playerscan::scanCharacters(files, sizeOf, modMain::kMaxCharacters);
+    m_characters = playerscan::scanCharacterFolder(m_folder, modMain::kMaxCharacters);
 }
 
 void frmJoin::showPreview(int index)

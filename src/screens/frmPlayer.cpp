@@ -168,13 +168,7 @@ void frmPlayer::Form_Load()
 
 void frmPlayer::scanCharacters()
 {
-    const QStringList files = platform::listFiles(m_folder, QStringLiteral("*.bmp"));
-    // Each bitmap's size comes from its header, without decoding it (fifty large would-be
-    // characters made the screen seconds late); one that cannot be read rejects its character.
-    const auto sizeOf = [this](const QString& file) {
-        return platform::pictureFileSize(m_folder + QLatin1Char('/') + file);
-    };
-    const QStringList found = playerscan::scanCharacters(files, sizeOf, modMain::kMaxCharacters);
+    const QStringList found = playerscan::scanCharacterFolder(m_folder, modMain::kMaxCharacters);
     modMain::strCharacters.fill(QString());
     for (qsizetype i = 0; i < found.size(); ++i)
         modMain::strCharacters[static_cast<std::size_t>(i)] = found[i];

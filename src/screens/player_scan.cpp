@@ -1,6 +1,9 @@
 // The character scan, the bitmap size bounds and the hidden codes.
 #include "screens/player_scan.h"
 
+#include "platform/picturebox.h"
+#include "platform/system.h"
+
 namespace playerscan {
 
 bool preloadSizeAccepted(int width, int height)
@@ -66,6 +69,13 @@ QStringList unlockedBy(const QString& textBefore, QChar typed)
     if (t == QLatin1String("tobrunk"))
         unlocked.append(QStringLiteral("Tobrunk"));
     return unlocked;
+}
+
+QStringList scanCharacterFolder(const QString& folder, int maxCharacters)
+{
+    const QStringList files = platform::listFiles(folder, QStringLiteral("*.bmp"));
+    const auto sizeOf = [&folder](const QString& file) { return platform::pictureFileSize(folder + QLatin1Char('/') + file); };
+    return scanCharacters(files, sizeOf, maxCharacters);
 }
 
 } // namespace playerscan

@@ -1,5 +1,6 @@
 // The player screen's rules over plain inputs: which files of the characters folder make a
-// character on offer, the size a bitmap must have, and the typed codes of the hidden characters.
+// character on offer (and that scan over a folder), the size a bitmap must have, and the typed codes
+// of the hidden characters.
 #pragma once
 
 #include <QSize>
@@ -39,6 +40,10 @@ bool isHiddenCharacter(const QString& baseName);
 // found.
 QStringList scanCharacters(const QStringList& files, const std::function<QSize(const QString&)>& sizeOf,
                            int maxCharacters);
+// The characters on offer in a folder of bitmaps, each file's size read from its header without
+// decoding it (fifty large would-be characters made the screen seconds late); a file that cannot be
+// read rejects its character.
+QStringList scanCharacterFolder(const QString& folder, int maxCharacters);
 
 // The hidden characters a key typed into the name box unlocks: the text before the key with the
 // typed character appended, in lower case, is "vexor" or "tobrunk".
