@@ -1,7 +1,7 @@
-# Installation: the program and its media pack together in lib/brontix2 (the game finds its media
-# beside the executable, through the symbolic link in games), the manual page, the desktop entry,
-# the AppStream metadata, the replay files' MIME type and the icons; CPack builds a Debian package
-# from the same layout.
+# Installation: the program, its network module and its media pack together in lib/brontix2 (the
+# game finds its media and modules beside the executable, through the symbolic link in games), the
+# manual page, the desktop entry, the AppStream metadata, the replay files' MIME type and the icons;
+# CPack builds a Debian package from the same layout.
 include(GNUInstallDirs)
 
 # The name software centres know the game by: the desktop entry, the metadata and the icons.
@@ -14,15 +14,20 @@ set(BRONTIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/brontix2)
 set(BRONTIX_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS brontix2 RUNTIME DESTINATION ${BRONTIX_INSTALL_DIR})
+# Network play, loaded by the program from its modules folder: a private module, not a library for
+# others (and, one folder down, not where the package's scripts would run ldconfig for it).
+install(TARGETS brontix2_network_module LIBRARY DESTINATION ${BRONTIX_INSTALL_DIR}/modules)
 # A stripped install (cmake --install --strip, and the package) also drops the compiler's notes,
 # as Debian's own packages do.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BRONTIX_INSTALL_DIR}/brontix2\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-")
+foreach(binary brontix2 modules/brontix2-network.so)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BRONTIX_INSTALL_DIR}/${binary}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    ")
+endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/media/ DESTINATION ${BRONTIX_INSTALL_DIR})
 install(CODE "
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BRONTIX_COMMAND_DIR}\")

@@ -17,7 +17,7 @@ id=io.github.brontix2.Brontix2
 
 expect_layout() {
     local root=$1
-    for f in usr/games/brontix2 usr/lib/brontix2/brontix2 usr/lib/brontix2/Credits.txt \
+    for f in usr/games/brontix2 usr/lib/brontix2/brontix2 usr/lib/brontix2/modules/brontix2-network.so usr/lib/brontix2/Credits.txt \
              usr/lib/brontix2/pIndication.bmp usr/lib/brontix2/Explosion-2.au \
              "usr/lib/brontix2/characters/Classic Brontix.bmp" usr/lib/brontix2/sounds/throw.wav \
              usr/lib/brontix2/midi/22.mid usr/share/applications/$id.desktop \
@@ -65,9 +65,16 @@ if grep -q '^BRONTIX_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "1 passed, 0 failed"
     exit 0
 fi
+# The network module loads into the unpacked program (bound at once, as the program loads it): every
+# symbol it needs is the program's own or one of the libraries'. (Not preloaded under the sanitizers,
+# whose runtime must come first.)
+module=$work/unpacked/usr/lib/brontix2/modules/brontix2-network.so
+BRONTIX_PROBE_FIRST_FRAME=1 timeout 60 env LD_PRELOAD="$module" "$work/unpacked/usr/games/brontix2" \
+    >/dev/null 2>"$work/preload.err" ||
+    { echo "the network module does not load into the program:"; cat "$work/preload.err"; exit 1; }
 depends=$(dpkg-deb --field "$deb" Depends)
 grep -q 'libc6 (>=' <<<"$depends" || { echo "the linked libraries were not looked up"; exit 1; }
-# Network play links the broker's client library.
+# Network play's module links the broker's client library.
 grep -qE '(^|, )libmosquitto1( |,|$)' <<<"$depends" || { echo "the package does not depend on libmosquitto1"; exit 1; }
 # The libraries the program opens by name are no linker's business: the package must list the
 # package of each one itself.

@@ -4,7 +4,6 @@
 #include "platform/audio.h"
 #include "platform/keyboard.h"
 #include "platform/probe.h"
-#include "online/match_link.h"
 #include "platform/system.h"
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
@@ -34,7 +33,6 @@ int main(int argc, char* argv[])
     platform::randomize();
     frmEndgame::serveBattles();
     players::seatComputers();
-    online::MatchLink::serveBattles();
     replay::recordEveryMatch();
 
     // brontix2 FILE plays a replay in the battle window; leaving it ends the program.

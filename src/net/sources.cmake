@@ -22,8 +22,9 @@ set(NET_SOURCES
     src/net/wall_clock.cpp
     src/net/wall_clock.h
 )
-# The carriers (Qt Network on the LAN, libmosquitto through a broker) and the match session over them.
-list(APPEND NET_SOURCES
+# The carriers (Qt Network on the LAN, libmosquitto through a broker) and the match session over
+# them: part of the network module.
+set(NET_CARRIER_SOURCES
     src/net/carrier.h
     src/net/lan_carrier.cpp
     src/net/lan_carrier.h

@@ -1,4 +1,5 @@
-# Network games as the windows see them (the lobby) and the battle they play over a match session.
+# Network games as the windows see them (the lobby) and the battle they play over a match session:
+# part of the network module.
 set(ONLINE_SOURCES
     src/online/frmDropout.cpp
     src/online/frmDropout.h

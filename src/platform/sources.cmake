@@ -23,6 +23,8 @@ set(PLATFORM_SOURCES
     src/platform/keyboard.h
     src/platform/media_file.cpp
     src/platform/media_file.h
+    src/platform/module.cpp
+    src/platform/module.h
     src/platform/paint_throttle.cpp
     src/platform/paint_throttle.h
     src/platform/picturebox.cpp

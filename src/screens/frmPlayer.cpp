@@ -5,8 +5,8 @@
 
 #include "battle/frmBrontix.h"
 #include "platform/system.h"
-#include "screens/frmHost.h"
 #include "screens/frmSetup.h"
+#include "screens/network_windows.h"
 #include "screens/player_scan.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
@@ -351,13 +351,20 @@ void frmPlayer::restartFromFirst()
 }
 
 // A match with players elsewhere waits in the host's window; the screen waits hidden, as after
-// Back, in case the host cancels.
+// Back, in case the host cancels. Without network play on this computer the last player's screen
+// stays, for another choice of who plays.
 void frmPlayer::openLobby()
 {
+    QString why;
+    const screens::NetworkWindows* windows = screens::networkWindows(why);
+    if (!windows) {
+        platform::messageBox(this, why, kAppTitle);
+        return;
+    }
     blnInLobby = true;
     hide();
     restartFromFirst();
-    frmHost::get()->show();
+    windows->showHost();
 }
 
 void frmPlayer::backFromLobby()

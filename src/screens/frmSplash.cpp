@@ -4,8 +4,8 @@
 #include "screens/frmSplash.h"
 
 #include "platform/system.h"
-#include "screens/frmJoin.h"
 #include "screens/frmSetup.h"
+#include "screens/network_windows.h"
 #include "screens/player_scan.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
@@ -200,7 +200,13 @@ void frmSplash::cmdExit_Click() { platform::endProgram(); }
 
 void frmSplash::cmdJoin_Click()
 {
-    frmJoin::get()->show();
+    QString why;
+    const screens::NetworkWindows* windows = screens::networkWindows(why);
+    if (!windows) {
+        platform::messageBox(this, why, QStringLiteral("Brontix 2")); // the title stays
+        return;
+    }
+    windows->showJoin();
     unload();
 }
 

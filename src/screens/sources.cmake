@@ -5,22 +5,28 @@ set(SCREENS_SOURCES
     src/screens/frmCredits.h
     src/screens/frmEndgame.cpp
     src/screens/frmEndgame.h
-    src/screens/frmHost.cpp
-    src/screens/frmHost.h
-    src/screens/frmJoin.cpp
-    src/screens/frmJoin.h
     src/screens/frmPlayer.cpp
     src/screens/frmPlayer.h
     src/screens/frmSetup.cpp
     src/screens/frmSetup.h
     src/screens/frmSplash.cpp
     src/screens/frmSplash.h
-    src/screens/lobby_widgets.cpp
-    src/screens/lobby_widgets.h
+    src/screens/network_windows.cpp
+    src/screens/network_windows.h
     src/screens/player_scan.cpp
     src/screens/player_scan.h
     src/screens/screen_widgets.cpp
     src/screens/screen_widgets.h
     src/screens/setup_rules.cpp
     src/screens/setup_rules.h
+)
+# The lobby windows, part of the network module (network_windows.h).
+set(LOBBY_SOURCES
+    src/screens/frmHost.cpp
+    src/screens/frmHost.h
+    src/screens/frmJoin.cpp
+    src/screens/frmJoin.h
+    src/screens/lobby_widgets.cpp
+    src/screens/lobby_widgets.h
+    src/screens/network_entry.cpp
 )

@@ -13,7 +13,7 @@ brontix2_add_tests(brontix2_net_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/recorded_match_test.cpp
 )
-target_link_libraries(brontix2_net_tests PRIVATE brontix2_lib)
+target_link_libraries(brontix2_net_tests PRIVATE brontix2_network)
 
 # The broker carrier against a real Mosquitto on 127.0.0.1, started before these tests and stopped
 # after them with the shipped configuration and ACL (scripts/broker.sh). Without mosquitto the
@@ -35,7 +35,7 @@ set_tests_properties(NetBroker.Stop PROPERTIES FIXTURES_CLEANUP net_broker TIMEO
 add_executable(brontix2_net_peer ${CMAKE_CURRENT_SOURCE_DIR}/net/net_peer.cpp)
 target_compile_options(brontix2_net_peer PRIVATE -Wall -Wextra)
 target_include_directories(brontix2_net_peer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/net)
-target_link_libraries(brontix2_net_peer PRIVATE brontix2_lib)
+target_link_libraries(brontix2_net_peer PRIVATE brontix2_network)
 
 add_executable(brontix2_net_broker_tests ${CMAKE_CURRENT_SOURCE_DIR}/net/mqtt_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.h ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.cpp)

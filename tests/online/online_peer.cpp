@@ -74,12 +74,11 @@ int main(int argc, char** argv)
     platform::setMessageBoxHandler([](const QString& text, const QString&) { say(QStringLiteral("message ") + text); });
     frmEndgame::serveBattles();
     players::seatComputers();
-    online::MatchLink::serveBattles();
     replay::recordEveryMatch(option(args, QStringLiteral("--replays"), replay::defaultFolder()));
 
     const bool hosting = args.at(1) == QLatin1String("host");
     const online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
-                              QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt())};
+                              QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString()};
     const QString code = args.at(4);
     const bool desync = args.contains(QStringLiteral("--desync"));
     const bool takeOver = args.contains(QStringLiteral("--take-over"));

@@ -3,7 +3,7 @@
 # network-match, so that a quick run can leave them out (ctest -LE network-match).
 add_executable(brontix2_online_peer ${CMAKE_CURRENT_SOURCE_DIR}/online/online_peer.cpp)
 target_compile_options(brontix2_online_peer PRIVATE -Wall -Wextra)
-target_link_libraries(brontix2_online_peer PRIVATE brontix2_lib SDL2_mixer::SDL2_mixer SDL2::SDL2)
+target_link_libraries(brontix2_online_peer PRIVATE brontix2_network SDL2_mixer::SDL2_mixer SDL2::SDL2)
 target_compile_definitions(brontix2_online_peer PRIVATE BRONTIX_MEDIA_DIR="${PROJECT_SOURCE_DIR}/media")
 
 set(BRONTIX_MATCH_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC) # invited with the net tests' broker

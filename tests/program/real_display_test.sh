@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a private X server of its own: no display at all, the display lost at the
-# title and in a battle, Quit while the sound server never answers, and a whole visit from the
-# title to a throw and Quit (which, run from the sanitizer build, checks the real display path).
+# title and in a battle, Quit while the sound server never answers, a whole visit from the title
+# to a throw and Quit (which, run from the sanitizer build, checks the real display path), and the
+# title's Join, the first moment the network module and its libraries are loaded.
 #   real_display_test.sh GAME CASE
 # Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
 # or xdotool.
@@ -132,6 +133,25 @@ TitleToAThrowAndQuit)
     awaitEnd 20
     [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
     [ "$status" = 0 ] || fail "status $status after Quit"
+    noReport
+    ;;
+JoinLoadsNetworkPlayOnlyThen)
+    startX; startGame
+    t=$(window '^Brontix 2 - The Return$') || fail "no title"
+    sleep 1 # past the first frame and what starts after it
+    for library in brontix2-network.so libQt6Network libmosquitto libssl; do
+        ! grep -q "$library" "/proc/$gamepid/maps" || fail "$library is loaded at the title"
+    done
+    click "$t" 161 162 # Join
+    j=$(window '^Join a network game$') || fail "no join window"
+    for library in brontix2-network.so libQt6Network libmosquitto; do
+        grep -q "$library" "/proc/$gamepid/maps" || fail "$library is not loaded with the join window"
+    done
+    xdotool key --window "$j" Escape
+    click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
+    awaitEnd 20
+    [ "$ms" -ge 0 ] || fail "still running 20 s after Exit"
+    [ "$status" = 0 ] || fail "status $status after Exit"
     noReport
     ;;
 *) echo "unknown case $case"; exit 2 ;;

@@ -6,6 +6,7 @@ brontix2_add_tests(brontix2_screens_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_remote_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/host_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/join_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/network_windows_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/fake_lobby.h
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/fake_lobby.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_scan_test.cpp

@@ -1,5 +1,6 @@
 // The main of every test program: a headless application on the virtual clock, silent audio,
-// Tahoma loaded, message boxes answered at once, and the media pack of the source tree.
+// Tahoma loaded, message boxes answered at once, the media pack of the source tree and the network
+// windows linked in.
 #include "fixture.h"
 
 #include "platform/audio.h"
@@ -8,6 +9,7 @@
 #include "platform/system.h"
 #include "players/computer_seats.h"
 #include "screens/frmEndgame.h"
+#include "screens/network_windows.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
     platform::setMessageBoxHandler(testsupport::recordMessageBox);
     frmEndgame::serveBattles();
     players::seatComputers();
+    screens::useNetworkWindows(brontix2_network_windows()); // linked here, not loaded
     const int result = RUN_ALL_TESTS();
     if (!platform::audioShutdown(testsupport::kAudioCloseLimit)) {
         std::fprintf(stderr, "audio was still closing %lld s after the last case\n",

@@ -1,0 +1,20 @@
+// Parts of the game kept in modules of their own beside the program, loaded the first time a player
+// needs one: the libraries such a module links cost nothing to a player who never opens it.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder the program's modules sit in: "modules" in the executable's own folder, symbolic links
+// resolved (the installed command is a link to the executable). Not under programDirectory(), which
+// tests point at media of their own.
+QString moduleDirectory();
+
+// The function named entry in the module at path, the module loaded on the first call for that path
+// and kept until the program ends (its windows and timers live as long as the program does). Null,
+// with a reason for the player in why, when the file is missing, cannot be loaded (one of the
+// libraries it needs is missing or lacks a symbol) or has no such function.
+void* moduleEntry(const QString& path, const char* entry, QString& why);
+
+} // namespace platform
