@@ -1,9 +1,10 @@
-// Loads the game's modules with QLibrary, once each, never unloading them.
+// Loads the game's modules with QLibrary, once each; they stay loaded until the program ends.
 #include "platform/module.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPointer>
 #include <map>
 
 namespace platform {
@@ -18,14 +19,15 @@ QString moduleDirectory()
 
 void* moduleEntry(const QString& path, const char* entry, QString& why)
 {
-    static std::map<QString, QLibrary*> loaded; // never deleted: a deleted QLibrary may unload
+    // The application owns them; deleting a QLibrary leaves its library loaded.
+    static std::map<QString, QPointer<QLibrary>> loaded;
     if (!QFileInfo(path).isFile()) {
         why = QStringLiteral("%1 is missing.").arg(path);
         return nullptr;
     }
-    QLibrary*& library = loaded[path];
+    QPointer<QLibrary>& library = loaded[path];
     if (!library)
-        library = new QLibrary(path);
+        library = new QLibrary(path, QCoreApplication::instance());
     if (!library->isLoaded() && !library->load()) {
         why = library->errorString();
         return nullptr;

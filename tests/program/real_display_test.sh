@@ -147,7 +147,7 @@ JoinLoadsNetworkPlayOnlyThen)
     for library in brontix2-network.so libQt6Network libmosquitto; do
         grep -q "$library" "/proc/$gamepid/maps" || fail "$library is not loaded with the join window"
     done
-    xdotool key --window "$j" Escape
+    click "$j" 115 404 # Cancel
     click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
     awaitEnd 20
     [ "$ms" -ge 0 ] || fail "still running 20 s after Exit"
