@@ -1,5 +1,5 @@
-// Parts of the game kept in modules of their own beside the program, loaded the first time a player
-// needs one: the libraries such a module links cost nothing to a player who never opens it.
+// Parts of the game kept in modules of their own in the program's folder, loaded the first time a
+// player needs one: the libraries such a module links cost nothing to a player who never opens it.
 #pragma once
 
 #include <QString>

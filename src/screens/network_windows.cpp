@@ -1,4 +1,4 @@
-// Finds the network windows: handed over, or in the module beside the program.
+// Finds the network windows: handed over, or in the module in the program's modules folder.
 #include "screens/network_windows.h"
 
 #include "platform/module.h"
