@@ -4,7 +4,6 @@
 #include "screens/frmHost.h"
 
 #include "net/invite.h"
-#include "platform/clock.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
 #include "screens/screen_widgets.h"
@@ -16,6 +15,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <tuple>
 
 using screens::place;
 
@@ -44,15 +44,8 @@ frmHost::frmHost()
 void frmHost::buildLayout()
 {
     lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 12, 60, 16);
-    scrRoute = place(new screens::ChooserBar(this), 72, 10, 145, 20);
-    scrRoute->setRange(0, screens::kRoutes - 1);
-    scrRoute->setSingleStep(1);
-    scrRoute->setPageStep(1);
-    // The value box lies over the middle of the chooser, between its two arrows, as on the player screen.
-    txtRoute = place(new QLineEdit(screens::routeText(online::Route::Lan), this), 84, 11, 121, 19);
-    screens::makeValueBox(txtRoute);
-    txtRoute->setAlignment(Qt::AlignCenter);
-    txtRoute->raise();
+    std::tie(scrRoute, txtRoute) =
+        screens::placeChooser(this, 72, 10, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
     lblBroker = place(new QLabel(QStringLiteral("Broker"), this), 8, 37, 60, 16);
     txtBroker = place(new QLineEdit(this), 72, 35, 145, 20);
     txtBroker->setEnabled(false); // only the broker's route asks for it
@@ -177,7 +170,7 @@ void frmHost::lobby_Started()
 
 void frmHost::lobby_Ended(const QString& why)
 {
-    dropLobby();
+    screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     lblCodeCaption->clear();
     lblCode->clear();
@@ -201,29 +194,15 @@ void frmHost::keyPressEvent(QKeyEvent* event)
     platform::Form::keyPressEvent(event);
 }
 
-// The lobby may be the one calling (ended, started): it goes once its signal has returned.
-void frmHost::dropLobby()
-{
-    if (!m_lobby)
-        return;
-    disconnect(m_lobby.get(), nullptr, this, nullptr);
-    platform::destroyLater(m_lobby.release());
-}
-
 void frmHost::Form_Unload(bool& cancel)
 {
     (void)cancel;
     if (m_blnStarted) {
-        dropLobby();
+        screens::dropLobby(m_lobby, this);
         return;
     }
     // Cancel, Escape or the close box: the game ends for everyone, and the player screens return.
-    if (m_lobby) {
-        online::Lobby* lobby = m_lobby.get();
-        disconnect(lobby, nullptr, this, nullptr);
-        lobby->cancel();
-        dropLobby();
-    }
+    screens::leaveLobby(m_lobby, this);
     backToPlayers();
 }
 

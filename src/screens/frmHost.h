@@ -58,7 +58,6 @@ private:
     void lobby_Changed();
     void lobby_Started();
     void lobby_Ended(const QString& why);
-    void dropLobby();
     void backToPlayers();
     static frmHost* s_instance;
     std::unique_ptr<online::Lobby> m_lobby;

@@ -5,7 +5,6 @@
 
 #include "net/invite.h"
 #include "net/lan_discovery.h"
-#include "platform/clock.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSplash.h"
@@ -21,6 +20,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <tuple>
 
 using screens::place;
 
@@ -32,14 +32,20 @@ constexpr int kMaxAddressLength = 253; // the longest host name
 constexpr int kPreviewTop = 188;      // the preview is centred in the band 188 .. 268
 constexpr int kPreviewHeight = 80;
 
+// An offer's code as players read it ("K7M2-QX9P"), or as it came when it is none.
+QString offerCode(const net::Offer& offer)
+{
+    const auto code = net::InviteCode::parse(offer.code);
+    return code ? code->display() : offer.code;
+}
+
 // "Anna  2/4  K7M2-QX9P  192.168.1.20": the host's name, the seats taken of the match's, the code, and
 // where it came from (two hosts may well share a name).
 QString offerText(const net::Offer& offer)
 {
-    const auto code = net::InviteCode::parse(offer.code);
     QString text = offer.hostName + QStringLiteral("  ") + QString::number(offer.players) + QLatin1Char('/')
-        + QString::number(offer.seats) + QStringLiteral("  ") + (code ? code->display() : offer.code)
-        + QStringLiteral("  ") + offer.address;
+        + QString::number(offer.seats) + QStringLiteral("  ") + offerCode(offer) + QStringLiteral("  ")
+        + offer.address;
     if (offer.started)
         text += QStringLiteral("  (started)");
     return text;
@@ -76,14 +82,8 @@ void frmJoin::buildLayout()
     txtAddress = place(new QLineEdit(this), 88, 116, 193, 20);
     txtAddress->setMaxLength(kMaxAddressLength);
     lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 142, 76, 16);
-    scrRoute = place(new screens::ChooserBar(this), 88, 140, 145, 20);
-    scrRoute->setRange(0, screens::kRoutes - 1);
-    scrRoute->setSingleStep(1);
-    scrRoute->setPageStep(1);
-    txtRoute = place(new QLineEdit(screens::routeText(online::Route::Lan), this), 100, 141, 121, 19);
-    screens::makeValueBox(txtRoute);
-    txtRoute->setAlignment(Qt::AlignCenter);
-    txtRoute->raise();
+    std::tie(scrRoute, txtRoute) =
+        screens::placeChooser(this, 88, 140, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
     buildPlayerControls();
 
     lblStatus = screens::plainLabel(this, QString(), 8, 298, 273, 26);
@@ -123,14 +123,7 @@ void frmJoin::buildPlayerControls()
     imgPlayer->setGeometry(117, 200, 55, 57);
     imgPlayer->setAutoSize(true);
     imgPlayer->setBackColor(screens::colourValue(m_background));
-    FlatScroll = place(new screens::ChooserBar(this), 72, 272, 145, 20);
-    FlatScroll->setRange(0, 0);
-    FlatScroll->setSingleStep(1);
-    FlatScroll->setPageStep(1);
-    txtName = place(new QLineEdit(this), 84, 273, 121, 19);
-    screens::makeValueBox(txtName);
-    txtName->setAlignment(Qt::AlignCenter);
-    txtName->raise();
+    std::tie(FlatScroll, txtName) = screens::placeChooser(this, 72, 272, 0, QString());
     connect(FlatScroll, &QScrollBar::valueChanged, this, [this] { FlatScroll_Change(); });
 }
 
@@ -202,8 +195,7 @@ void frmJoin::lstGames_Click()
     if (row < 0 || row >= static_cast<int>(m_listed.size()) || !lstGames->isEnabled())
         return;
     const net::Offer& offer = m_listed[static_cast<std::size_t>(row)];
-    const auto code = net::InviteCode::parse(offer.code);
-    txtCode->setText(code ? code->display() : offer.code);
+    txtCode->setText(offerCode(offer));
     txtAddress->setText(offer.address);
     m_chosenPort = offer.port;
     scrRoute->setValue(0); // offers are heard on the local network
@@ -263,7 +255,7 @@ void frmJoin::lobby_Changed()
 
 void frmJoin::lobby_Ended(const QString& why)
 {
-    dropLobby();
+    screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     m_rows->show({});
     setEntryEnabled(true); // try again, perhaps with another code or route
@@ -290,29 +282,16 @@ void frmJoin::keyPressEvent(QKeyEvent* event)
     platform::Form::keyPressEvent(event);
 }
 
-// The lobby may be the one calling (ended, started): it goes once its signal has returned.
-void frmJoin::dropLobby()
-{
-    if (!m_lobby)
-        return;
-    disconnect(m_lobby.get(), nullptr, this, nullptr);
-    platform::destroyLater(m_lobby.release());
-}
-
 void frmJoin::Form_Unload(bool& cancel)
 {
     (void)cancel;
     m_browser.reset();
     if (m_blnStarted) {
-        dropLobby();
+        screens::dropLobby(m_lobby, this);
         return;
     }
     // Cancel, Escape or the close box: this seat leaves the game, and the title returns.
-    if (m_lobby) {
-        disconnect(m_lobby.get(), nullptr, this, nullptr);
-        m_lobby->cancel();
-        dropLobby();
-    }
+    screens::leaveLobby(m_lobby, this);
     frmSplash::get()->show();
 }
 

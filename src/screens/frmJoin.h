@@ -87,7 +87,6 @@ private:
     void lobby_Changed();
     void lobby_Ended(const QString& why);
     void setEntryEnabled(bool enabled);
-    void dropLobby();
     static frmJoin* s_instance;
     QColor m_background;
     QString m_folder;

@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <tuple>
 
 using screens::place;
 
@@ -107,29 +108,14 @@ void frmPlayer::buildLayout()
     imgPlayer->setAutoSize(true);
     imgPlayer->setBackColor(screens::colourValue(m_background));
 
-    FlatScroll = place(new screens::ChooserBar(this), 50, 175, 145, 20);
-    FlatScroll->setRange(0, 0);
-    FlatScroll->setSingleStep(1);
-    FlatScroll->setPageStep(1);
-    // The name box lies over the middle of the chooser, between its two arrows.
-    txtName = place(new QLineEdit(QStringLiteral("Classic Brontix"), this), 62, 176, 121, 19);
-    screens::makeValueBox(txtName);
-    txtName->setAlignment(Qt::AlignCenter);
-    txtName->raise();
+    std::tie(FlatScroll, txtName) = screens::placeChooser(this, 50, 175, 0, QStringLiteral("Classic Brontix"));
 
     cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
     cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
 
     // Under the name: who plays, a chooser like the character's. Tab reaches it after Next, so
     // the keyboard's way through the screen is the same as before it was there.
-    scrPlayedBy = place(new screens::ChooserBar(this), 50, 40, 145, 20);
-    scrPlayedBy->setRange(0, highestPlayedBy(0));
-    scrPlayedBy->setSingleStep(1);
-    scrPlayedBy->setPageStep(1);
-    txtPlayedBy = place(new QLineEdit(playedByText(0), this), 62, 41, 121, 19);
-    screens::makeValueBox(txtPlayedBy);
-    txtPlayedBy->setAlignment(Qt::AlignCenter);
-    txtPlayedBy->raise();
+    std::tie(scrPlayedBy, txtPlayedBy) = screens::placeChooser(this, 50, 40, highestPlayedBy(0), playedByText(0));
     setTabOrder(cmdOk, scrPlayedBy);
     connect(scrPlayedBy, &QScrollBar::valueChanged, this, [this] { scrPlayedBy_Change(); });
 

@@ -1,7 +1,8 @@
-// The lobby windows' shared pieces: texts of the routes and seat states, the seat rows, and the
-// openers of a game.
+// The lobby windows' shared pieces: texts of the routes and seat states, the seat rows, letting a
+// lobby go, and the openers of a game.
 #include "screens/lobby_widgets.h"
 
+#include "platform/clock.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
@@ -84,6 +85,23 @@ QString SeatRows::text(int row, int column) const
     if (row < 0 || row >= 4 || column < 0 || column >= 3)
         return {};
     return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->text();
+}
+
+void dropLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window)
+{
+    if (!lobby)
+        return;
+    QObject::disconnect(lobby.get(), nullptr, window, nullptr);
+    platform::destroyLater(lobby.release());
+}
+
+void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window)
+{
+    if (!lobby)
+        return;
+    QObject::disconnect(lobby.get(), nullptr, window, nullptr);
+    lobby->cancel();
+    dropLobby(lobby, window);
 }
 
 LobbyOpeners& lobbyOpeners()

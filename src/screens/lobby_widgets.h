@@ -1,6 +1,6 @@
 // Pieces the two lobby windows share: the route chooser's texts, the rows that list a network
-// game's seats, plain-text labels for what comes from the network, and the way the windows open a
-// lobby (a test puts a lobby of its own there).
+// game's seats, plain-text labels for what comes from the network, letting a lobby go, and the way
+// the windows open a lobby (a test puts a lobby of its own there).
 #pragma once
 
 #include "online/lobby.h"
@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace screens {
@@ -46,6 +47,12 @@ public:
 private:
     std::array<std::array<QLabel*, 3>, 4> m_cells{};
 };
+
+// Lets a window's lobby go: the window hears it no more, and it is destroyed once the signal that
+// may be calling (ended, started) has returned. Nothing when lobby is null.
+void dropLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
+// Leaves the game (Lobby::cancel, unheard by the window) and lets the lobby go.
+void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
 
 // How the windows open a game: online::hostGame and online::joinGame unless a test says otherwise.
 struct LobbyOpeners {

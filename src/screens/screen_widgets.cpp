@@ -4,6 +4,7 @@
 #include "shared/numeric.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -44,6 +45,20 @@ void makeValueBox(QWidget* box)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
     box->setPalette(palette);
+}
+
+std::pair<QScrollBar*, QLineEdit*> placeChooser(QWidget* window, int left, int top, int maximum,
+                                                const QString& text)
+{
+    QScrollBar* bar = place(new ChooserBar(window), left, top, 145, 20);
+    bar->setRange(0, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    QLineEdit* box = place(new QLineEdit(text, window), left + 12, top + 1, 121, 19);
+    makeValueBox(box);
+    box->setAlignment(Qt::AlignCenter);
+    box->raise();
+    return {bar, box};
 }
 
 void paintKeyboardFocus(QScrollBar* bar)

@@ -6,8 +6,11 @@
 
 #include <QColor>
 #include <QScrollBar>
+#include <QString>
 #include <cstdint>
+#include <utility>
 
+class QLineEdit;
 class QWidget;
 
 namespace screens {
@@ -35,6 +38,12 @@ W* place(W* widget, int left, int top, int width, int height)
     widget->setGeometry(left, top, width, height);
     return widget;
 }
+
+// A chooser (a ChooserBar of 145 x 20 at left, top) that runs from 0 to maximum one step at a time,
+// and the value box over its middle, between its two arrows (121 x 19, 12 pixels in and 1 down),
+// showing text.
+std::pair<QScrollBar*, QLineEdit*> placeChooser(QWidget* window, int left, int top, int maximum,
+                                                const QString& text);
 
 // Draws the style's focus frame over a scroll bar that has the focus, which the style itself does
 // not: only once the keyboard has moved the focus in its window, as for buttons, so that a player
