@@ -194,6 +194,17 @@ bool BattleTest::closeAsStartOverDoes(frmBrontix& b)
     return battle() == nullptr && !platform::programEnded();
 }
 
+double BattleTest::windLeftByAWindyBattle()
+{
+    BattleSetup windy;
+    windy.windExtremity = 30;
+    frmBrontix* b = startBattle(windy);
+    if (!b)
+        return 0;
+    const double left = b->dblWind;
+    return closeAsStartOverDoes(*b) ? left : 0;
+}
+
 bool BattleTest::playTurn(const Turn& turn)
 {
     frmBrontix* b = battle();

@@ -96,6 +96,9 @@ protected:
     // What Start Over does: the battle closes without ending the program, another screen opens.
     // False if the battle stayed or the program ended.
     bool closeAsStartOverDoes(frmBrontix& b);
+    // Opens a battle in wind of extremity 30 and closes it as Start Over does: the wind it ended in,
+    // which a following still match begins in (0 when either step failed).
+    double windLeftByAWindyBattle();
 
     // Replaces a box's text by typing it with QTest (Backspaces first), through the key filter.
     static void typeInto(QLineEdit* box, const QString& text);

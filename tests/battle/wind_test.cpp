@@ -107,13 +107,8 @@ TEST_F(BattleTest, ExtremityZeroKeepsTheStrengthUnlessGustsBlow)
 
 TEST_F(BattleTest, ABattleWithoutExtremityKeepsTheWindTheLastOneClosedWith)
 {
-    BattleSetup windy;
-    windy.windExtremity = 30;
-    frmBrontix* first = startBattle(windy);
-    ASSERT_NE(first, nullptr);
-    const double left = first->dblWind;
+    const double left = windLeftByAWindyBattle();
     ASSERT_GT(left, 0.0);
-    ASSERT_TRUE(closeAsStartOverDoes(*first));
 
     BattleSetup still; // extremity 0, no gusts
     frmBrontix* second = startBattle(still);

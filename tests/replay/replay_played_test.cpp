@@ -310,14 +310,8 @@ TEST_F(ReplayPlayedTest, RecordingStartedAgainWritesEachThrowOnce)
 // wind, so that it plays back alike in a program that has played nothing before.
 TEST_F(ReplayPlayedTest, AStillMatchAfterAWindyOneKeepsItsStartingWindInItsFile)
 {
-    battletest::BattleSetup windy;
-    windy.windExtremity = 30;
-    frmBrontix* first = startBattle(windy);
-    ASSERT_NE(first, nullptr);
-    const double left = first->dblWind;
+    const double left = windLeftByAWindyBattle();
     ASSERT_GT(left, 0.0);
-
-    ASSERT_TRUE(closeAsStartOverDoes(*first));
 
     QTemporaryDir dir;
     replay::recordEveryMatch(dir.path());
