@@ -72,7 +72,7 @@ template <class Make> std::vector<double> latencyOver(const net::InviteCode& cod
         seats.push_back(std::make_unique<net::MatchSession>(make(i)));
         seats.back()->useClock([] { return qint64(0); }); // nobody is dropped while the bench pauses
         if (i == 0)
-            seats[0]->host(code, {QStringLiteral("Anna"), QStringLiteral("Classic Brontix")}, twoVsTwo, 1);
+            seats[0]->host(code, net::MatchSession::Player{QStringLiteral("Anna"), QStringLiteral("Classic Brontix")}, twoVsTwo, 1);
         else
             seats.back()->join(code, {QStringLiteral("Seat"), QStringLiteral("Robo Brontix")});
         runLoop([&] { return seats.back()->phase() != net::MatchSession::Phase::Idle

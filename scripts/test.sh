@@ -13,7 +13,8 @@ scripts/deps.sh fuzz
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 root="${BRONTIX_BUILD_ROOT:-build}"
-cmake -S . -B "$root/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRONTIX_BENCH=OFF
+# Every benchmark target is built too (not run), so that none can rot.
+cmake -S . -B "$root/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRONTIX_BENCH=ON
 cmake --build "$root/test" -j"$jobs"
 ctest --test-dir "$root/test" --output-on-failure -j"$jobs" --timeout 600
 

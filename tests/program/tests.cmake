@@ -18,9 +18,10 @@ add_executable(brontix2_soak_tests ${CMAKE_CURRENT_SOURCE_DIR}/program/soak_test
 target_compile_options(brontix2_soak_tests PRIVATE -Wall -Wextra)
 target_link_libraries(brontix2_soak_tests PRIVATE brontix2_test_support SDL2_mixer::SDL2_mixer SDL2::SDL2)
 add_test(NAME Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory COMMAND brontix2_soak_tests)
-# COST: ctest starts the longest test first, so the rest of the suite runs beside it.
+# COST: ctest starts the longest test first, so the rest of the suite runs beside it. LABELS: a quick
+# run leaves it out with `ctest -LE soak`.
 set_tests_properties(Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory PROPERTIES
-    TIMEOUT 3600 COST 10000 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    TIMEOUT 3600 COST 10000 LABELS soak ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
 # The real program on a private X server (Xvfb, driven by xdotool; skipped without them): the
 # display missing or lost, Quit with the audio device stuck opening, and a visit from the title to
