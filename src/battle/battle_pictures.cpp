@@ -4,6 +4,7 @@
 
 #include "battle/projectile_art.h"
 #include "platform/picturebox.h"
+#include "shared/modMain.h"
 #include "screens/player_scan.h"
 
 #include <QPainter>
@@ -72,6 +73,28 @@ QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize)
     p.drawRect(placeholderSize.width() / 4, 1, placeholderSize.width() / 2,
                placeholderSize.height() - 2);
     return img;
+}
+
+model::Cast castOf(const std::array<QString, model::kMaxPlayers>& characters, int players)
+{
+    model::Cast cast;
+    const auto file = [](const QString& character, const QString& suffix) {
+        return modMain::MediaPath(QStringLiteral("characters/") + character + suffix + QStringLiteral(".bmp"));
+    };
+    for (int k = 0; k < players && k < model::kMaxPlayers; ++k) {
+        const QString& c = characters[static_cast<std::size_t>(k)];
+        model::Cast::Character& who = cast.players[static_cast<std::size_t>(k)];
+        who.standing = pictureOrPlaceholder(file(c, QString()), kSpriteSize);
+        for (int pose = 0; pose < 2; ++pose) {
+            const QString suffix = QString::number(pose + 1);
+            who.throwing[static_cast<std::size_t>(pose)] = pictureOrPlaceholder(file(c, suffix), kSpriteSize);
+            who.dancing[static_cast<std::size_t>(pose)] = platform::loadPicture(file(c, suffix));
+        }
+    }
+    for (int type = 0; type < model::kWeaponTypes; ++type)
+        for (int f = 0; f < 4; ++f)
+            cast.frames[static_cast<std::size_t>(type)][static_cast<std::size_t>(f)] = projectileFrame(type, f);
+    return cast;
 }
 
 } // namespace battlepics

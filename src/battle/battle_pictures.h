@@ -2,6 +2,8 @@
 // turn marker from files, each with a plain placeholder when the art or the file is missing.
 #pragma once
 
+#include "battle/model/battle.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -22,5 +24,9 @@ QImage projectileIcon(int type);
 // transparent like any sprite) when the file is missing, unreadable or bigger than a character's
 // largest bitmap.
 QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize);
+
+// The pictures of a match: the players' characters (standing, throwing, dancing) and the projectile's
+// frames.
+model::Cast castOf(const std::array<QString, model::kMaxPlayers>& characters, int players);
 
 } // namespace battlepics

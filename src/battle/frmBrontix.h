@@ -21,12 +21,7 @@
 //   frmBrontix_playback.cpp   a recorded match played back in the window
 #pragma once
 
-#include "battle/model/field.h"
-#include "battle/model/flight_sim.h"
-#include "battle/model/impacts.h"
-#include "battle/model/match.h"
-#include "battle/model/projectiles.h"
-#include "battle/model/step_tape.h"
+#include "battle/model/battle.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
@@ -46,7 +41,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmBrontix : public platform::Form {
+// The window shows the battle model and paces it: the model's waits run the event loop on the game
+// clock, its changes are shown at once, and the timers, buttons and keys are its inputs.
+class frmBrontix : public platform::Form, private model::Battle::Pacer, private model::Battle::View {
     Q_OBJECT
 public:
     frmBrontix();
@@ -147,10 +144,11 @@ public:
     platform::Timer tmrPlayback;      // while a recorded match plays back: its pace
 
     // ---- Fields (all zero, false or empty when the window is created).
-    // The field: sky, skyline and the players' places and sprites, which the boxes above show.
-    model::Field field;
-    // The match's values; the fields below of the same names are its members.
-    model::Match match;
+    // The battle this window shows: its field (sky, skyline and the players' places and sprites,
+    // which the boxes above show) and its match, whose values the fields below of the same names are.
+    model::Battle battle;
+    model::Field& field = battle.field;
+    model::Match& match = battle.match;
     std::int16_t& intPlayer = match.intPlayer;
     model::Weapon& intWeapon = match.intWeapon;
     std::int16_t& intAngle = match.intAngle;
@@ -183,26 +181,24 @@ public:
     bool& blnFlyMode = match.blnFlyMode;
     bool& blnAllBananas = match.blnAllBananas;
     // The window's own.
-    std::int32_t lngColorBg = 0;     // scratch colours of the collision probes
-    std::int32_t lngColorBld = 0;
-    std::int32_t lngColorPlayer = 0;
+    std::int32_t& lngColorBg = battle.lngColorBg; // the colours the collision probes read
+    std::int32_t& lngColorBld = battle.lngColorBld;
+    std::int32_t& lngColorPlayer = battle.lngColorPlayer;
     std::int16_t intMidiTrack = 0;
     std::int16_t intMidiSeconds = 0;
     // The track draws. When a track ends depends on the wall clock, so its draws must not come from
     // the match's stream, where they would shift every later skyline, wind and award.
     platform::RandomStream musicStream;
     std::int16_t intPindTicks = 0;
-    // A collision tick is being handled: a nested tick, run by an impact's event pumps, must not
-    // start a second impact of the same flight.
-    bool blnInCollision = false;
-    bool blnFlightOver = false;      // Afterthrow has ended the current throw's flight
     std::int16_t intPlaybackSpeed = 1; // a recorded match plays back at 1, 2, 4 or 8 times the pace
     bool blnPlaybackPaused = false;
     // The turn is played on another computer (network play): this computer's people and computer
     // players cannot throw, choose a type or press keys for it; only its fed record plays it.
     bool blnRemoteTurn = false;
 
-    // ---- Handlers and routines.
+    // ---- Handlers and routines. The battle's own (the flight, the collision test, the impacts,
+    // the kill, the turn, the points) are the model's: these run them as inputs of their own (a test
+    // or a benchmark calls them directly) and the window shows what they change.
     void Form_Load() override;
     void GameLoad();
     void DrawBuildings();
@@ -241,32 +237,20 @@ public:
     void tmrMIDI_Timer();
     void CloseAndLoadMIDI();
 
-    // ---- The match's steps (frmBrontix_steps.cpp).
+    // The battle takes the match's settings, players and pictures as they stand (a battle window
+    // that a test sets up by hand, without loading a match).
+    void takeSettings();
+
+    // ---- The match's inputs (frmBrontix_steps.cpp).
     // The one way a throw enters the match, whoever makes it (a person at the boxes and Throw, a
     // computer player, a record being driven, a remote player's turn being fed).
     // Refused (false) unless the turn is ready for a throw, the type is offered and both numbers are
-    // one to three digits. It selects the type and fills the boxes as a player would.
+    // one to three digits. The boxes show the numbers as a player would have typed them.
     bool Throw(const model::Throw& command);
-    // The battle's own waits and pumps. Each is a pause of the step tape: a step that runs inside it
-    // is recorded as running there, and steps that come from a record run there when recorded there.
-    void stepWait(std::int32_t ms);
-    void stepPump();
-    // Plays an impact's steps (model/impacts.h) through stepWait; false when the battle closed
-    // during a wait, the impact then left as far as it had come.
-    template <class Impact>
-    bool playImpact(Impact& impact)
-    {
-        while (const model::Wait wait = impact.next()) {
-            stepWait(*wait);
-            if (isUnloaded())
-                return false;
-        }
-        return true;
-    }
     // Runs a step as its timer, button or key would (whether it could happen is not checked).
     void runStep(const model::Step& step);
     // The record of the match so far: its seed, and each throw with its steps and final fingerprint.
-    const model::MatchRecord& matchRecord() const { return m_tape.record(); }
+    const model::MatchRecord& matchRecord() const { return battle.record(); }
 
     // Driving a match from a record instead of from the timers and the players. The next battle to
     // load takes the record's seed and ignores the players' throws, type buttons and keys.
@@ -276,48 +260,49 @@ public:
     // match builds the same rounds in the same wind), played by its players as usual.
     static void playNextMatchFrom(std::uint64_t seed, double startWind = 0);
     // The steps come from a record now: a driven match, or a remote player's turn being fed.
-    bool isDriven() const { return m_tape.driving() || m_tape.feeding(); }
+    bool isDriven() const { return battle.isDriven(); }
     // A remote player's turn in a match played here (network play): the steps he took before
     // throwing (type buttons, arrow keys, typed codes), his throw and the steps it took, run by
     // driveStep() instead of by this computer's timers and players, each checked before it runs,
     // the throw's fingerprint compared as it ends; recorded and told to the listeners like any
     // throw. False (and nothing fed) while a throw is under way or the match is driven.
-    bool driveRemoteTurn(std::vector<model::Step> before, model::ThrowRecord turn);
-    enum class Drive {
-        Stepped,    // one step (or a throw) of the record ran
-        ThrowEnded, // ... and it ended a throw, in the state recorded
-        Finished,   // the record (or the fed turn) has been played to its end, or the battle closed
-        Failed,     // the game departed from the record: driveFault() says where
-    };
+    bool driveRemoteTurn(std::vector<model::Step> before, model::ThrowRecord turn)
+    {
+        return !isUnloaded() && battle.feedTurn(std::move(before), std::move(turn));
+    }
+    using Drive = model::Battle::Drive;
     // Runs the record's next step from the top of the event loop (the steps recorded inside the
     // battle's pauses run there on their own). Checks each step before it runs and each throw's
     // fingerprint after it.
-    Drive driveStep();
+    Drive driveStep() { return isUnloaded() ? Drive::Finished : battle.driveStep(); }
     // The last driveStep ran a flight step or made a throw (a pacer waits a flight interval after it).
-    bool lastDriveFlew() const { return m_lastDrivenFlight; }
+    bool lastDriveFlew() const { return battle.lastDriveFlew(); }
     // A step runs now with the battle waiting inside it (an impact's animation): a driver waits too.
-    bool inStepPause() const { return m_tape.inPause(); }
-    const QString& driveFault() const { return m_driveFault; }
+    bool inStepPause() const { return battle.inPause(); }
+    const QString& driveFault() const { return battle.driveFault(); }
     // Playback in the window (frmBrontix_playback.cpp): a driven battle paces its record itself and
     // takes the viewer's keys (Space, 1, 2, 4, 8, N or Right, Escape) instead of the players'.
     void tmrPlayback_Timer();
     // The record has played to its end (its last throw included).
-    bool playbackFinished() const { return m_tape.driving() && playbackDone(); }
+    bool playbackFinished() const { return battle.tape().driving() && playbackDone(); }
 
     // Puts player k's sprite at (left, top) on the field, and its box there.
-    void movePlayer(int k, int left, int top);
+    void movePlayer(int k, int left, int top) { battle.movePlayer(k, left, top); }
     // Moves player k's box to the sprite's place on the field.
     void showPlayer(int k);
-    void takeOutPlayer(int k) { movePlayer(k, field.players[static_cast<std::size_t>(k)].left, kOutTop); }
+    void takeOutPlayer(int k) { battle.takeOutPlayer(k); }
 
     // The field as a flight meets it: the sky, the skyline and the players' sprites, as they stand.
-    model::FieldView fieldView() const;
+    model::FieldView fieldView() const { return battle.fieldView(); }
     // A fingerprint of the match as it stands: the sky and the skyline, every sprite's place and pixels,
     // points, frags, misses, holdings, the turn, the round and its score, the wind and the match's
     // random stream. The same after a throw on any machine that played the same match.
-    std::uint64_t stateHash() const;
+    std::uint64_t stateHash() const { return battle.stateHash(); }
     // The flight that a throw of these typed numbers would start now, in the current wind.
-    model::Flight flightFor(double typedAngle, double typedVelocity) const;
+    model::Flight flightFor(double typedAngle, double typedVelocity) const
+    {
+        return battle.flightFor(typedAngle, typedVelocity);
+    }
     // The hidden frame store of a projectile type.
     const std::array<platform::PictureBox*, 4>& framesOf(model::Weapon weapon) const;
     // The field's pixel surface that a sprite's transparent pixels sample: picBld for the players,
@@ -326,33 +311,41 @@ public:
     // The player whose sprite the box shows; -1 for every other box.
     int playerIndexOf(const platform::PictureBox& pic) const;
     // The thrower stands on the right half of the city (computed in floating point).
-    bool onRightHalf(int player) const;
+    bool onRightHalf(int player) const { return battle.onRightHalf(player); }
 
 protected:
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The model's pacer: its waits run the event loop on the game clock.
+    bool wait(std::int32_t ms) override;
+    bool pump() override;
+    // The model's view (frmBrontix_view.cpp).
+    void shown(model::Battle::Shown what) override;
+    void sound(const QString& path) override;
+    void endChoicesDue() override;
+    void throwEnded(const model::ThrowRecord& record, bool roundEnded) override;
+    void matchEnded() override;
+    void turnReady() override;
+    void showSprites();
+    void showProjectile();
+    void showChoices();
+    void showPointsLabel();
+    void showEntry(bool open);
+    void showSummary();
+    model::Lineup lineup() const;
+    model::Cast cast() const;
+    model::Start start();
+
     void buildLayout();        // frmBrontix_layout.cpp
-    void startFlight();        // frmBrontix_throw.cpp: the throw's pose, sound and flight timers
-    void selectWeapon(int index);
-    void arrowKey(int index);  // frmBrontix_trap.cpp
-    void typedCode(int code);
-    void startTape();          // frmBrontix_steps.cpp
-    void takeStep(const model::Step& step);
-    void runFedSteps(std::uint32_t pause);
-    bool stepAllowed(const model::Step& step) const;
-    bool offers(int type) const { return model::isWeaponIndex(type) && match.offers(model::weaponAt(type)); }
-    void closeThrowIfOver();
-    void deferredThrow();
-    // Stops driving with a fault that names the throw (by default the one being driven).
-    void failDrive(const QString& why, const model::ThrowRecord* at = nullptr);
+    void deferredThrow();      // frmBrontix_throw.cpp
+    void connectControls();
     void startPlayback();      // frmBrontix_playback.cpp
     void playbackSteps(bool toThrowEnd);
     void playbackKeys();
     bool playbackDone() const;
     void showPlaybackTitle();
-    void connectControls();    // frmBrontix_throw.cpp
     void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
     static const Dialogs& dialogs();
     static std::vector<Listeners>& listenerSets();
@@ -374,11 +367,10 @@ private:
     }
     static frmBrontix* s_instance;
 
-    model::StepTape m_tape;
     std::optional<model::Throw> m_deferredThrow;
-    int m_roundsWonAtThrow = 0; // both sides' rounds when the current throw began
-    QString m_driveFault;
-    bool m_lastDrivenFlight = false; // the last driveStep ran a flight step or made a throw
+    // What the flight timers were last set to by the battle (a pause freezes them apart from it).
+    bool m_flightTimed = false;
+    bool m_collisionTimed = false;
     enum class PlaybackPhase { BetweenThrows, NumbersShown, Flying };
     PlaybackPhase m_playbackPhase = PlaybackPhase::BetweenThrows;
 };

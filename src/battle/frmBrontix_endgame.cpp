@@ -1,5 +1,5 @@
-// The end-of-match summary drawn over the battlefield: the players removed, the scenery dimmed in
-// stripes, the final round score and a table of frags, points, accuracy and name.
+// The end-of-match summary: the battle removes the players and dims the scenery in stripes; the
+// window shows the final round score and a table of frags, points, accuracy and name over it.
 #include "battle/frmBrontix.h"
 
 #include "battle/scoring_rules.h"
@@ -9,23 +9,12 @@
 #include <QLabel>
 #include <vector>
 
-void frmBrontix::EndGame()
+void frmBrontix::EndGame() { battle.endGame(); }
+
+// The summary's labels over the dimmed field; the control strip takes no throw from here on.
+void frmBrontix::showSummary()
 {
-    // The match stays over: the control strip takes no throw from here on, neither during the wait
-    // before the end dialog nor after a pause over the summary.
-    blnMatchOver = true;
     picUI->setEnabled(false);
-    for (int i = 0; i < modMain::intPlayers; ++i)
-        takeOutPlayer(i);
-    picArrow->hide();
-    picPlayerpoints->hide();
-
-    // Every odd row takes the dimmed colour of its left-most pixel across the whole row (the line's
-    // end point is left out, so it runs to the width).
-    const int width = picBld->scaleWidth();
-    for (int y = 1; y < picBld->scaleHeight(); y += 2)
-        picBld->line(0, y, width, y, scoring::dimColour(picBld->point(0, y)));
-
     lbl1->show();
     lbl2->setText(num::Str(intRoundsWon[0]));
     lbl2->show();

@@ -88,18 +88,6 @@ QLabel* makeTableLabel(QWidget* parent, const QString& text, QRect geometry, Qt:
 
 } // namespace
 
-void frmBrontix::movePlayer(int k, int left, int top)
-{
-    field.place(k, left, top);
-    showPlayer(k);
-}
-
-void frmBrontix::showPlayer(int k)
-{
-    const model::PlayerSprite& s = field.players[static_cast<std::size_t>(k)];
-    Player[static_cast<std::size_t>(k)]->move(s.left, s.top);
-}
-
 void frmBrontix::buildLayout()
 {
     setWindowTitle(QStringLiteral("Brontix"));
@@ -229,13 +217,13 @@ void frmBrontix::buildLayout()
     // The flight timers' ticks are steps of the match; a driven match takes its steps from its record.
     tmrMain.setHandler([this] {
         if (!isDriven())
-            takeStep({model::StepKind::Flight});
+            battle.step({model::StepKind::Flight});
     });
     tmrMain.setInterval(kMainMs);
     tmrCollision.setHandler([this] {
         // A tick inside an impact's pumps does nothing (see tmrCollision_Timer): it is no step.
-        if (!isDriven() && !blnInCollision)
-            takeStep({model::StepKind::Collision});
+        if (!isDriven() && !battle.inCollision())
+            battle.step({model::StepKind::Collision});
     });
     tmrCollision.setInterval(kCollisionMs);
     tmrTrap.setHandler([this] { tmrTrap_Timer(); });

@@ -39,11 +39,11 @@ void frmBrontix::startPlayback()
 void frmBrontix::tmrPlayback_Timer()
 {
     // A tick inside a step's own waits (an impact's animation) waits for the step to end.
-    if (m_tape.inPause())
+    if (battle.tape().inPause())
         return;
     switch (m_playbackPhase) {
     case PlaybackPhase::BetweenThrows:
-        if (const model::ThrowRecord* next = m_tape.nextFedThrow(); next && !m_tape.throwOpen()) {
+        if (const model::ThrowRecord* next = battle.tape().nextFedThrow(); next && !battle.tape().throwOpen()) {
             // The viewer reads the numbers before the throw, as a player would have typed them.
             txtAngle->setText(next->command.angle);
             txtVel->setText(next->command.velocity);
@@ -73,7 +73,7 @@ void frmBrontix::playbackSteps(bool toThrowEnd)
             return;
         switch (d) {
         case Drive::Stepped:
-            if (!toThrowEnd && m_lastDrivenFlight)
+            if (!toThrowEnd && lastDriveFlew())
                 return showPlaybackTitle();
             continue;
         case Drive::ThrowEnded:
@@ -117,12 +117,12 @@ void frmBrontix::playbackKeys()
         }
     }
     // Skipping runs the rest of the throw from the event loop, never from inside one of its steps.
-    if ((pressed(platform::vk::KeyA + ('N' - 'A')) || pressed(platform::vk::Right)) && m_tape.throwOpen()
-        && !blnPlaybackPaused && !m_tape.inPause())
+    if ((pressed(platform::vk::KeyA + ('N' - 'A')) || pressed(platform::vk::Right)) && battle.tape().throwOpen()
+        && !blnPlaybackPaused && !battle.tape().inPause())
         playbackSteps(true);
 }
 
-bool frmBrontix::playbackDone() const { return m_tape.stepsUsedUp() && !m_tape.nextFedThrow() && !m_tape.throwOpen(); }
+bool frmBrontix::playbackDone() const { return battle.tape().stepsUsedUp() && !battle.tape().nextFedThrow() && !battle.tape().throwOpen(); }
 
 void frmBrontix::showPlaybackTitle()
 {

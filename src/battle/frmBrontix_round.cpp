@@ -38,6 +38,15 @@ frmBrontix::frmBrontix()
 {
     buildLayout();
     connectControls();
+    battle.setPacer(this);
+    battle.setView(this);
+    takeSettings();
+}
+
+void frmBrontix::takeSettings()
+{
+    battle.setLineup(lineup());
+    battle.setCast(cast());
 }
 
 frmBrontix::~frmBrontix()
@@ -82,14 +91,9 @@ void frmBrontix::Form_Load()
         tmrMIDI.setEnabled(true);
     }
     modMain::blnInGame = true;
-    lngPoints.fill(0);
-    intFrags.fill(0);
-    intMisses.fill(0);
-    intMissMark.fill(0);
+    battle.resetScores();
     for (int i = 0; i < 4; ++i)
         lblName[i]->setText(modMain::strPlayerName[i]);
-    intRound = 1;
-    intRoundsWon.fill(0);
     ShowRounds();
     lblFlimit->setText(num::Str(modMain::intFragLimit));
 
@@ -109,24 +113,15 @@ void frmBrontix::Form_Load()
     if (isUnloaded())
         return;
 
-    for (int i = 0; i < modMain::intPlayers && i < 4; ++i) {
-        Player[i]->setPicture(battlepics::pictureOrPlaceholder(
-            modMain::MediaPath(QStringLiteral("characters/") + modMain::strPlayerCharacter[i] + QStringLiteral(".bmp")),
-            battlepics::kSpriteSize));
+    for (int i = 0; i < modMain::intPlayers && i < 4; ++i)
         lblPlayerPoints[i]->show();
-    }
-
-    dblWind = modMain::dblWindKept; // what a battle without wind extremity keeps
-    startTape(); // the match's random stream, and the record of its steps
-    intWeapon = model::Weapon::Banana;
-    intTimeDivisor = 10;
-    intPlayer = 0;
+    battle.begin(lineup(), cast(), start()); // the match's random stream, and the record of its steps
     GameLoad();
     if (isUnloaded())
         return;
     cmdThrow->setEnabled(false);
     imgProjectile->lower();
-    if (m_tape.driving())
+    if (battle.tape().driving())
         startPlayback();
     else {
         tell(&Listeners::matchStarted);
@@ -134,91 +129,47 @@ void frmBrontix::Form_Load()
     }
 }
 
-void frmBrontix::GameLoad()
+model::Lineup frmBrontix::lineup() const
 {
-    const int n = std::min<int>(modMain::intPlayers, 4);
-    // The loading window closes however the construction ends, also when the battle was closed
-    // during one of its pumps and the round is abandoned.
-    const auto closeAtEnd = qScopeGuard([] { closeLoading(); });
-    showLoading();
-    for (int i = 0; i < n; ++i)
-        Player[i]->hide();
-    picArrow->hide();
-    picPlayerpoints->hide();
-
-    frmLoading::setStatus(QStringLiteral("Rendering Sky..."));
-    stepPump();
-    if (isUnloaded())
-        return;
-    blnDay = modMain::intTimeOfDay == modMain::kDay
-             || (modMain::intTimeOfDay == modMain::kRandomTime && num::Int(2 * platform::rnd()) == 0);
-    const float w = static_cast<float>(picBg->scaleWidth());
-    const float h = static_cast<float>(picBg->scaleHeight());
-    if (blnDay)
-        modMain::DrawGradient(*picBg, 3, 61, 155, 80, 167, 254, 0, w, 0, h);
-    else
-        modMain::DrawGradient(*picBg, 46, 11, 71, 76, 7, 147, 0, w, 0, h);
-    frmLoading::setProgress(3);
-    picBld->setPicture(picBg->image());
-    frmLoading::setProgress(5);
-    for (int i = 0; i < n; ++i)
-        takeOutPlayer(i);
-    frmLoading::setProgress(7);
-
-    frmLoading::setStatus(QStringLiteral("Rendering Buildings..."));
-    stepPump();
-    if (isUnloaded())
-        return;
-    DrawBuildings();
-    if (isUnloaded())
-        return;
-
-    for (int i = 0; i < n; ++i) {
-        Player[i]->cls();
-        frmLoading::setStatus(QStringLiteral("Rendering Player ") + num::Str(i + 1) + QStringLiteral("..."));
-        stepPump();
-        if (isUnloaded())
-            return;
-        MakeTransparent(*Player[i], 0, 0, Player[i]->width(), Player[i]->height());
-        frmLoading::setProgress(static_cast<int>(num::roundEven(static_cast<double>(i) / n * 20 + 67)));
-        intMissMark[i] = intMisses[i];
+    model::Lineup l;
+    l.settings = modMain::CurrentSettings();
+    l.players = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (std::size_t k = 0; k < model::kMaxPlayers; ++k) {
+        l.names[k] = modMain::strPlayerName[k];
+        l.characters[k] = modMain::strPlayerCharacter[k];
     }
-    strDead.clear();
-
-    frmLoading::setStatus(QStringLiteral("Creating Wind..."));
-    stepPump();
-    if (isUnloaded())
-        return;
-    RollRoundWind();
-    picArrow->setPicture(QImage());
-    MakeTransparent(*picArrow, 0, 0, picArrow->width(), picArrow->height());
-    frmLoading::setProgress(90);
-    DrawWind();
-    frmLoading::setProgress(95);
-
-    picPlayerpoints->setPicture(QImage());
-    MakeTransparent(*picPlayerpoints, 0, 0, picPlayerpoints->width(), picPlayerpoints->height());
-    AlignBanana();
-    frmLoading::setProgress(100);
-
-    for (int i = 0; i < n; ++i)
-        Player[i]->show();
-    picArrow->show();
-    picPlayerpoints->show();
-    setWindowTitle(turns::titleText(modMain::strPlayerName[intPlayer], lngPoints[intPlayer]));
-    pIndication();
-    blnRoundOver = false;
+    return l;
 }
+
+model::Cast frmBrontix::cast() const
+{
+    return battlepics::castOf(lineup().characters, std::min<int>(modMain::intPlayers, model::kMaxPlayers));
+}
+
+void frmBrontix::GameLoad() { battle.buildRound(); }
 
 void frmBrontix::Form_Unload(bool& cancel)
 {
     (void)cancel;
-    if (!m_tape.driving())
+    if (!battle.tape().driving())
         tell(&Listeners::closing);
+    battle.stop();
     modMain::dblWindKept = dblWind;
     // Sent whether music is on or not; with music off it names track 0 and fails silently.
     platform::mediaCommand(music::closeCommand(intMidiTrack));
     tmrMIDI.setEnabled(false);
     if (modMain::blnInGame)
         platform::endProgram();
+}
+
+bool frmBrontix::wait(std::int32_t ms)
+{
+    modMain::WaitMs(ms);
+    return !isUnloaded() && !platform::programEnded();
+}
+
+bool frmBrontix::pump()
+{
+    platform::pump();
+    return !isUnloaded() && !platform::programEnded();
 }

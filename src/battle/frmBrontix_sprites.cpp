@@ -20,17 +20,7 @@ void frmBrontix::MakeTransparent(platform::PictureBox& pic, float StartX, float 
     pic.fillWhiteFrom(behind, x0, y0, x1, y1, pic.left(), pic.top());
 }
 
-void frmBrontix::AlignBanana()
-{
-    const platform::PictureBox* p = Player[static_cast<std::size_t>(intPlayer)];
-    if (!p)
-        return;
-    const int left = sprites::projectileLeft(onRightHalf(intPlayer), p->left(), p->width(),
-                                             imgProjectile->width());
-    imgProjectile->move(left, sprites::projectileTop(p->top()));
-    intLaunchX = static_cast<std::int16_t>(imgProjectile->left());
-    intLaunchY = static_cast<std::int16_t>(imgProjectile->top());
-}
+void frmBrontix::AlignBanana() { battle.alignBanana(); }
 
 bool frmBrontix::isPlayerSprite(const platform::PictureBox& pic) const { return playerIndexOf(pic) >= 0; }
 
@@ -41,5 +31,3 @@ int frmBrontix::playerIndexOf(const platform::PictureBox& pic) const
             return static_cast<int>(i);
     return -1;
 }
-
-bool frmBrontix::onRightHalf(int player) const { return flight::onRightHalf(modMain::intPlayers, player); }

@@ -1,14 +1,9 @@
 // Throw input: the digit-only angle and velocity boxes, the rule that enables Throw, the projectile
-// type buttons, and cmdThrow_Click, which fixes the angle, shows the throwing pose and starts the flight.
+// type buttons, and cmdThrow_Click, which gives the battle the throw as typed.
 #include "battle/frmBrontix.h"
 
-#include "battle/battle_pictures.h"
-#include "battle/flight_rules.h"
-#include "shared/modMain.h"
-#include "shared/numeric.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,17 +38,6 @@ bool isDeleteKey(const QKeyEvent* key)
 }
 
 bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-QString characterSound(const QString& character)
-{
-    if (character == QLatin1String("Vexor"))
-        return QStringLiteral("sounds/vThrow.wav");
-    if (character == QLatin1String("Tobrunk"))
-        return QStringLiteral("sounds/tGrr.wav");
-    if (character == QLatin1String("Sorcerer Brontix"))
-        return QStringLiteral("sounds/sThrow.wav");
-    return QStringLiteral("sounds/throw.wav");
-}
 
 } // namespace
 
@@ -118,16 +102,7 @@ void frmBrontix::picSelect_Click(int Index)
 {
     if (!model::isWeaponIndex(Index) || isDriven() || blnRemoteTurn)
         return;
-    takeStep({model::StepKind::Weapon, static_cast<std::int16_t>(Index)});
-}
-
-// Also during a flight: the projectile in the air takes the new type from the next tick on.
-void frmBrontix::selectWeapon(int index)
-{
-    if (!model::isWeaponIndex(index))
-        return;
-    boxSelect->move(picSelect[static_cast<std::size_t>(index)]->left() - 1, boxSelect->y());
-    intWeapon = model::weaponAt(index);
+    battle.step({model::StepKind::Weapon, static_cast<std::int16_t>(Index)});
 }
 
 void frmBrontix::cmdThrow_Click()
@@ -135,7 +110,7 @@ void frmBrontix::cmdThrow_Click()
     if (isDriven() || blnRemoteTurn)
         return;
     const model::Throw command{intWeapon, txtAngle->text(), txtVel->text()};
-    if (m_tape.inPause()) {
+    if (battle.inPause()) {
         // A click while the battle is still busy (a round being built) throws once it is done.
         cmdThrow->setEnabled(false);
         txtAngle->setEnabled(false);
@@ -145,27 +120,4 @@ void frmBrontix::cmdThrow_Click()
         return;
     }
     Throw(command);
-}
-
-void frmBrontix::startFlight()
-{
-    const QString& character = modMain::strPlayerCharacter[static_cast<std::size_t>(intPlayer)];
-    modMain::PlaySoundFile(modMain::MediaPath(characterSound(character)));
-    blnNukeKill = false;
-    cmdThrow->setEnabled(false);
-    txtAngle->setEnabled(false);
-    txtVel->setEnabled(false);
-    dblMagX = 0;
-    dblMagY = 0;
-
-    const bool right = onRightHalf(intPlayer);
-    intAngle = flight::throwAngle(num::Val(txtAngle->text()), right);
-    const QString pose = right ? QStringLiteral("2.bmp") : QStringLiteral("1.bmp");
-    platform::PictureBox& p = *Player[static_cast<std::size_t>(intPlayer)];
-    p.setPicture(battlepics::pictureOrPlaceholder(
-        modMain::MediaPath(QStringLiteral("characters/") + character + pose), battlepics::kSpriteSize));
-    MakeTransparent(p, 0, 0, p.width(), p.height());
-    imgProjectile->show();
-    tmrMain.setEnabled(true);
-    tmrCollision.setEnabled(true);
 }

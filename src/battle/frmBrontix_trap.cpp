@@ -16,29 +16,21 @@
 namespace {
 
 constexpr std::int16_t kPressed = -32767; // down now and pressed since the previous reading
-constexpr int kFlyStep = 3;               // pixels an arrow key moves a player in flight mode
 
 bool pressed(int virtualKey) { return platform::getAsyncKeyState(virtualKey) == kPressed; }
 
-struct ArrowMove {
-    int key;
-    int dx;
-    int dy;
-};
-constexpr ArrowMove kArrows[] = {{platform::vk::Left, -kFlyStep, 0},
-                                 {platform::vk::Up, 0, -kFlyStep},
-                                 {platform::vk::Right, kFlyStep, 0},
-                                 {platform::vk::Down, 0, kFlyStep}};
+// In the order of the arrow steps' arguments: left, up, right, down.
+constexpr int kArrows[] = {platform::vk::Left, platform::vk::Up, platform::vk::Right, platform::vk::Down};
 
 } // namespace
 
 void frmBrontix::tmrTrap_Timer()
 {
-    if (m_tape.driving()) {
+    if (battle.tape().driving()) {
         playbackKeys(); // a match driven from its record takes no keys from the players
         return;
     }
-    if (m_tape.feeding())
+    if (battle.tape().feeding())
         return; // a remote turn runs from its record: no key here may freeze or steer it
     if (pressed(platform::vk::Escape)) {
         // Only a running flight is frozen; Resume restarts the flight timers only then. A second
@@ -61,10 +53,10 @@ void frmBrontix::tmrTrap_Timer()
 
     // The arrows are read one after the other and only as far as the first one pressed.
     for (std::size_t i = 0; i < std::size(kArrows); ++i) {
-        if (!pressed(kArrows[i].key))
+        if (!pressed(kArrows[i]))
             continue;
         if (intPlayer >= 0 && intPlayer < 4 && Player[intPlayer])
-            takeStep({model::StepKind::Arrow, static_cast<std::int16_t>(i)});
+            battle.step({model::StepKind::Arrow, static_cast<std::int16_t>(i)});
         return;
     }
 
@@ -77,41 +69,5 @@ void frmBrontix::tmrTrap_Timer()
             keys.push_back(k);
     for (typedcodes::Code code : typedcodes::readTick(strCheat, space, backslash, keys))
         if (code != typedcodes::Code::None)
-            takeStep({model::StepKind::Code, static_cast<std::int16_t>(code)});
-}
-
-void frmBrontix::arrowKey(int index)
-{
-    platform::PictureBox* sprite = intPlayer >= 0 && intPlayer < 4 ? Player[intPlayer] : nullptr;
-    if (!sprite || index < 0 || index >= static_cast<int>(std::size(kArrows)))
-        return;
-    const ArrowMove& arrow = kArrows[index];
-    if (blnFlyMode)
-        movePlayer(intPlayer, sprite->left() + arrow.dx, sprite->top() + arrow.dy);
-    stepPump();
-    // The pump may have closed the battle (a click on Start Over or Quit).
-    if (isUnloaded() || platform::programEnded())
-        return;
-    sprite->cls();
-    MakeTransparent(*sprite, 0, 0, sprite->width(), sprite->height());
-    AlignBanana();
-}
-
-void frmBrontix::typedCode(int code)
-{
-    switch (static_cast<typedcodes::Code>(code)) {
-    case typedcodes::Code::FlyMode:
-        blnFlyMode = true;
-        modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/flyMode.wav")));
-        break;
-    case typedcodes::Code::AllBananas:
-        blnAllBananas = true;
-        modMain::PlaySoundFile(modMain::MediaPath(QStringLiteral("sounds/allBananas.wav")));
-        break;
-    case typedcodes::Code::GodMode:
-        blnGodMode = true;
-        break;
-    case typedcodes::Code::None:
-        break;
-    }
+            battle.step({model::StepKind::Code, static_cast<std::int16_t>(code)});
 }

@@ -13,14 +13,13 @@ namespace {
 constexpr std::int32_t kArrowColour = platform::rgb(220, 220, 220);
 }
 
-void frmBrontix::RollRoundWind() { match.rollRoundWind(modMain::intWindExtremity, platform::rnd); }
+void frmBrontix::RollRoundWind()
+{
+    match.rollRoundWind(modMain::intWindExtremity, [this] { return battle.rnd(); });
+}
 
 // The gust, then the display anew.
-void frmBrontix::RollGustWind()
-{
-    match.rollGustWind(modMain::intWindExtremity, platform::rnd);
-    RedrawWind();
-}
+void frmBrontix::RollGustWind() { battle.rollGustWind(); }
 
 // DrawWind does not clear: the box first takes the sky behind it again.
 void frmBrontix::RedrawWind()

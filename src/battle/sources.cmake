@@ -15,13 +15,13 @@ set(BATTLE_SOURCES
     src/battle/frmBrontix_scoring.cpp
     src/battle/frmBrontix_skyline.cpp
     src/battle/frmBrontix_sprites.cpp
-    src/battle/frmBrontix_state.cpp
     src/battle/frmBrontix_steps.cpp
     src/battle/frmBrontix_throw.cpp
     src/battle/frmBrontix_trap.cpp
     src/battle/typed_codes.cpp
     src/battle/typed_codes.h
     src/battle/frmBrontix_turns.cpp
+    src/battle/frmBrontix_view.cpp
     src/battle/frmBrontix_wind.cpp
     src/battle/frmLoading.cpp
     src/battle/frmLoading.h
@@ -29,6 +29,13 @@ set(BATTLE_SOURCES
     src/battle/frmSynchronization.h
     src/battle/step_spelling.h
     src/battle/impact_rules.h
+    src/battle/model/battle.cpp
+    src/battle/model/battle.h
+    src/battle/model/battle_flight.cpp
+    src/battle/model/battle_hits.cpp
+    src/battle/model/battle_impacts.cpp
+    src/battle/model/battle_round.cpp
+    src/battle/model/battle_turns.cpp
     src/battle/model/field.cpp
     src/battle/model/field.h
     src/battle/model/flight_sim.cpp

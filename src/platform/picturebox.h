@@ -52,6 +52,12 @@ public:
         syncSize();
         return *m_view;
     }
+    // ... to draw on directly, as the box's own drawing calls do.
+    platform::Surface& drawingSurface()
+    {
+        syncSize();
+        return *m_view;
+    }
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
     // Shows a surface owned outside the box instead of its own, a view and not a copy: everything

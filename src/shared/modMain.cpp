@@ -1,5 +1,6 @@
 // The shared state's program-start values and the media layout.
 #include "shared/modMain.h"
+#include "shared/gradient.h"
 
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -75,24 +76,7 @@ void WaitMs(std::int32_t ms)
 void DrawGradient(platform::PictureBox& pic, float StartR, float StartG, float StartB, float EndR,
                   float EndG, float EndB, float X1, float X2, float Y1, float Y2)
 {
-    // Steps and running components stay 32-bit floats, as the colours of the sky rely on.
-    const float dR = (EndR - StartR) / (Y2 - Y1);
-    const float dG = (EndG - StartG) / (Y2 - Y1);
-    const float dB = (EndB - StartB) / (Y2 - Y1);
-    float r = StartR;
-    float g = StartG;
-    float b = StartB;
-    const int x1 = static_cast<int>(num::roundEven(X1));
-    const int x2 = static_cast<int>(num::roundEven(X2));
-    for (float y = Y1; y <= Y2; y += 1.0f) {
-        const int row = static_cast<int>(num::roundEven(y));
-        pic.line(x1, row, x2, row,
-                 platform::rgb(static_cast<int>(num::roundEven(r)), static_cast<int>(num::roundEven(g)),
-                               static_cast<int>(num::roundEven(b))));
-        r += dR;
-        g += dG;
-        b += dB;
-    }
+    DrawGradient(pic.drawingSurface(), StartR, StartG, StartB, EndR, EndG, EndB, X1, X2, Y1, Y2);
 }
 
 } // namespace modMain

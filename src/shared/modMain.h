@@ -88,9 +88,7 @@ void PlaySoundFile(const QString& path);
 // other timers run inside). On the real clock it sleeps in the event loop between events.
 void WaitMs(std::int32_t ms);
 
-// A vertical colour gradient: one line per row y = Y1 .. Y2 (Y2 included) from (X1, y) to (X2, y),
-// the end column X2 left undrawn, from the start colour at Y1 to the end colour at Y2. Steps and
-// running components are 32-bit floats, each component rounded half to even.
+// A vertical colour gradient on the box (shared/gradient.h draws it).
 void DrawGradient(platform::PictureBox& pic, float StartR, float StartG, float StartB, float EndR,
                   float EndG, float EndB, float X1, float X2, float Y1, float Y2);
 

@@ -1,4 +1,5 @@
 set(SHARED_SOURCES
+    src/shared/gradient.h
     src/shared/modMain.cpp
     src/shared/modMain.h
     src/shared/numeric.cpp

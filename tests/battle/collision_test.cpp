@@ -44,8 +44,7 @@ TEST_P(PlayerProbeTest, HitsOnlyWhereTheSpriteShowsItsBody)
     placePlayer(2, 400, 300);
     placeProjectile(c.left, c.top);
     f->lngColorPlayer = kUntouched;
-    f->tmrMain.setEnabled(true);
-    startFlight();
+    startFlight(true);
     f->tmrCollision_Timer();
     if (c.hit) {
         EXPECT_EQ(f->intFrags[0], 1);
@@ -57,7 +56,7 @@ TEST_P(PlayerProbeTest, HitsOnlyWhereTheSpriteShowsItsBody)
         EXPECT_EQ(f->lngColorPlayer, c.colour);
         EXPECT_TRUE(f->tmrMain.isEnabled());
     }
-    EXPECT_FALSE(f->blnInCollision);
+    EXPECT_FALSE(f->battle.inCollision());
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PlayerProbeTest, testing::ValuesIn(kProbeCases),
@@ -116,8 +115,7 @@ TEST_F(ImpactTest, BananaAndMagEndTheFlightWithOneMissAndACrater)
         f->intPlayer = 0;
         f->intWeapon = weapon;
         placeProjectile(340, 250);
-        f->tmrMain.setEnabled(true);
-        startFlight();
+        startFlight(true);
         f->tmrCollision_Timer();
         EXPECT_FALSE(f->tmrMain.isEnabled());
         EXPECT_EQ(f->intMisses[0], 1);
@@ -129,8 +127,7 @@ TEST_F(ImpactTest, WarProjectileDigsAChainOfCratersWithoutGlowOrMiss)
 {
     drawBuilding(300, 400, 180);
     f->intWeapon = model::Weapon::War;
-    f->tmrMain.setEnabled(true);
-    startFlight();
+    startFlight(true);
     const int path[][2] = {{320, 200}, {326, 216}, {332, 232}, {338, 248}};
     for (const auto& at : path) {
         placeProjectile(at[0], at[1]);
@@ -175,7 +172,7 @@ TEST_F(ImpactTest, TickDuringTheCraterGlowStartsNoSecondImpact)
     placeProjectile(340, 250);
     int nested = 0;
     f->tmrCollision.setHandler([&] {
-        if (f->blnInCollision)
+        if (f->battle.inCollision())
             ++nested;
         f->tmrCollision_Timer();
     });
@@ -186,7 +183,7 @@ TEST_F(ImpactTest, TickDuringTheCraterGlowStartsNoSecondImpact)
     EXPECT_EQ(testsupport::soundsPlayed().count(QStringLiteral("sounds/bc.wav")), 1);
     EXPECT_EQ(f->intMisses[0], 1);
     EXPECT_EQ(f->intPlayer, 1); // one turn change
-    EXPECT_FALSE(f->blnInCollision);
+    EXPECT_FALSE(f->battle.inCollision());
 }
 
 // Real throws on a real battle: whatever a throw strikes, it ends once, with one miss or one frag
@@ -211,6 +208,6 @@ TEST_F(FlightEndTest, EveryThrowEndsOnceWithAMissOrAFrag)
         EXPECT_EQ(b->intMisses[thrower] + b->intFrags[thrower], before + 1);
         EXPECT_LE(b->intMisses[thrower] - misses, 1);
         EXPECT_EQ(b->intPlayer, 1 - thrower);
-        EXPECT_FALSE(b->blnInCollision);
+        EXPECT_FALSE(b->battle.inCollision());
     }
 }

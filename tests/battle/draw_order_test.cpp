@@ -291,7 +291,7 @@ TEST_P(DrawOrderTest, WholeRoundsDrawInTheRulesOrder)
         frmBrontix* b = restartBattle(setup);
         ASSERT_NE(b, nullptr);
 
-        const RecordedStream stream(seed * 7919 + static_cast<std::uint64_t>(c.players), 60000);
+        const RecordedStream stream(b->battle.stream(), seed * 7919 + static_cast<std::uint64_t>(c.players), 60000);
         Model m(stream, setup);
         m.buildRound();
         b->GameLoad();

@@ -11,7 +11,7 @@ namespace {
 using battletest::BattleSetup;
 using battletest::BattleTest;
 
-// A started battle with a flight set up by hand: launch point, angle and velocity text, no wind.
+// A started battle with a flight set up by hand: launch point, angle and typed velocity, no wind.
 class FlightTest : public BattleTest {
 protected:
     frmBrontix* b = nullptr;
@@ -31,7 +31,7 @@ protected:
         b->intLaunchY = static_cast<std::int16_t>(y);
         b->intAngle = angle;
         b->intTick = 0;
-        b->txtVel->setText(QString::number(velocity));
+        b->battle.setTypedVelocity(velocity);
     }
 };
 
@@ -64,12 +64,12 @@ TEST_F(FlightTest, VelocityComponentsFloorTheProductFirst)
     }
 }
 
-TEST_F(FlightTest, TheVelocityBoxIsReadAtEveryStep)
+TEST_F(FlightTest, EveryStepReadsTheTypedVelocityAsItStands)
 {
     launch(100, 300, 0, 50);
     b->tmrMain_Timer();
     EXPECT_EQ(b->dblVelX, 50);
-    b->txtVel->setText(QStringLiteral("20"));
+    b->battle.setTypedVelocity(20);
     b->tmrMain_Timer();
     EXPECT_EQ(b->dblVelX, 20);
     EXPECT_EQ(b->imgProjectile->left(), 104); // 100 + Int(0.2 * 20)
@@ -102,6 +102,7 @@ TEST_F(FlightTest, TheMagneticProjectileIsPulledTheBananaIsNot)
         // One step from a launch point that lands inside player 1's left window: left 360, top 290.
         launch(360, 290, 0, 0);
         modMain::dblGravity = 0;
+        b->takeSettings();
         b->tmrMain_Timer();
         ASSERT_EQ(b->imgProjectile->left(), 360);
         ASSERT_EQ(b->imgProjectile->top(), 290);
@@ -126,26 +127,28 @@ TEST_F(FlightTest, LeavingTheFieldIsAMissAndEndsTheTurn)
         {"top -1801 out", 300, -1791, 90, 100, true},
     };
     modMain::dblGravity = 0;
+    b->takeSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         b->intPlayer = 0;
         const std::int16_t misses = b->intMisses[0];
         launch(c.x, c.y, c.angle, c.v);
-        b->tmrMain.setEnabled(true);
+        b->battle.setTicking(true, false);
         b->tmrMain_Timer();
         EXPECT_EQ(b->intMisses[0], misses + (c.miss ? 1 : 0));
         EXPECT_EQ(b->intPlayer, c.miss ? 1 : 0);
         EXPECT_EQ(b->tmrMain.isEnabled(), !c.miss);
-        b->tmrMain.setEnabled(false);
+        b->battle.setTicking(false, false);
     }
 }
 
 TEST_F(FlightTest, AFlightThatWouldPassTheStepCounterEndsAsAMiss)
 {
     modMain::dblGravity = 0;
+    b->takeSettings();
     launch(300, 200, 0, 0); // hangs in the air for ever
     b->intPlayer = 0;
-    b->tmrMain.setEnabled(true);
+    b->battle.setTicking(true, false);
     b->intTick = 32766;
     b->tmrMain_Timer();
     EXPECT_EQ(b->intTick, 32767);

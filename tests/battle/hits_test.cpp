@@ -102,6 +102,7 @@ TEST_F(ImpactTest, DeathSoundDependsOnTheProjectileAndTheCharacter)
         f->intWeapon = c.weapon;
         placePlayer(2, 400, 300);
         modMain::strPlayerCharacter[2] = QString::fromLatin1(c.character);
+        f->takeSettings();
         f->PlayerCollision(2);
         EXPECT_EQ(testsupport::soundsPlayed().mid(0, c.sounds.size()), c.sounds);
         EXPECT_EQ(f->Player[2]->top(), frmBrontix::kOutTop);
@@ -153,7 +154,7 @@ protected:
             f->intMisses[0] = static_cast<std::int16_t>(d);
             f->intMissMark[0] = 0;
             placePlayer(2, 400, 300);
-            platform::seedRandom(static_cast<std::uint64_t>(seed));
+            f->battle.stream().seed(static_cast<std::uint64_t>(seed));
             f->PlayerCollision(2);
             EXPECT_EQ(f->intMissMark[0], d); // "2 vs 2" marks the misses again after a kill
             for (int j = 1; j <= 3; ++j) {

@@ -137,6 +137,8 @@ void ImpactTest::setGame(int gameType)
 {
     modMain::intGameType = static_cast<std::int16_t>(gameType);
     modMain::intPlayers = static_cast<std::int16_t>(2 * gameType);
+    if (f)
+        f->takeSettings();
 }
 
 void ImpactTest::drawBuilding(int left, int right, int top)
@@ -158,14 +160,10 @@ void ImpactTest::placePlayer(int i, int left, int top, std::int32_t body)
 
 void ImpactTest::placeProjectile(int left, int top)
 {
-    QImage img(10, 10, QImage::Format_RGB32);
-    img.fill(QColor(250, 220, 0));
-    f->imgProjectile->setPicture(img);
-    f->imgProjectile->move(left, top);
-    f->imgProjectile->show();
+    f->battle.moveProjectile(left, top); // every frame of the banana in hand is 10 x 10
 }
 
-void ImpactTest::startFlight() { f->tmrCollision.setEnabled(true); }
+void ImpactTest::startFlight(bool flying) { f->battle.setTicking(flying, true); }
 
 bool ImpactTest::isFree(int x, int y) const { return f->picBld->point(x, y) == f->picBg->point(x, y); }
 

@@ -49,9 +49,9 @@ protected:
     void placePlayer(int i, int left, int top, std::int32_t body = kBody);
     // The projectile image (10 x 10) at (left, top), shown.
     void placeProjectile(int left, int top);
-    // A flight in progress: the collision timer enabled (the flight timer stays off, so the
-    // projectile stays where a test put it).
-    void startFlight();
+    // A flight in progress: the collision timer enabled; the flight timer too when flying (else it
+    // stays off, so the projectile stays where a test put it).
+    void startFlight(bool flying = false);
 
     // picBld equals picBg at (x, y).
     bool isFree(int x, int y) const;

@@ -33,7 +33,7 @@ TEST_F(ImpactTest, AwardDrawsTheTypeFirstAndTheSecondNumberOnlyAfterOneToThreeMi
             battlestate::clearHoldings(*f);
             battlestate::setMissesSinceMark(*f, 0, d);
             placePlayer(2, 400, 300);
-            const RecordedStream stream(seed, 16);
+            const RecordedStream stream(f->battle.stream(), seed, 16);
             f->PlayerCollision(2);
 
             const int j = floorOf(3 * stream[0]) + 1;
@@ -59,7 +59,7 @@ TEST_F(ImpactTest, VaporizedSpriteTakesEachPixelsColumnThenItsRow)
     placePlayer(1, 400, 300);
     platform::PictureBox& p = *f->Player[1];
     const QImage before = p.image().copy();
-    const RecordedStream stream(99, 8100);
+    const RecordedStream stream(f->battle.stream(), 99, 8100);
     f->Vaporize(p);
 
     std::vector<bool> touched(kSpriteWidth * kSpriteHeight, false);
@@ -95,7 +95,7 @@ TEST_F(ImpactTest, NukeDissolveTakesTwentyTwoDrawsPerRowFromTheGroundToAboveTheR
         SCOPED_TRACE(c.top);
         f->picBld->setPicture(f->picBg->image());
         drawBuilding(300, 400, c.top);
-        const RecordedStream stream(7, 8000);
+        const RecordedStream stream(f->battle.stream(), 7, 8000);
         std::int16_t x = 350;
         f->VaporizeBuilding(x);
         EXPECT_EQ(stream.taken(), std::optional<std::size_t>(c.draws));
@@ -122,8 +122,7 @@ TEST_F(ImpactTest, NearMissPointsArePaidWhereTheProjectileStruckBeforeTheTurnCha
         battlestate::setLaunchPoint(*f, 60, 289);
         f->picSelect_Click(c.type);
         placeProjectile(340, 250);
-        f->tmrMain.setEnabled(true);
-        startFlight();
+        startFlight(true);
         f->tmrCollision_Timer();
         EXPECT_EQ(battlestate::points(*f, 0), 1030);
         EXPECT_EQ(f->lblPoint->text(), QStringLiteral("1030"));
@@ -143,8 +142,7 @@ TEST_F(ImpactTest, PlayersAreProbedBeforeBuildingsInOneTick)
     drawBuilding(380, 460, 295);
     placePlayer(2, 400, 300);
     placeProjectile(404, 290);
-    f->tmrMain.setEnabled(true);
-    startFlight();
+    startFlight(true);
     f->tmrCollision_Timer();
     EXPECT_EQ(battlestate::frags(*f, 0), 1);
     EXPECT_EQ(battlestate::misses(*f, 0), 0);

@@ -1,8 +1,8 @@
-// The game's one random stream, recorded ahead: a test compares what the game drew with what a
-// model of the rules would draw from the same values, and finds how many draws the game took.
+// A battle's random stream, recorded ahead: a test compares what the battle drew with what a model
+// of the rules would draw from the same values, and finds how many draws the battle took.
 #pragma once
 
-#include "platform/system.h"
+#include "platform/random_stream.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,18 +11,19 @@
 
 namespace battlestate {
 
-// A recorded stretch of the game's one random stream: the draws it gives from `seed` on. The
-// generator is left reseeded, so the game draws exactly these values next.
+// A recorded stretch of a battle's random stream: the draws it gives from `seed` on. The stream is
+// left reseeded, so the battle draws exactly these values next.
 class RecordedStream {
 public:
-    RecordedStream(std::uint64_t seed, std::size_t count)
-        : m_seed(seed)
+    RecordedStream(platform::RandomStream& stream, std::uint64_t seed, std::size_t count)
+        : m_stream(stream)
+        , m_seed(seed)
     {
-        platform::seedRandom(seed);
+        m_stream.seed(seed);
         m_draws.reserve(count);
         for (std::size_t i = 0; i < count; ++i)
-            m_draws.push_back(platform::rnd());
-        platform::seedRandom(seed);
+            m_draws.push_back(m_stream.next());
+        m_stream.seed(seed);
     }
 
     double operator[](std::size_t i) const { return i < m_draws.size() ? m_draws[i] : -1.0; }
@@ -33,18 +34,19 @@ public:
     // beyond the recording (the generator is then left as it is).
     std::optional<std::size_t> taken() const
     {
-        const double next = platform::rnd();
+        const double next = m_stream.next();
         const auto it = std::find(m_draws.begin(), m_draws.end(), next);
         if (it == m_draws.end())
             return std::nullopt;
         const auto n = static_cast<std::size_t>(it - m_draws.begin());
-        platform::seedRandom(m_seed);
+        m_stream.seed(m_seed);
         for (std::size_t i = 0; i < n; ++i)
-            platform::rnd();
+            m_stream.next();
         return n;
     }
 
 private:
+    platform::RandomStream& m_stream;
     std::uint64_t m_seed;
     std::vector<double> m_draws;
 };

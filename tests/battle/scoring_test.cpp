@@ -104,7 +104,7 @@ TEST_F(PointsTest, LabelRisesTwentyEightPixelsThenMeltsIntoTheScenery)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f->lblPoint->move(120, c.top);
+        f->battle.placePointsLabel(120, c.top);
         std::vector<int> tops;
         platform::Timer sampler([&] {
             if (!f->lblPoint->isHidden() && (tops.empty() || tops.back() != f->lblPoint->y()))
@@ -132,7 +132,7 @@ TEST_F(PointsTest, LabelRisesTwentyEightPixelsThenMeltsIntoTheScenery)
 
 TEST_F(PointsTest, FadeStartsWhiteAndStepsTowardTheColour)
 {
-    f->lblPoint->move(120, 428); // ends at 400 over a flat block of grey 150
+    f->battle.placePointsLabel(120, 428); // ends at 400 over a flat block of grey 150
     drawBuilding(0, 300, 300);
     std::vector<int> reds;
     platform::Timer sampler([&] {
@@ -154,7 +154,7 @@ TEST_F(PointsTest, FadeStartsWhiteAndStepsTowardTheColour)
 
 TEST_F(PointsTest, ClosingTheBattleDuringTheRiseStopsAndHidesTheLabel)
 {
-    f->lblPoint->move(120, 300);
+    f->battle.placePointsLabel(120, 300);
     Later close(100, [this] { f->unload(); });
     f->ShowPoints(1000);
     EXPECT_TRUE(f->lblPoint->isHidden());

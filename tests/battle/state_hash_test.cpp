@@ -72,7 +72,7 @@ TEST_F(BattleTest, AnyChangeToWhatTheFingerprintCoversChangesIt)
         {"the turn", [](frmBrontix& f) { battlestate::setTurn(f, 1); }},
         {"the rounds won", [](frmBrontix& f) { battlestate::setRounds(f, 1, 0, 2); }},
         {"the wind", [](frmBrontix& f) { f.dblWind += 0.01; }},
-        {"one draw of the match stream", [](frmBrontix&) { platform::rnd(); }},
+        {"one draw of the match stream", [](frmBrontix& b) { b.battle.rnd(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -64,22 +64,23 @@ TEST_F(BattleTest, TheRoundRollDrawsDirectionFirstAndTheGustStrengthFirst)
     frmBrontix* b = startBattle();
     ASSERT_NE(b, nullptr);
     modMain::intWindExtremity = 30;
+    b->takeSettings();
     // Find a seed whose first two draws lie on different sides of one half, so the order shows.
     std::uint64_t seed = 1;
     double r1 = 0, r2 = 0;
     for (;; ++seed) {
-        platform::seedRandom(seed);
-        r1 = platform::rnd();
-        r2 = platform::rnd();
+        b->battle.stream().seed(seed);
+        r1 = b->battle.rnd();
+        r2 = b->battle.rnd();
         if ((r1 < 0.5) != (r2 < 0.5))
             break;
     }
-    platform::seedRandom(seed);
+    b->battle.stream().seed(seed);
     b->RollRoundWind();
     EXPECT_EQ(b->intWindDir, r1 < 0.5 ? 1 : 2);
     EXPECT_DOUBLE_EQ(b->dblWind, num::Round2(0.3 * r2 + 0.01));
 
-    platform::seedRandom(seed);
+    b->battle.stream().seed(seed);
     b->RollGustWind();
     EXPECT_DOUBLE_EQ(b->dblWind, num::Round2(0.3 * r1 + 0.01));
     EXPECT_EQ(b->intWindDir, r2 < 0.5 ? 1 : 2);

@@ -19,10 +19,19 @@ using Draw = std::function<double()>;     // the match's random stream, 0 <= dra
 
 // A crater cut into the skyline where a projectile with its top-left at (left, top) struck: with the
 // glow, a ring of it is drawn after each wait, widening to the crater's radius; then the hole, and
-// every pure white pixel of its square takes the sky's colour.
+// every pure white pixel of its square takes the sky's colour. Rings and hole are drawn where the
+// projectile is at that moment (see follow()).
 class Crater {
 public:
     Crater(Field& field, int left, int top, bool glow) : m_field(field), m_left(left), m_top(top), m_glow(glow) {}
+    // The projectile's place read anew after a wait: each ring that follows, and the hole, are drawn
+    // round it there (a projectile put back into its thrower's hand during the glow takes the hole
+    // with it).
+    void follow(int left, int top)
+    {
+        m_left = left;
+        m_top = top;
+    }
     Wait next();
 
 private:

@@ -1,0 +1,172 @@
+// The window as the battle model's view: each change the model reports is shown at once on the
+// controls (the sprites' boxes, the projectile, the wind box, the choice bar, the boxes and button,
+// the points label, the loading window, the summary), and its sounds are played.
+#include "battle/frmBrontix.h"
+
+#include "battle/frmLoading.h"
+#include "battle/turn_rules.h"
+#include "platform/system.h"
+#include "shared/modMain.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kIconGap = 5; // pixels between two offered icons
+
+void setTextColour(QLabel* label, std::int32_t colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     QColor(platform::redOf(colour), platform::greenOf(colour), platform::blueOf(colour)));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+void frmBrontix::shown(model::Battle::Shown what)
+{
+    using Shown = model::Battle::Shown;
+    switch (what) {
+    case Shown::Loading:
+        if (!battle.loadingOpen()) {
+            if (frmLoading* f = frmLoading::current())
+                f->unload();
+            break;
+        }
+        if (!frmLoading::current())
+            showLoading();
+        frmLoading::setStatus(battle.loadingStatus());
+        frmLoading::setProgress(battle.loadingProgress());
+        break;
+    case Shown::Sprites: showSprites(); break;
+    case Shown::Projectile: showProjectile(); break;
+    case Shown::Wind: RedrawWind(); break;
+    case Shown::Panels:
+        picPlayerpoints->setPicture(QImage());
+        MakeTransparent(*picPlayerpoints, 0, 0, picPlayerpoints->width(), picPlayerpoints->height());
+        break;
+    case Shown::Title:
+        setWindowTitle(turns::titleText(modMain::strPlayerName[static_cast<std::size_t>(intPlayer)],
+                                        lngPoints[static_cast<std::size_t>(intPlayer)]));
+        break;
+    case Shown::ThrowerLine: {
+        const auto k = static_cast<std::size_t>(intPlayer);
+        lblPlayerPoints[k]->setText(turns::pointsLine(modMain::strPlayerName[k], lngPoints[k]));
+        break;
+    }
+    case Shown::Rounds: ShowRounds(); break;
+    case Shown::Choices: showChoices(); break;
+    case Shown::Entry: showEntry(true); break;
+    case Shown::EntryClosed: showEntry(false); break;
+    case Shown::Points: showPointsLabel(); break;
+    case Shown::Turn: pIndication(); break;
+    case Shown::Timers:
+        // Only what the battle changed: a flight frozen by the pause stays frozen.
+        if (m_flightTimed != battle.flightTicking())
+            tmrMain.setEnabled(m_flightTimed = battle.flightTicking());
+        if (m_collisionTimed != battle.collisionTicking())
+            tmrCollision.setEnabled(m_collisionTimed = battle.collisionTicking());
+        break;
+    case Shown::Summary: showSummary(); break;
+    }
+}
+
+void frmBrontix::showSprites()
+{
+    const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    for (int k = 0; k < model::kMaxPlayers; ++k) {
+        platform::PictureBox* box = Player[static_cast<std::size_t>(k)];
+        if (!box)
+            continue;
+        const model::PlayerSprite& s = field.players[static_cast<std::size_t>(k)];
+        if (box->size() != s.pixels.size())
+            box->resize(s.pixels.size());
+        showPlayer(k);
+        if (k < n)
+            box->setVisible(battle.spritesShown());
+    }
+    if (picArrow)
+        picArrow->setVisible(battle.panelsShown());
+    if (picPlayerpoints)
+        picPlayerpoints->setVisible(battle.panelsShown());
+}
+
+void frmBrontix::showPlayer(int k)
+{
+    const model::PlayerSprite& s = field.players[static_cast<std::size_t>(k)];
+    Player[static_cast<std::size_t>(k)]->move(s.left, s.top);
+}
+
+void frmBrontix::showProjectile()
+{
+    if (!imgProjectile)
+        return;
+    const model::Battle::Projectile& p = battle.projectile();
+    if (imgProjectile->picture().cacheKey() != battle.projectileImage().cacheKey())
+        imgProjectile->setPicture(battle.projectileImage());
+    imgProjectile->move(p.left, p.top);
+    imgProjectile->setVisible(p.shown);
+}
+
+void frmBrontix::showChoices()
+{
+    int x = picSelect[0]->left();
+    for (const model::ProjectileKind& kind : model::kProjectiles) {
+        if (!model::isSpecial(kind.weapon))
+            continue;
+        const auto j = static_cast<std::size_t>(model::indexOf(kind.weapon));
+        picSelect[j]->setVisible(battle.offered()[j]);
+        if (!battle.offered()[j])
+            continue;
+        picSelect[j]->setLeft(x + picSelect[j]->width() + kIconGap);
+        x = picSelect[j]->left();
+    }
+    boxSelect->move(picSelect[static_cast<std::size_t>(model::indexOf(intWeapon))]->left() - 1, boxSelect->y());
+}
+
+void frmBrontix::showEntry(bool open)
+{
+    if (!open) {
+        // The boxes show the numbers thrown, as their player typed them.
+        txtAngle->setText(battle.typedThrow().angle);
+        txtVel->setText(battle.typedThrow().velocity);
+        cmdThrow->setEnabled(false);
+        txtAngle->setEnabled(false);
+        txtVel->setEnabled(false);
+        return;
+    }
+    txtAngle->setEnabled(true);
+    txtVel->setEnabled(true);
+    txtAngle->clear();
+    txtVel->clear();
+    txtAngle->setFocus();
+}
+
+void frmBrontix::showPointsLabel()
+{
+    const model::Battle::PointsLabel& p = battle.pointsLabel();
+    if (!p.shown) {
+        lblPoint->hide();
+        return;
+    }
+    setTextColour(lblPoint, p.colour);
+    lblPoint->setText(p.text);
+    lblPoint->move(p.left, p.top);
+    lblPoint->show();
+}
+
+void frmBrontix::sound(const QString& path) { modMain::PlaySoundFile(modMain::MediaPath(path)); }
+
+void frmBrontix::endChoicesDue()
+{
+    // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own; a pause
+    // dialog opened during the wait and still open becomes the end-of-match dialog.
+    if (!isUnloaded() && dialogs().showMatchEnd)
+        dialogs().showMatchEnd(this);
+}
