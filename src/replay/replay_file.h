@@ -58,7 +58,8 @@ constexpr int kFormatVersion = 1;
 // The simulation the steps drive: a change that alters the simulation on purpose (a flight formula,
 // a collision rule, the order of the random draws) bumps it, since an older record would depart
 // from the new game at its first throw.
-constexpr int kSimulationVersion = 1;
+constexpr int kSimulationVersion = model::kSimulation;
+constexpr int kOldestSimulationVersion = model::kOldestSimulation; // still played by its own rules
 
 constexpr char kFileSuffix[] = ".brontix2-replay";
 constexpr char kMimeType[] = "application/x-brontix2-replay";

@@ -107,7 +107,7 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
                          .arg(game.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(game), gameVersion()),
                      true};
     h.simulation = static_cast<int>(f.integer("simulation", "simulation version", 1, std::numeric_limits<int>::max()));
-    if (f.ok() && h.simulation != kSimulationVersion)
+    if (f.ok() && (h.simulation < kOldestSimulationVersion || h.simulation > kSimulationVersion))
         return Fault{QStringLiteral("This replay needs version %1 of the Brontix 2 simulation, and this version of the game "
                                     "plays version %2, so it cannot show that match.")
                          .arg(h.simulation)
@@ -140,6 +140,7 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
         return phrase(f.fault());
     if (const std::optional<Fault> fault = readPlayers(f, list, h.players))
         return fault;
+    m_replay.record.simulation = h.simulation;
     m_replay.record.seed = h.seed;
     m_replay.record.startWind = h.startWind;
     m_started = true;

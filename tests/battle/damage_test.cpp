@@ -95,6 +95,34 @@ TEST_F(DamageTest, BananaCraterGlowsBeforeTheHoleIsCutAndWarDoesNot)
     }
 }
 
+// A banana strikes at (300, 250) inside a building; 12 ms into its glow, after its second ring, the
+// projectile is put back at (380, 250), as an arrow key puts it into the thrower's hand. Each ring
+// after that and the hole are drawn where the projectile then is, so the strike point keeps only the
+// glow of its first two rings; a release 2.1 record keeps the crater where it struck.
+TEST_F(DamageTest, TheCraterFollowsTheProjectileMovedDuringItsGlow)
+{
+    struct Case {
+        int simulation;
+        bool strikeGlows;  // (305, 255): the first rings' glow, or the hole
+        bool movedIsFree;  // (385, 255): the hole, or the building untouched
+    };
+    const Case cases[] = {{2, true, true}, {1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.simulation);
+        f->picBld->setPicture(f->picBg->image());
+        drawBuilding(200, 450, 200);
+        f->intWeapon = model::Weapon::Banana;
+        f->battle.setSimulation(c.simulation);
+        placeProjectile(300, 250);
+        Later putBack(12, [this] { f->battle.moveProjectile(380, 250); });
+        f->HitBuilding();
+        EXPECT_EQ(f->picBld->point(305, 255) == kGlow, c.strikeGlows);
+        EXPECT_EQ(isFree(305, 255), !c.strikeGlows);
+        EXPECT_EQ(isFree(385, 255), c.movedIsFree);
+        EXPECT_EQ(isFree(385 + 8, 255), c.movedIsFree) << "the hole's radius is 8";
+    }
+}
+
 TEST_F(DamageTest, NukeClearsTheWholeBuildingUpToTheFieldEdges)
 {
     park();

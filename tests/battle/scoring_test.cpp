@@ -6,6 +6,7 @@
 #include "shared/modMain.h"
 
 #include <QLabel>
+#include <optional>
 
 using namespace impacttest;
 
@@ -58,6 +59,23 @@ TEST_F(PointsTest, OneVersusOneMissPaysTheThrowerAndShowsTheValue)
         EXPECT_EQ(f->lblPoint->text(), c.paid ? QString::number(c.paid) : QStringLiteral("points"));
         EXPECT_TRUE(f->lblPoint->isHidden());
     }
+}
+
+// The label starts ten pixels above the projectile's top, centred over it: a 10-pixel projectile at
+// (313, 250) puts the 56-pixel label's left at 313 + 5 - 28 = 290 and its first top at 240.
+TEST_F(PointsTest, TheLabelRisesFromTenPixelsAboveTheStrike)
+{
+    placePlayer(1, 400, 300);
+    placeProjectile(313, 250);
+    std::optional<QPoint> first;
+    platform::Timer sampler([&] {
+        if (!first && !f->lblPoint->isHidden())
+            first = f->lblPoint->pos();
+    }, 1);
+    sampler.setEnabled(true);
+    f->Points();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, QPoint(290, 240));
 }
 
 TEST_F(PointsTest, ThrowerOnTheRightMeasuresToPlayerZero)

@@ -1,9 +1,9 @@
 // Golden replays: matches recorded by this version and kept under tests/replay/golden. Each must be
 // driven again to its recorded state hashes after every change that claims to keep the game as it
-// is. A change that alters the simulation on purpose bumps replay::kSimulationVersion and records
-// them again, with BRONTIX_GOLDEN_DIR=tests/replay/golden, by running the test program with
-// --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_RecordTheGoldenReplays' (then rename the
-// new files after the old ones).
+// is. A change that alters the simulation on purpose makes a new model::kSimulation: the golden
+// replays of the older simulations stay and must still play by their own rules, and new ones are
+// recorded beside them, with BRONTIX_GOLDEN_DIR=tests/replay/golden, by running the test program
+// with --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_RecordTheGoldenReplays'.
 #include "battle/battle_fixture.h"
 
 #include "platform/clock.h"

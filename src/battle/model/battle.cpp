@@ -61,6 +61,7 @@ void Battle::begin(const Lineup& lineup, const Cast& cast, Start start)
     for (int i = 0; i < m_lineup.players && i < kMaxPlayers; ++i)
         setSpritePicture(i, m_cast.players[static_cast<std::size_t>(i)].standing);
     match.dblWind = start.startWind;
+    m_simulation = start.drive ? start.drive->simulation : kSimulation;
     if (start.drive) {
         m_stream.seed(start.drive->seed);
         match.dblWind = start.drive->startWind;

@@ -120,6 +120,9 @@ public:
     void setView(View* view) { m_view = view; }
 
     // ---- The match.
+    // The simulation whose rules the battle plays by: its record's (see kSimulation).
+    int simulation() const { return m_simulation; }
+    void setSimulation(int simulation) { m_simulation = simulation; }
     // The settings and players, and their pictures, the battle plays under before a match begins
     // (begin() sets them too).
     void setLineup(const Lineup& lineup) { m_lineup = lineup; }
@@ -308,6 +311,7 @@ private:
     platform::RandomStream m_stream;
     StepTape m_tape;
     Phase m_phase = Phase::Idle;
+    int m_simulation = kSimulation;
     bool m_stopped = false;
     bool m_flightTicking = false;
     bool m_collisionTicking = false;

@@ -107,7 +107,8 @@ void Battle::hitBuilding()
     // A projectile that digs on cuts its crater without the glow or its delay.
     Crater crater(field, m_projectile.left, m_projectile.top, kindOf(match.intWeapon).building != OnBuilding::DigThrough);
     for (;;) {
-        crater.follow(m_projectile.left, m_projectile.top);
+        if (m_simulation >= 2)
+            crater.follow(m_projectile.left, m_projectile.top);
         const Wait wait = crater.next();
         if (!wait)
             break;

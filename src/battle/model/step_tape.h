@@ -52,7 +52,16 @@ struct ThrowRecord {
     std::uint64_t hash = 0;   // the match's fingerprint at that moment (when ended)
 };
 
+// The simulation a record drives: a change that alters the simulation on purpose (a flight formula,
+// a collision rule, the order of the random draws) makes a new one, and records of the older ones
+// still play by their own rules.
+//   1  release 2.1
+//   2  each glow ring of a crater, and its hole, follow the projectile's place as it is then
+constexpr int kSimulation = 2;
+constexpr int kOldestSimulation = 1;
+
 struct MatchRecord {
+    int simulation = kSimulation;
     std::uint64_t seed = 0;     // the match's random stream starts from it
     // The wind's strength the match began in: a match without wind extremity keeps the one the last
     // match ended in, so the same seed can start two matches in different winds.
