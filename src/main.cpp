@@ -1,5 +1,5 @@
 // Brontix 2: starts the platform services and opens the title screen, or plays the replay named on
-// the command line. What the first frame does not need (the sound system, the fonts of later
+// the command line, or checks one with no window (--check). What the first frame does not need (the sound system, the fonts of later
 // windows) starts right after that frame.
 #include "platform/audio.h"
 #include "platform/keyboard.h"
@@ -7,15 +7,27 @@
 #include "platform/system.h"
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
+#include "replay/replay_check.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 int main(int argc, char* argv[])
 {
+    // brontix2 --check FILE checks a replay headless: no window, no display, no sound.
+    if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
+        QCoreApplication app(argc, argv);
+        if (argc != 3) {
+            std::fprintf(stderr, "brontix2: --check takes one replay file: brontix2 --check FILE\n");
+            return replay::kUnreadable;
+        }
+        return replay::checkFromCommandLine(QFile::decodeName(argv[2]));
+    }
     platform::warmUpFonts(); // while QApplication starts
     platform::guardDisplayOpening();
     QApplication app(argc, argv);

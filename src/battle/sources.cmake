@@ -37,6 +37,8 @@ set(BATTLE_SOURCES
     src/battle/model/battle_round.cpp
     src/battle/model/battle_turns.cpp
     src/battle/model/field.cpp
+    src/battle/model/headless.cpp
+    src/battle/model/headless.h
     src/battle/model/field.h
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h

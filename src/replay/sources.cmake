@@ -1,6 +1,8 @@
 set(REPLAY_SOURCES
     src/replay/match_recorder.cpp
     src/replay/match_recorder.h
+    src/replay/replay_check.cpp
+    src/replay/replay_check.h
     src/replay/replay_file.cpp
     src/replay/replay_file.h
     src/replay/replay_lines.cpp

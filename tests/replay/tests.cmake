@@ -7,8 +7,12 @@ brontix2_add_tests(brontix2_replay_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_writer_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_played_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/replay/golden_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_check_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.h
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/program/program_fixture.h
     ${CMAKE_CURRENT_SOURCE_DIR}/program/aiming.cpp
 )
+# The program itself checks replays with no display (brontix2 --check).
+target_compile_definitions(brontix2_replay_tests PRIVATE BRONTIX_PROGRAM="$<TARGET_FILE:brontix2>")
+add_dependencies(brontix2_replay_tests brontix2)
