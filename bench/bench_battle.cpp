@@ -3,7 +3,9 @@
 // all on the virtual clock.
 #include "bench_support.h"
 
+#include "battle/battle_pictures.h"
 #include "battle/frmBrontix.h"
+#include "battle/model/headless.h"
 #include "battle/model/flight_sim.h"
 #include "platform/clock.h"
 #include "platform/system.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <array>
+#include <map>
 #include <benchmark/benchmark.h>
 #include <optional>
 
@@ -225,19 +228,37 @@ BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 
 // A throw that meets an opponent, found by flying a grid of candidates; a steep lob when none does.
-model::Throw aimAtAnOpponent(const frmBrontix& f)
+model::Throw aimAtAnOpponent(const model::Battle& b, const model::Schedule& schedule)
 {
-    const model::FieldCopy field(f.fieldView());
-    const model::Schedule schedule{f.tmrMain.interval(), f.tmrCollision.interval(), true};
+    const model::FieldCopy field(b.fieldView());
     for (int velocity = 30; velocity <= 150; velocity += 2) {
         for (int angle = 15; angle <= 85; angle += 5) {
             const model::FlightEnd end =
-                model::flyToFirstContact(field.view(), f.intPlayer, f.flightFor(angle, velocity), schedule);
+                model::flyToFirstContact(field.view(), b.match.intPlayer, b.flightFor(angle, velocity), schedule);
             if (end.contact && end.contact->kind == model::Contact::Kind::Player)
                 return {model::Weapon::Banana, QString::number(angle), QString::number(velocity)};
         }
     }
     return {model::Weapon::Banana, QStringLiteral("80"), QStringLiteral("50")};
+}
+
+model::Throw aimAtAnOpponent(const frmBrontix& f)
+{
+    return aimAtAnOpponent(f.battle, {f.tmrMain.interval(), f.tmrCollision.interval(), true});
+}
+
+constexpr std::uint64_t kMatchSeed = 4242; // the match the window and the headless battle both play
+
+// The settings and players of the aimed matches, for a battle with no window.
+model::Lineup headlessLineup(int fragLimit)
+{
+    model::Lineup l;
+    l.settings.intFragLimit = static_cast<std::int16_t>(fragLimit);
+    l.settings.blnMusic = false;
+    l.players = 2;
+    l.names = {QStringLiteral("Player 1"), QStringLiteral("Player 2")};
+    l.characters = {QStringLiteral("Classic Brontix"), QStringLiteral("Robo Brontix")};
+    return l;
 }
 
 // Whole "1 vs 1" matches at a frag limit, every throw aimed through the simulation and made with the
@@ -269,6 +290,111 @@ void BM_AimedMatch(benchmark::State& state)
         static_cast<double>(rounds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AimedMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The throws of an aimed "1 vs 1" match to a frag limit from a seed, found once by a battle with no
+// window: the same match can then be played through the window and headless.
+const std::vector<model::Throw>& aimedThrows(int fragLimit)
+{
+    static std::map<int, std::vector<model::Throw>> found;
+    std::vector<model::Throw>& throws = found[fragLimit];
+    if (throws.empty()) {
+        const model::Lineup lineup = headlessLineup(fragLimit);
+        model::HeadlessBattle headless;
+        model::Start start;
+        start.seed = kMatchSeed;
+        const model::Schedule schedule;
+        headless.play(lineup, battlepics::castOf(lineup.characters, lineup.players), start,
+                      [&](model::Battle& b) { return throws.emplace_back(aimAtAnOpponent(b, schedule)); }, 100000);
+    }
+    return throws;
+}
+
+// A whole match through the offscreen window on the virtual clock, its throws given: the battle's
+// load and calibration, every round built, every throw flown, struck and scored, to the summary.
+void BM_WindowMatch(benchmark::State& state)
+{
+    const std::vector<model::Throw>& throws = aimedThrows(static_cast<int>(state.range(0)));
+    std::int64_t rounds = 0;
+    std::uint64_t hash = 0;
+    for (auto _ : state) {
+        benchsupport::setDefaultMatch(2, false);
+        modMain::intFragLimit = static_cast<std::int16_t>(state.range(0));
+        modMain::strPlayerName[0] = QStringLiteral("Player 1");
+        modMain::strPlayerName[1] = QStringLiteral("Player 2");
+        frmBrontix::playNextMatchFrom(kMatchSeed, 0);
+        frmBrontix* w = frmBrontix::get();
+        w->show();
+        Battle b{w};
+        for (const model::Throw& t : throws) {
+            if (b.w->blnMatchOver || !b.w->Throw(t))
+                break;
+            platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
+        }
+        rounds += b.w->intRoundsWon[0] + b.w->intRoundsWon[1];
+        hash = b.w->stateHash();
+    }
+    state.counters["hash_low"] = static_cast<double>(hash & 0xFFFF);
+    state.counters["ms_per_round"] = benchmark::Counter(
+        static_cast<double>(rounds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WindowMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same matches played by the battle with no window: no widgets, no event loop, no timers. Its
+// last fingerprint (hash_low) is the window's.
+void BM_HeadlessMatch(benchmark::State& state)
+{
+    const std::vector<model::Throw>& throws = aimedThrows(static_cast<int>(state.range(0)));
+    const model::Lineup lineup = headlessLineup(static_cast<int>(state.range(0)));
+    const model::Cast cast = battlepics::castOf(lineup.characters, lineup.players);
+    std::int64_t rounds = 0;
+    std::uint64_t hash = 0;
+    for (auto _ : state) {
+        model::HeadlessBattle headless;
+        model::Start start;
+        start.seed = kMatchSeed;
+        std::size_t next = 0;
+        const model::HeadlessBattle::Outcome out = headless.play(
+            lineup, cast, start, [&](model::Battle&) { return throws[std::min(next++, throws.size() - 1)]; },
+            static_cast<int>(throws.size()));
+        rounds += static_cast<std::int64_t>(out.roundEnds.size());
+        hash = headless.battle.stateHash();
+    }
+    state.counters["hash_low"] = static_cast<double>(hash & 0xFFFF);
+    state.counters["ms_per_round"] = benchmark::Counter(
+        static_cast<double>(rounds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HeadlessMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Checking a 100-throw replay headless, as brontix2 --check does once the file is read: the match
+// driven again from its record with every throw's state compared. Its throws are scattered (a
+// turn's angle and velocity drawn from a fixed stream), so the rounds are long.
+void BM_HeadlessCheck(benchmark::State& state)
+{
+    const model::Lineup lineup = headlessLineup(50);
+    const model::Cast cast = battlepics::castOf(lineup.characters, lineup.players);
+    model::HeadlessBattle player;
+    platform::RandomStream aim(7);
+    model::Start start;
+    start.seed = 11;
+    const auto scattered = [&](model::Battle&) {
+        return model::Throw{model::Weapon::Banana, QString::number(20 + static_cast<int>(aim.next() * 60)),
+                            QString::number(40 + static_cast<int>(aim.next() * 60))};
+    };
+    const model::HeadlessBattle::Outcome played = player.play(lineup, cast, start, scattered, 100);
+    if (played.throws != 100) {
+        state.SkipWithError("the match did not reach 100 throws");
+        return;
+    }
+    const model::MatchRecord record = player.battle.record();
+    for (auto _ : state) {
+        model::HeadlessBattle checker;
+        if (checker.drive(lineup, cast, record).end != model::Battle::Drive::Finished)
+            state.SkipWithError("the check departed from the record");
+    }
+    state.counters["throws"] = played.throws;
+    state.counters["rounds"] = static_cast<double>(played.roundEnds.size());
+}
+BENCHMARK(BM_HeadlessCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // An aimed "1 vs 1" match to three rounds from its load to its summary, closed at its end; recorded
 // into folder when it is not empty. Its record, how it ended, and the replay's size in bytes (or 0).

@@ -57,7 +57,6 @@ startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu, uigap = sys.argv
 benches = [b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
            if b.get("aggregate_name", "median") == "median"]
 micro = {b["run_name"].split("/")[0]: b for b in benches}
-matches = {int(b["run_name"].split("/")[1]): b for b in benches if b["run_name"].startswith("BM_AimedMatch/")}
 recording = {b["run_name"].split("/")[1]: b for b in benches if b["run_name"].startswith("BM_ReplayRecording/")}
 def recording_cost():
     match, writing = recording.get("0"), micro.get("BM_ReplayWriting")
@@ -78,8 +77,8 @@ def wins_over_below(level):
 def ace_decision_p95():
     b = next((b for b in benches if b["run_name"].startswith("BM_PlayersHitRate/4/20/")), None)
     return b["cpu_ms_p95"] if b else float("nan")
-def per_round(limit):
-    b = matches.get(limit)
+def per_round(limit, name="BM_AimedMatch"):
+    b = next((b for b in benches if b["run_name"].startswith(f"{name}/{limit}/")), None)
     return b["ms_per_round"] * 1e3 if b else float("nan")
 def t(name, unit):
     b = micro.get(name)
@@ -104,6 +103,16 @@ rows = [
     (f"An aimed match to frag limit {n}: time per round", per_round(n), "ms", None) for n in (1, 5, 25, 50)
 ] + [
     ("Time per round at frag limit 50 over limit 5 (linear: 1)", per_round(50) / per_round(5), "x", 1.5),
+] + [
+    (f"The same match through the window, limit {n}: per round", per_round(n, "BM_WindowMatch"), "ms", None)
+    for n in (1, 5, 25, 50)
+] + [
+    (f"... headless, no window, limit {n}: per round", per_round(n, "BM_HeadlessMatch"), "ms", None) for n in (1, 5, 25, 50)
+] + [
+    (f"Headless speed-up over the window, limit {n} (at least 10)",
+     per_round(n, "BM_WindowMatch") / per_round(n, "BM_HeadlessMatch"), "x", (10, float("inf"))) for n in (5, 25, 50)
+] + [
+    ("Checking a 100-throw replay headless", t("BM_HeadlessCheck", "ms"), "ms", 100),
     ("Recording a match's replay: its CPU over the match's", recording_cost(), "%", 1),
     ("A three-round match's replay file", replay_kib(), "KiB", 20),
     ("A three-round replay played back at full speed", t("BM_ReplayPlayback", "ms") / 1000, "s", 0.5),

@@ -29,6 +29,58 @@ TEST(StateHash, IsFnv1aOverLittleEndianBytes)
     EXPECT_EQ(n.value(), bytes.value());
 }
 
+// An image's pixels go in as red, green, blue: a 2 x 1 image of (1, 2, 3) and (4, 5, 6) adds its
+// width and height as whole numbers, then the bytes 1 .. 6.
+TEST(StateHash, AnImageIsItsSizeThenEachPixelsColours)
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(1, 2, 3));
+    image.setPixel(1, 0, qRgb(4, 5, 6));
+    model::StateHash h;
+    h.add(image);
+    model::StateHash expected;
+    expected.add(std::int64_t{2});
+    expected.add(std::int64_t{1});
+    const unsigned char bytes[] = {1, 2, 3, 4, 5, 6};
+    expected.addBytes(bytes);
+    EXPECT_EQ(h.value(), expected.value());
+}
+
+// The cache of an image's rows gives the value a plain hash gives, whatever changed since its last use.
+TEST(StateHash, TheImageCacheGivesThePlainHashAfterAnyChange)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) % 256));
+    struct Case {
+        const char* what;
+        std::function<void(QImage&)> change;
+        std::int64_t before; // what the hash holds before the image
+    };
+    const Case cases[] = {
+        {"the first time", [](QImage&) {}, 0},
+        {"the same image again", [](QImage&) {}, 0},
+        {"a pixel of the last row", [](QImage& i) { i.setPixel(39, 29, qRgb(9, 9, 9)); }, 0},
+        {"a pixel of a middle row", [](QImage& i) { i.setPixel(3, 12, qRgb(1, 1, 1)); }, 0},
+        {"a pixel of the first row", [](QImage& i) { i.setPixel(0, 0, qRgb(200, 0, 0)); }, 0},
+        {"another hash before it", [](QImage&) {}, 7},
+        {"another size", [](QImage& i) { i = i.copy(0, 0, 40, 29); }, 7},
+    };
+    model::ImageHashCache cache;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(image);
+        model::StateHash plain;
+        plain.add(c.before);
+        plain.add(image);
+        model::StateHash cached;
+        cached.add(c.before);
+        cache.add(cached, image);
+        EXPECT_EQ(cached.value(), plain.value());
+    }
+}
+
 TEST_F(BattleTest, TheSameMatchHasTheSameFingerprintAfterEveryThrow)
 {
     const auto play = [this](std::uint64_t seed) {

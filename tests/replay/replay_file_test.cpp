@@ -207,7 +207,7 @@ TEST(ReplayFile, ABadFileIsRefusedInOneSentenceThatNamesItsLine)
          "This replay was made by a newer version of Brontix 2 (3.1.0); this version (" + ours + ") cannot read it."},
         {"a newer format from a version of no version's name", edit(0, game, R"("format":2,"game":"3.1\n\u0007")"),
          "This replay was made by a newer version of Brontix 2; this version (" + ours + ") cannot read it."},
-        {"another simulation", edit(0, R"("simulation":1)", R"("simulation":3)"),
+        {"another simulation", edit(0, R"("simulation":2)", R"("simulation":3)"),
          "This replay needs version 3 of the Brontix 2 simulation, and this version of the game plays version 2, so "
          "it cannot show that match."},
         {"a frag limit of a million", edit(0, R"("fragLimit":2)", R"("fragLimit":1000000)"),

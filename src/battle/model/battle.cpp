@@ -309,7 +309,11 @@ Flight Battle::flightFor(double typedAngle, double typedVelocity) const
 std::uint64_t Battle::stateHash() const
 {
     StateHash h;
-    field.hashSurfaces(h);
+    // The sky stands for a whole round and the skyline changes only where something struck it.
+    // Simulation 2 takes their pixels in words, some eight times faster than release 2.1's bytes.
+    const bool words = m_simulation >= 2;
+    m_skyHash.add(h, field.sky.image(), words);
+    m_skylineHash.add(h, field.skyline.image(), words);
     for (int i = 0; i < kMaxPlayers; ++i) {
         const bool playing = i < m_lineup.players;
         h.add(std::int64_t{playing});

@@ -330,6 +330,9 @@ private:
     int m_roundsWonAtThrow = 0;
     QString m_driveFault;
     bool m_lastDrivenFlight = false;
+    std::array<std::optional<platform::Surface>, 2> m_skies; // the night's and the day's, once drawn
+    mutable ImageHashCache m_skyHash;
+    mutable ImageHashCache m_skylineHash;
 };
 
 } // namespace model

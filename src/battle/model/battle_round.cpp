@@ -54,12 +54,19 @@ void Battle::newRound()
         const auto rnd = [this] { return m_stream.next(); };
         const int time = m_lineup.settings.intTimeOfDay;
         match.blnDay = time == modMain::kDay || (time == modMain::kRandomTime && num::Int(2 * rnd()) == 0);
-        const float w = static_cast<float>(field.sky.width());
-        const float h = static_cast<float>(field.sky.height());
-        if (match.blnDay)
-            modMain::DrawGradient(field.sky, 3, 61, 155, 80, 167, 254, 0, w, 0, h);
-        else
-            modMain::DrawGradient(field.sky, 46, 11, 71, 76, 7, 147, 0, w, 0, h);
+        // The gradient covers the whole sky: each of the two skies is drawn once and then shared.
+        std::optional<platform::Surface>& sky = m_skies[match.blnDay ? 1 : 0];
+        if (sky) {
+            field.sky = *sky;
+        } else {
+            const float w = static_cast<float>(field.sky.width());
+            const float h = static_cast<float>(field.sky.height());
+            if (match.blnDay)
+                modMain::DrawGradient(field.sky, 3, 61, 155, 80, 167, 254, 0, w, 0, h);
+            else
+                modMain::DrawGradient(field.sky, 46, 11, 71, 76, 7, 147, 0, w, 0, h);
+            sky = field.sky;
+        }
         setProgress(3);
         field.skyline.reset(field.sky.image(), field.skyline.size());
         setProgress(5);

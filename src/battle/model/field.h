@@ -55,7 +55,8 @@ private:
 public:
     // The first `count` players' sprites and the two field surfaces, as a flight meets them.
     FieldView view(int count) const;
-    // What the match's fingerprint covers of the field: the sky and the skyline.
+    // What the match's fingerprint covers of the field: the sky and the skyline (the battle's own
+    // fingerprint adds them through caches that hash only what changed).
     void hashSurfaces(StateHash& h) const
     {
         h.add(sky.image());

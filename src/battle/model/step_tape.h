@@ -56,7 +56,8 @@ struct ThrowRecord {
 // a collision rule, the order of the random draws) makes a new one, and records of the older ones
 // still play by their own rules.
 //   1  release 2.1
-//   2  each glow ring of a crater, and its hole, follow the projectile's place as it is then
+//   2  each glow ring of a crater, and its hole, follow the projectile's place as it is then; the
+//      fingerprint takes the sky's and the skyline's pixels in words (StateHash::addRowWords)
 constexpr int kSimulation = 2;
 constexpr int kOldestSimulation = 1;
 
