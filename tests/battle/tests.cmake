@@ -24,4 +24,5 @@ brontix2_add_tests(brontix2_battle_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/recorded_stream.h
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/draw_order_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/flight_pin_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/battle/headless_test.cpp
 )
