@@ -4,7 +4,7 @@
 
 #include "battle/projectile_art.h"
 #include "platform/picturebox.h"
-#include "screens/player_scan.h"
+#include "shared/modMain.h"
 
 #include <QPainter>
 
@@ -62,7 +62,7 @@ QImage projectileIcon(int type)
 
 QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize)
 {
-    QImage img = platform::loadPicture(path, playerscan::kMaxBitmapSize);
+    QImage img = platform::loadPicture(path, modMain::kMaxBitmapSize);
     if (!img.isNull())
         return img;
     img = whiteImage(placeholderSize);

@@ -2,7 +2,7 @@
 // projectile award, the accuracy text and the striped dimming of the summary. Plain values only.
 #pragma once
 
-#include "platform/picturebox.h"
+#include "platform/surface.h"
 #include "shared/numeric.h"
 
 #include <QString>

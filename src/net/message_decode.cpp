@@ -5,7 +5,7 @@
 #include "net/invite.h"
 #include "net/json_fields.h"
 #include "net/steps_codec.h"
-#include "screens/frmPlayer.h"
+#include "shared/modMain.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -98,7 +98,7 @@ void readRoster(JsonFields& outer, const QJsonArray& entries, Message& m)
         JsonFields f(entries[i].toObject(), QStringLiteral("roster."));
         SeatEntry e;
         e.seat = static_cast<int>(f.integer("seat", 0, seatCount - 1));
-        e.name = f.text("name", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+        e.name = f.text("name", TextKind::Plain, 0, modMain::kMaxNameLength);
         e.character = f.text("character", TextKind::Character, 1, kMaxCharacterLength);
         e.peer = f.text("peer", TextKind::Peer, 1, kMaxPeerLength);
         e.seq = f.integer("seq", 0, kMaxSeq);
@@ -157,7 +157,7 @@ void readBody(JsonFields& f, Message& m)
 {
     switch (m.type) {
     case MessageType::Hello:
-        m.name = f.text("name", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+        m.name = f.text("name", TextKind::Plain, 0, modMain::kMaxNameLength);
         m.character = f.text("character", TextKind::Character, 1, kMaxCharacterLength);
         m.protocol = static_cast<int>(f.integer("protocol", 1, kMaxProtocol));
         m.rejoinSeat = static_cast<int>(f.integer("rejoin", kNoSeat, kMaxSeats - 1));

@@ -36,7 +36,7 @@ std::optional<Fault> readPlayers(Fields& f, const QJsonArray& list, std::vector<
             return phrase(QStringLiteral("a player's entry is not an object"));
         Fields p(v.toObject());
         PlayerEntry e;
-        e.name = p.text("name", "player's name", kMaxNameLength);
+        e.name = p.text("name", "player's name", modMain::kMaxNameLength);
         e.character = p.text("character", "player's character", kMaxCharacterLength);
         e.computerLevel = static_cast<int>(p.integer("computer", "player's computer level", 0, kMaxComputerLevel));
         if (p.ok() && e.name.isEmpty())
