@@ -2,6 +2,7 @@
 // memory that makes its aim better with each throw at the same target.
 #include "players/computer_player.h"
 
+#include "battle/scoring_rules.h"
 #include "players/aim_search.h"
 #include "players/thinking.h"
 
@@ -13,8 +14,6 @@ namespace players {
 namespace {
 
 constexpr double kTurn = 2 * 3.14159265358979323846; // a full turn, radians
-
-bool sameSide(int a, int b) { return (a < 2) == (b < 2); }
 
 } // namespace
 
@@ -38,12 +37,12 @@ bool Situation::inRound(int player) const
 
 bool Situation::isOpponent(int player) const
 {
-    return player >= 0 && player < playerCount && player != thrower && (!twoVersusTwo || !sameSide(player, thrower));
+    return player >= 0 && player < playerCount && scoring::opponents(twoVersusTwo ? 2 : 1, thrower, player);
 }
 
 bool Situation::isPartner(int player) const
 {
-    return twoVersusTwo && player >= 0 && player < playerCount && player != thrower && sameSide(player, thrower);
+    return twoVersusTwo && player >= 0 && player < playerCount && player != thrower && scoring::sameSide(player, thrower);
 }
 
 double Situation::centreX(int player) const
