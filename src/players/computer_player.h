@@ -64,7 +64,7 @@ struct Situation {
     bool rightHalf = false;    // the thrower stands on the right half (typed angles are mirrored)
     int launchX = 0;           // the projectile in the thrower's hand
     int launchY = 0;
-    int divisor = 10;          // flight steps per unit of flight time
+    int divisor = flight::kTimeDivisor; // flight steps per unit of flight time
     double gravity = 9.8;
     int windPps = 0;           // the wind label's number
     int windDir = 0;           // the arrow: 1 toward the left, 2 toward the right, 0 none

@@ -3,6 +3,7 @@
 
 #include "battle/flight_rules.h"
 #include "battle/sprite_rules.h"
+#include "shared/modMain.h"
 #include "shared/numeric.h"
 
 namespace playertest {
@@ -39,9 +40,9 @@ players::Situation field(const std::vector<Tower>& towers, const std::vector<Sta
     const auto k = static_cast<std::size_t>(thrower);
     s.launchX = sprites::projectileLeft(s.rightHalf, s.spriteLeft[k], kSpriteWidth, model::Flight::kMagneticWidth);
     s.launchY = sprites::projectileTop(s.spriteTop[k]);
-    s.divisor = 10;
-    s.gravity = 9.8;
-    s.schedule = {32, 60, true};
+    s.divisor = flight::kTimeDivisor;
+    s.gravity = modMain::MatchSettings{}.dblGravity;
+    s.schedule = {flight::kStepMs, flight::kCollisionMs, true};
     return s;
 }
 
