@@ -4,6 +4,7 @@
 // thinking.h; typing the throw into the battle is hands.h.
 #pragma once
 
+#include "battle/model/field.h"
 #include "battle/model/flight_sim.h"
 #include "battle/model/projectiles.h"
 #include "battle/model/step_tape.h"
@@ -53,11 +54,7 @@ constexpr const LevelTraits& traitsOf(Level level) { return kLevelTraits[static_
 // Only what a person could know: the field and the players as they stand, the wind as the arrow and
 // its label show it (never the next gust), the match's settings and the types it holds.
 struct Situation {
-    platform::Surface sky;
-    platform::Surface skyline;
-    std::array<platform::Surface, model::kMaxPlayers> sprites; // empty for a player who is not there
-    std::array<int, model::kMaxPlayers> spriteLeft{};
-    std::array<int, model::kMaxPlayers> spriteTop{};
+    model::Field field; // the sky, the skyline and each player's place and sprite
     int playerCount = 2;
     int thrower = 0;
     bool twoVersusTwo = false; // players 0 and 1 against 2 and 3; otherwise 0 against 1
@@ -71,7 +68,8 @@ struct Situation {
     model::Schedule schedule;  // the flight and collision timers' intervals
     std::array<bool, model::kWeaponTypes> holds{true, false, false, false}; // types it may throw
 
-    // The field as a flight meets it, pointing into this situation's own surfaces.
+    // The field as a flight meets it (the battle's own view of it), pointing into this situation's
+    // own surfaces.
     model::FieldView view() const;
     bool inRound(int player) const;
     bool isOpponent(int player) const;
