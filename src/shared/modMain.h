@@ -63,6 +63,8 @@ struct MatchSettings {
     std::int16_t intBuildingHeight = 8;  // 4 .. 12
     bool blnWindGusts = true;
     bool blnMusic = true;
+
+    bool operator==(const MatchSettings&) const = default;
 };
 // The ranges of the options screen's controls (gravity in tenths).
 constexpr int kGravityTenthsMin = 5;
