@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // placeholder of a sprite's size.
     const QImage sprite = battlepics::pictureOrPlaceholder(picturePath(), battlepics::kSpriteSize);
     FUZZ_CHECK(!sprite.isNull());
-    const QSize most = playerscan::kMaxBitmapSize;
+    const QSize most = modMain::kMaxBitmapSize;
     const bool fits = !picture.isNull() && picture.width() <= most.width() && picture.height() <= most.height();
     FUZZ_CHECK(sprite.size() == (fits ? picture.size() : battlepics::kSpriteSize));
     // The header's size, read alone, is the size of every bitmap that loads.

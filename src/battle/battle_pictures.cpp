@@ -5,7 +5,6 @@
 #include "battle/projectile_art.h"
 #include "platform/picturebox.h"
 #include "shared/modMain.h"
-#include "screens/player_scan.h"
 
 #include <QPainter>
 
@@ -63,7 +62,7 @@ QImage projectileIcon(int type)
 
 QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize)
 {
-    QImage img = platform::loadPicture(path, playerscan::kMaxBitmapSize);
+    QImage img = platform::loadPicture(path, modMain::kMaxBitmapSize);
     if (!img.isNull())
         return img;
     img = whiteImage(placeholderSize);

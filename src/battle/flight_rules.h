@@ -22,6 +22,17 @@ constexpr int kOffBottom = 486;
 constexpr int kOffTop = -1800;
 
 constexpr std::int16_t kMaxTick = 32767; // the step counter is 16-bit
+// Flight steps one throw can take: kMaxTick of them, then the one that finds the counter full and
+// ends the flight as a miss.
+constexpr int kMaxFlightSteps = kMaxTick + 1;
+
+// The flight's rhythm, in ms: a flight step every kStepMs (until the calibration retimes the flight
+// timer) and a collision test every kCollisionMs, both counted from the throw.
+constexpr int kStepMs = 32;
+constexpr int kCollisionMs = 60;
+// Flight steps per unit of flight time: position() takes T = tick / kTimeDivisor, so gravity pulls
+// the projectile down by gravity * T^2 / 2.
+constexpr int kTimeDivisor = 10;
 
 struct Velocity {
     double x;

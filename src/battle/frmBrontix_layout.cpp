@@ -3,6 +3,7 @@
 #include "battle/frmBrontix.h"
 
 #include "battle/battle_pictures.h"
+#include "battle/flight_rules.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "shared/modMain.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr double kLabelPt = 8.25;  // the window's labels and controls
 constexpr double kTablePt = 14.25; // the end-of-match table
-constexpr int kMainMs = 32;        // until the calibration retimes it
-constexpr int kCollisionMs = 60;
 constexpr int kTrapMs = 20;
 constexpr int kPindMs = 125;
 constexpr int kMidiMs = 1000;
@@ -219,13 +218,13 @@ void frmBrontix::buildLayout()
         if (!isDriven())
             battle.step({model::StepKind::Flight});
     });
-    tmrMain.setInterval(kMainMs);
+    tmrMain.setInterval(flight::kStepMs); // until the calibration retimes it
     tmrCollision.setHandler([this] {
         // A tick inside an impact's pumps does nothing (see tmrCollision_Timer): it is no step.
         if (!isDriven() && !battle.inCollision())
             battle.step({model::StepKind::Collision});
     });
-    tmrCollision.setInterval(kCollisionMs);
+    tmrCollision.setInterval(flight::kCollisionMs);
     tmrTrap.setHandler([this] { tmrTrap_Timer(); });
     tmrTrap.setInterval(kTrapMs);
     // The trap acts only on a key that is down at its tick, so with every key up its ticks would

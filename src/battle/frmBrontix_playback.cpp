@@ -4,6 +4,7 @@
 // and leave (Escape). The window's title tells the speed, or that the playback is paused.
 #include "battle/frmBrontix.h"
 
+#include "battle/flight_rules.h"
 #include "battle/turn_rules.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kFlightStepMs = 32;     // a flight step at speed 1, as on an uncalibrated machine
 constexpr int kBetweenThrowsMs = 700; // the pause after a throw, at speed 1
 constexpr int kNumbersShownMs = 600;  // the next throw's numbers stand in the boxes this long
 constexpr int kSteps = 100000;        // bound of the steps one skip runs (a throw takes far fewer)
@@ -59,7 +59,7 @@ void frmBrontix::tmrPlayback_Timer()
     case PlaybackPhase::Flying:
         break;
     }
-    tmrPlayback.setInterval(std::max(1, kFlightStepMs / intPlaybackSpeed));
+    tmrPlayback.setInterval(std::max(1, flight::kStepMs / intPlaybackSpeed));
     playbackSteps(false);
 }
 

@@ -68,7 +68,7 @@ void frmSynchronization::Form_Load()
     modMain::DrawGradient(*picArea, 3, 61, 155, 80, 167, 254, 0, static_cast<float>(picArea->scaleWidth()), 0,
                           static_cast<float>(picArea->scaleHeight()));
     intTick = 0;
-    intTimeDivisor = 10;
+    intTimeDivisor = flight::kTimeDivisor;
     intLaunchY = static_cast<std::int16_t>(imgProjectile->top());
     intLaunchX = static_cast<std::int16_t>(imgProjectile->left());
     tmrCollision.setEnabled(true);

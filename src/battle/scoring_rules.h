@@ -2,7 +2,7 @@
 // projectile award, the accuracy text and the striped dimming of the summary. Plain values only.
 #pragma once
 
-#include "platform/picturebox.h"
+#include "platform/surface.h"
 #include "shared/numeric.h"
 
 #include <QString>
@@ -38,14 +38,19 @@ inline std::int32_t nearMissPoints2v2(int d1, int d2)
 // The centre column of a sprite: left + width / 2, to the nearest pixel with halves to even.
 inline int centreColumn(int left, int width) { return static_cast<int>(num::roundEven(left + width / 2.0)); }
 
-// In "2 vs 2" players 0 and 1 form one side, players 2 and 3 the other.
-inline bool sameSide(int a, int b) { return a / 2 == b / 2; }
+// The sides: in "2 vs 2" players 0 and 1 form one side, players 2 and 3 the other (players 0 .. 3).
+constexpr int sideOf(int player) { return player / 2; }
+constexpr bool sameSide(int a, int b) { return sideOf(a) == sideOf(b); }
+// The first of the two players on the other side from player: 2 for 0 and 1, 0 for 2 and 3.
+constexpr int firstOfOtherSide(int player) { return 2 * (1 - sideOf(player)); }
+// Whether b plays against a: in "1 vs 1" (gameType 1) the other player, in "2 vs 2" either player of
+// the other side.
+constexpr bool opponents(int gameType, int a, int b) { return gameType == 1 ? a != b : !sameSide(a, b); }
 
 // Kill points for the thrower: +25000 for an enemy, -5000 for himself or (in "2 vs 2") his partner.
 inline std::int32_t killPoints(int gameType, int thrower, int hit)
 {
-    const bool ownSide = gameType == 1 ? hit == thrower : sameSide(hit, thrower);
-    return ownSide ? kOwnSidePoints : kKillPoints;
+    return opponents(gameType, thrower, hit) ? kKillPoints : kOwnSidePoints;
 }
 
 // The award test takes a second draw r = floor(9u) + 1 only for 1 to 3 misses since the round began

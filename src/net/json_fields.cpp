@@ -142,7 +142,7 @@ QJsonObject JsonFields::object(const char* key)
     return ok() ? v.toObject() : QJsonObject{};
 }
 
-void JsonFields::only(std::initializer_list<const char*> keys)
+void JsonFields::only(std::span<const char* const> keys)
 {
     if (!ok())
         return;

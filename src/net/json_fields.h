@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 namespace net {
 
@@ -32,7 +33,8 @@ public:
     QJsonArray array(const char* key, int maxItems);
     QJsonObject object(const char* key);
     // The object holds no field but these.
-    void only(std::initializer_list<const char*> keys);
+    void only(std::initializer_list<const char*> keys) { only(std::span<const char* const>(keys.begin(), keys.size())); }
+    void only(std::span<const char* const> keys);
     // Takes over a nested object's failure.
     void adopt(const JsonFields& inner);
 

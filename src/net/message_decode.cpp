@@ -5,7 +5,8 @@
 #include "net/invite.h"
 #include "net/json_fields.h"
 #include "net/steps_codec.h"
-#include "screens/frmPlayer.h"
+#include "shared/modMain.h"
+#include "shared/settings_json.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -68,22 +69,34 @@ void readThrow(JsonFields& f, int& index, Turn& turn)
         f.fail(QStringLiteral("steps"), why);
 }
 
+// A settings fault in the words of the other fields' reasons.
+QString reasonOf(const settingsjson::Fault& fault)
+{
+    using Kind = settingsjson::Fault::Kind;
+    switch (fault.kind) {
+    case Kind::Missing:
+        return QStringLiteral("missing");
+    case Kind::NotANumber:
+        return QStringLiteral("a number expected");
+    case Kind::NotBoolean:
+        return QStringLiteral("true or false expected");
+    case Kind::NotWhole:
+    case Kind::OutOfRange:
+        break;
+    }
+    return QStringLiteral("a whole number ") + settingsjson::shownNumber(fault.min) + QStringLiteral(" .. ")
+           + settingsjson::shownNumber(fault.max) + QStringLiteral(" expected");
+}
+
 modMain::MatchSettings readSettings(JsonFields& outer, const QJsonObject& o)
 {
     JsonFields f(o, QStringLiteral("settings."));
-    modMain::MatchSettings s;
-    s.dblGravity = static_cast<double>(f.integer("gravity", modMain::kGravityTenthsMin, modMain::kGravityTenthsMax)) / 10;
-    s.intGameType = static_cast<std::int16_t>(f.integer("gameType", 1, 2));
-    s.intTimeOfDay = static_cast<std::int16_t>(f.integer("timeOfDay", modMain::kRandomTime, modMain::kNight));
-    s.intFragLimit = static_cast<std::int16_t>(f.integer("fragLimit", 1, modMain::kFragLimitMax));
-    s.intWindExtremity = static_cast<std::int16_t>(f.integer("windExtremity", 0, modMain::kWindExtremityMax));
-    s.intBuildingHeight = static_cast<std::int16_t>(
-        f.integer("buildingHeight", modMain::kBuildingHeightMin, modMain::kBuildingHeightMax));
-    s.blnWindGusts = f.boolean("windGusts");
-    s.blnMusic = f.boolean("music");
-    f.only({"gravity", "gameType", "timeOfDay", "fragLimit", "windExtremity", "buildingHeight", "windGusts", "music"});
+    const settingsjson::Read read = settingsjson::read(o, settingsjson::Gravity::Tenths);
+    if (read.fault)
+        f.fail(read.fault->key, reasonOf(*read.fault));
+    f.only(settingsjson::kKeys); // every machine of the match must play by the same settings
     outer.adopt(f);
-    return s;
+    return read.settings;
 }
 
 void readRoster(JsonFields& outer, const QJsonArray& entries, Message& m)
@@ -98,7 +111,7 @@ void readRoster(JsonFields& outer, const QJsonArray& entries, Message& m)
         JsonFields f(entries[i].toObject(), QStringLiteral("roster."));
         SeatEntry e;
         e.seat = static_cast<int>(f.integer("seat", 0, seatCount - 1));
-        e.name = f.text("name", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+        e.name = f.text("name", TextKind::Plain, 0, modMain::kMaxNameLength);
         e.character = f.text("character", TextKind::Character, 1, kMaxCharacterLength);
         e.peer = f.text("peer", TextKind::Peer, 1, kMaxPeerLength);
         e.seq = f.integer("seq", 0, kMaxSeq);
@@ -157,7 +170,7 @@ void readBody(JsonFields& f, Message& m)
 {
     switch (m.type) {
     case MessageType::Hello:
-        m.name = f.text("name", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+        m.name = f.text("name", TextKind::Plain, 0, modMain::kMaxNameLength);
         m.character = f.text("character", TextKind::Character, 1, kMaxCharacterLength);
         m.protocol = static_cast<int>(f.integer("protocol", 1, kMaxProtocol));
         m.rejoinSeat = static_cast<int>(f.integer("rejoin", kNoSeat, kMaxSeats - 1));

@@ -2,11 +2,11 @@
 #include "net/messages.h"
 
 #include "net/steps_codec.h"
+#include "shared/settings_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 
 namespace net {
 
@@ -14,21 +14,6 @@ namespace {
 
 constexpr const char* kTypeNames[] = {"hello",  "welcome", "refuse",  "start",   "throw", "heartbeat",
                                       "leave",  "dropped", "catchup", "desync", "end"};
-
-QJsonObject settingsObject(const modMain::MatchSettings& s)
-{
-    QJsonObject o;
-    // Gravity travels in tenths, the options screen's own unit, so it is a whole number.
-    o[QLatin1String("gravity")] = static_cast<int>(std::lround(s.dblGravity * 10));
-    o[QLatin1String("gameType")] = s.intGameType;
-    o[QLatin1String("timeOfDay")] = s.intTimeOfDay;
-    o[QLatin1String("fragLimit")] = s.intFragLimit;
-    o[QLatin1String("windExtremity")] = s.intWindExtremity;
-    o[QLatin1String("buildingHeight")] = s.intBuildingHeight;
-    o[QLatin1String("windGusts")] = s.blnWindGusts;
-    o[QLatin1String("music")] = s.blnMusic;
-    return o;
-}
 
 QJsonObject seatObject(const SeatEntry& e)
 {
@@ -69,7 +54,7 @@ void putBody(QJsonObject& o, const Message& m)
         o[QLatin1String("to")] = m.to;
         o[QLatin1String("assigned")] = m.assigned;
         o[QLatin1String("seed")] = hex64(m.seed);
-        o[QLatin1String("settings")] = settingsObject(m.settings);
+        o[QLatin1String("settings")] = settingsjson::write(m.settings, settingsjson::Gravity::Tenths);
         QJsonArray roster;
         for (const SeatEntry& e : m.roster)
             roster.append(seatObject(e));

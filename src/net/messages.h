@@ -106,7 +106,7 @@ struct Decoded {
 
 // Reads one message from the network: at most kMaxMessageBytes, a JSON object with exactly the
 // fields of its type, each of its type and in its range, text fields without control characters
-// (names at most frmPlayer::kMaxNameLength characters), typed digits of one to three characters,
+// (names at most modMain::kMaxNameLength characters), typed digits of one to three characters,
 // and a throw's steps a real machine could have made (plausibleSchedule; no flight step or collision
 // test before the throw). A throw's player must be its sender's seat.
 Decoded decodeMessage(const QByteArray& bytes);

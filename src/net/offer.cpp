@@ -3,7 +3,7 @@
 
 #include "net/invite.h"
 #include "net/json_fields.h"
-#include "screens/frmPlayer.h"
+#include "shared/modMain.h"
 
 #include <QJsonDocument>
 
@@ -43,7 +43,7 @@ std::optional<Offer> decodeOffer(const QByteArray& datagram, QString* why)
         return refuse(QStringLiteral("another version of the game"));
     Offer offer;
     offer.code = f.text("code", TextKind::Token, InviteCode::kLength, InviteCode::kLength);
-    offer.hostName = f.text("host", TextKind::Plain, 0, frmPlayer::kMaxNameLength);
+    offer.hostName = f.text("host", TextKind::Plain, 0, modMain::kMaxNameLength);
     offer.port = static_cast<quint16>(f.integer("port", 1, 65535));
     offer.seats = static_cast<int>(f.integer("seats", 2, kMaxSeats));
     offer.players = static_cast<int>(f.integer("players", 1, offer.seats));

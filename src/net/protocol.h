@@ -2,6 +2,7 @@
 // the size of a message, the seats, and the pace of heartbeats, drops and rejoins.
 #pragma once
 
+#include "battle/flight_rules.h"
 #include "battle/model/flight_sim.h"
 
 #include <QtGlobal>
@@ -32,8 +33,6 @@ constexpr qsizetype kMaxThrowBytes = kMaxMessageBytes - 1024;
 // step per 20 ms keyboard tick: this leaves over an hour of it). It bounds the memory a message can
 // make us spend however it is run-length encoded.
 constexpr int kMaxStepsPerThrow = 262'144;
-// Flight steps in one throw: the counter ends a flight at 32,767 steps, with one more step to see it.
-constexpr int kMaxFlightSteps = 32'768;
 
 // Throws of one match kept for a rejoiner. Ten rounds a side of a 50-frag "2 vs 2" match stay far
 // below it; it bounds the catch-up store against a peer that throws without end.

@@ -265,8 +265,8 @@ bool plausibleSchedule(std::span<const model::Step> steps, QString& why)
     bool insideTest = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
-        if (s.kind == StepKind::Flight && ++flights > kMaxFlightSteps) {
-            why = QStringLiteral("more than ") + QString::number(kMaxFlightSteps) + QStringLiteral(" flight steps");
+        if (s.kind == StepKind::Flight && ++flights > flight::kMaxFlightSteps) {
+            why = QStringLiteral("more than ") + QString::number(flight::kMaxFlightSteps) + QStringLiteral(" flight steps");
             return false;
         }
         if (insideTest && s.within > testFloor) {

@@ -38,7 +38,7 @@ QString encodeSteps(std::span<const model::Step> steps);
 // maxSteps steps in all (checked before anything is expanded).
 bool decodeSteps(QStringView text, std::vector<model::Step>& steps, QString& why, int maxSteps = kMaxStepsPerThrow);
 
-// A throw's steps as a real machine could have made them: at most kMaxFlightSteps flight steps and
+// A throw's steps as a real machine could have made them: at most flight::kMaxFlightSteps flight steps and
 // at most kMaxFlightStepsBetweenTests flight steps between two collision tests. False, with why.
 bool plausibleSchedule(std::span<const model::Step> steps, QString& why);
 

@@ -5,8 +5,11 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace online {
 
@@ -60,6 +63,11 @@ Q_SIGNALS:
     void started();                 // the battle opens: the lobby's window closes
     void ended(const QString& why); // the game ended before it started (refused, host gone, ...)
 };
+
+// Shows the title screen a network battle returns to when its match stops, and gives it as the window
+// the stop's message shows over. The network windows set it (the module's entry): until then the
+// message shows with no window.
+void setTitleScreen(std::function<QWidget*()> showTitle);
 
 // The host's game, from the settings, names, characters and who plays each player (modMain, as the
 // options and player screens left them; modMain::kRemotePlayer marks a seat played from another

@@ -5,10 +5,10 @@
 
 #include "battle/frmBrontix.h"
 #include "online/frmDropout.h"
+#include "online/lobby.h"
 #include "online/out_of_step.h"
 #include "platform/system.h"
 #include "players/computer_seats.h"
-#include "screens/frmSplash.h"
 #include "shared/modMain.h"
 
 #include <QLineEdit>
@@ -20,7 +20,15 @@ namespace {
 
 constexpr int kFarewellMs = 1000; // a last message's time to go out before the session goes
 
+std::function<QWidget*()>& titleScreen()
+{
+    static std::function<QWidget*()> showTitle;
+    return showTitle;
+}
+
 } // namespace
+
+void setTitleScreen(std::function<QWidget*()> showTitle) { titleScreen() = std::move(showTitle); }
 
 void MatchLink::letComputerPlay(int seat)
 {
@@ -129,8 +137,7 @@ void MatchLink::stop(const QString& message, bool saveLogs)
         modMain::blnInGame = false; // so that closing the battle does not end the program
         if (frmBrontix* b = frmBrontix::current())
             b->unload();
-        frmSplash* title = frmSplash::get();
-        title->show();
+        QWidget* title = titleScreen() ? titleScreen()() : nullptr;
         platform::messageBox(title, text, QStringLiteral("Brontix 2"));
     });
 }

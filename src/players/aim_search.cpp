@@ -136,10 +136,10 @@ void Search::believeTarget()
     const int w = t.pixels->width();
     const int h = t.pixels->height();
     // Kept inside the field, where the sky has a colour to copy.
-    t.left = std::clamp(static_cast<int>(std::lround(m_aim.x - w / 2.0)), 0, std::max(0, m_s.sky.width() - w));
-    t.top = std::clamp(static_cast<int>(std::lround(m_aim.y - h / 2.0)), 0, std::max(0, m_s.sky.height() - h));
+    t.left = std::clamp(static_cast<int>(std::lround(m_aim.x - w / 2.0)), 0, std::max(0, m_s.field.sky.width() - w));
+    t.top = std::clamp(static_cast<int>(std::lround(m_aim.y - h / 2.0)), 0, std::max(0, m_s.field.sky.height() - h));
     m_ghost = platform::Surface(QSize(w, h));
-    m_ghost.copyFrom(m_s.sky, t.left, t.top, w, h, 0, 0);
+    m_ghost.copyFrom(m_s.field.sky, t.left, t.top, w, h, 0, 0);
     t.pixels = &m_ghost;
 }
 

@@ -10,16 +10,8 @@ namespace players {
 Situation situationOf(const frmBrontix& battle)
 {
     Situation s;
-    s.sky = battle.field.sky;
-    s.skyline = battle.field.skyline;
+    s.field = battle.field;
     s.playerCount = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
-    for (int i = 0; i < s.playerCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const model::PlayerSprite& p = battle.field.players[k];
-        s.sprites[k] = p.pixels;
-        s.spriteLeft[k] = p.left;
-        s.spriteTop[k] = p.top;
-    }
     s.thrower = battle.intPlayer;
     s.twoVersusTwo = modMain::intGameType == 2;
     s.rightHalf = battle.onRightHalf(battle.intPlayer);

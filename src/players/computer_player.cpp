@@ -2,6 +2,7 @@
 // memory that makes its aim better with each throw at the same target.
 #include "players/computer_player.h"
 
+#include "battle/scoring_rules.h"
 #include "players/aim_search.h"
 #include "players/thinking.h"
 
@@ -14,22 +15,9 @@ namespace {
 
 constexpr double kTurn = 2 * 3.14159265358979323846; // a full turn, radians
 
-bool sameSide(int a, int b) { return (a < 2) == (b < 2); }
-
 } // namespace
 
-model::FieldView Situation::view() const
-{
-    model::FieldView v;
-    v.sky = &sky;
-    v.skyline = &skyline;
-    v.playerCount = std::clamp(playerCount, 0, model::kMaxPlayers);
-    for (int i = 0; i < v.playerCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        v.players[k] = {spriteLeft[k], spriteTop[k], sprites[k].width() > 0 ? &sprites[k] : nullptr};
-    }
-    return v;
-}
+model::FieldView Situation::view() const { return field.view(playerCount); }
 
 bool Situation::inRound(int player) const
 {
@@ -38,24 +26,24 @@ bool Situation::inRound(int player) const
 
 bool Situation::isOpponent(int player) const
 {
-    return player >= 0 && player < playerCount && player != thrower && (!twoVersusTwo || !sameSide(player, thrower));
+    return player >= 0 && player < playerCount && scoring::opponents(twoVersusTwo ? 2 : 1, thrower, player);
 }
 
 bool Situation::isPartner(int player) const
 {
-    return twoVersusTwo && player >= 0 && player < playerCount && player != thrower && sameSide(player, thrower);
+    return twoVersusTwo && player >= 0 && player < playerCount && player != thrower && scoring::sameSide(player, thrower);
 }
 
 double Situation::centreX(int player) const
 {
-    const auto k = static_cast<std::size_t>(player);
-    return spriteLeft[k] + sprites[k].width() / 2.0;
+    const model::PlayerSprite& p = field.players[static_cast<std::size_t>(player)];
+    return p.left + p.pixels.width() / 2.0;
 }
 
 double Situation::centreY(int player) const
 {
-    const auto k = static_cast<std::size_t>(player);
-    return spriteTop[k] + sprites[k].height() / 2.0;
+    const model::PlayerSprite& p = field.players[static_cast<std::size_t>(player)];
+    return p.top + p.pixels.height() / 2.0;
 }
 
 ComputerPlayer::ComputerPlayer(Level level, std::uint64_t seed) : m_level(level), m_stream(seed) {}
@@ -84,15 +72,15 @@ Aim ComputerPlayer::aim(const Situation& s)
     a.target = chooseTarget(s);
     if (a.target < 0) {
         // Nobody left to aim at: a throw toward the middle of the city, at the thrower's height.
-        a.x = s.sky.width() / 2.0;
+        a.x = s.field.sky.width() / 2.0;
         a.y = s.launchY;
         m_memory = {};
         return a;
     }
-    const auto k = static_cast<std::size_t>(a.target);
+    const model::PlayerSprite& target = s.field.players[static_cast<std::size_t>(a.target)];
     const int wind = s.signedWind();
-    const bool again = m_memory.any && m_memory.target == a.target && m_memory.targetLeft == s.spriteLeft[k]
-                       && m_memory.targetTop == s.spriteTop[k] && m_memory.launchX == s.launchX
+    const bool again = m_memory.any && m_memory.target == a.target && m_memory.targetLeft == target.left
+                       && m_memory.targetTop == target.top && m_memory.launchX == s.launchX
                        && m_memory.launchY == s.launchY;
     a.error = again ? std::clamp(m_memory.error * t.shrink + t.windGrowth * std::abs(wind - m_memory.wind),
                                  t.floorError, t.startError)
@@ -100,7 +88,7 @@ Aim ComputerPlayer::aim(const Situation& s)
     const double direction = kTurn * m_stream.next();
     a.x = s.centreX(a.target) + a.error * std::cos(direction);
     a.y = s.centreY(a.target) + a.error * std::sin(direction);
-    m_memory = {true, a.target, s.spriteLeft[k], s.spriteTop[k], s.launchX, s.launchY, wind, a.error};
+    m_memory = {true, a.target, target.left, target.top, s.launchX, s.launchY, wind, a.error};
     return a;
 }
 

@@ -4,6 +4,7 @@
 // thinking.h; typing the throw into the battle is hands.h.
 #pragma once
 
+#include "battle/model/field.h"
 #include "battle/model/flight_sim.h"
 #include "battle/model/projectiles.h"
 #include "battle/model/step_tape.h"
@@ -53,25 +54,22 @@ constexpr const LevelTraits& traitsOf(Level level) { return kLevelTraits[static_
 // Only what a person could know: the field and the players as they stand, the wind as the arrow and
 // its label show it (never the next gust), the match's settings and the types it holds.
 struct Situation {
-    platform::Surface sky;
-    platform::Surface skyline;
-    std::array<platform::Surface, model::kMaxPlayers> sprites; // empty for a player who is not there
-    std::array<int, model::kMaxPlayers> spriteLeft{};
-    std::array<int, model::kMaxPlayers> spriteTop{};
+    model::Field field; // the sky, the skyline and each player's place and sprite
     int playerCount = 2;
     int thrower = 0;
     bool twoVersusTwo = false; // players 0 and 1 against 2 and 3; otherwise 0 against 1
     bool rightHalf = false;    // the thrower stands on the right half (typed angles are mirrored)
     int launchX = 0;           // the projectile in the thrower's hand
     int launchY = 0;
-    int divisor = 10;          // flight steps per unit of flight time
+    int divisor = flight::kTimeDivisor; // flight steps per unit of flight time
     double gravity = 9.8;
     int windPps = 0;           // the wind label's number
     int windDir = 0;           // the arrow: 1 toward the left, 2 toward the right, 0 none
     model::Schedule schedule;  // the flight and collision timers' intervals
     std::array<bool, model::kWeaponTypes> holds{true, false, false, false}; // types it may throw
 
-    // The field as a flight meets it, pointing into this situation's own surfaces.
+    // The field as a flight meets it (the battle's own view of it), pointing into this situation's
+    // own surfaces.
     model::FieldView view() const;
     bool inRound(int player) const;
     bool isOpponent(int player) const;

@@ -84,8 +84,6 @@ constexpr std::uint32_t kMaxPause = (1u << 24) - 1;
 constexpr std::int64_t kMaxLineBytes = std::int64_t{16} << 20;
 // A long match of typical throws is a few MB; 64 MB also holds a few of the longest possible ones.
 constexpr std::int64_t kMaxFileBytes = std::int64_t{64} << 20;
-// The player screen's name box takes at most 15 characters (frmPlayer::kMaxNameLength).
-constexpr int kMaxNameLength = 15;
 // A character is a bitmap's base name (its file name up to the first dot): one file name long.
 constexpr int kMaxCharacterLength = 255;
 constexpr int kMaxComputerLevel = 5;

@@ -2,6 +2,8 @@
 // the checked reading of their members.
 #include "replay/replay_lines.h"
 
+#include "shared/settings_json.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -20,14 +22,6 @@ QString hex64Text(std::uint64_t value)
 QByteArray lineOf(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-}
-
-// A number as the player would read it: whole numbers in full, others to their shortest form.
-QString shownNumber(double v)
-{
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<qint64>(v));
-    return QString::number(v, 'g', 6);
 }
 
 template <typename T>
@@ -52,17 +46,7 @@ QString shownText(const QString& text)
 
 QByteArray headerLine(const Header& header)
 {
-    const modMain::MatchSettings& s = header.settings;
-    const QJsonObject settings{
-        {QStringLiteral("gravity"), s.dblGravity},
-        {QStringLiteral("gameType"), s.intGameType},
-        {QStringLiteral("timeOfDay"), s.intTimeOfDay},
-        {QStringLiteral("fragLimit"), s.intFragLimit},
-        {QStringLiteral("windExtremity"), s.intWindExtremity},
-        {QStringLiteral("buildingHeight"), s.intBuildingHeight},
-        {QStringLiteral("windGusts"), s.blnWindGusts},
-        {QStringLiteral("music"), s.blnMusic},
-    };
+    const QJsonObject settings = settingsjson::write(header.settings, settingsjson::Gravity::Value);
     QJsonArray players;
     for (const PlayerEntry& p : header.players)
         players.append(QJsonObject{{QStringLiteral("name"), p.name},
@@ -154,7 +138,7 @@ std::int64_t Fields::integerOf(const QJsonValue& v, const char* what, std::int64
         return min;
     }
     if (d < static_cast<double>(min) || d > static_cast<double>(max)) {
-        fail(QStringLiteral("the %1 must be %2 to %3, not %4").arg(QLatin1StringView(what)).arg(min).arg(max).arg(shownNumber(d)));
+        fail(QStringLiteral("the %1 must be %2 to %3, not %4").arg(QLatin1StringView(what)).arg(min).arg(max).arg(settingsjson::shownNumber(d)));
         return min;
     }
     return static_cast<std::int64_t>(d);
@@ -172,7 +156,7 @@ double Fields::number(const char* key, const char* what, double min, double max)
     const double d = v.toDouble();
     if (!(d >= min && d <= max)) {
         fail(QStringLiteral("the %1 must be %2 to %3, not %4")
-                 .arg(QLatin1StringView(what), shownNumber(min), shownNumber(max), shownNumber(d)));
+                 .arg(QLatin1StringView(what), settingsjson::shownNumber(min), settingsjson::shownNumber(max), settingsjson::shownNumber(d)));
         return min;
     }
     return d;

@@ -3,6 +3,7 @@
 
 #include "battle/model/projectiles.h"
 #include "battle/wind_rules.h"
+#include "shared/settings_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ std::optional<Fault> readPlayers(Fields& f, const QJsonArray& list, std::vector<
             return phrase(QStringLiteral("a player's entry is not an object"));
         Fields p(v.toObject());
         PlayerEntry e;
-        e.name = p.text("name", "player's name", kMaxNameLength);
+        e.name = p.text("name", "player's name", modMain::kMaxNameLength);
         e.character = p.text("character", "player's character", kMaxCharacterLength);
         e.computerLevel = static_cast<int>(p.integer("computer", "player's computer level", 0, kMaxComputerLevel));
         if (p.ok() && e.name.isEmpty())
@@ -118,23 +119,18 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
     if (object.contains(QLatin1StringView("wind")))
         h.startWind = f.number("wind", "starting wind", 0, wind::strength(modMain::kWindExtremityMax, 1));
 
-    Fields s(f.ok() ? object.value(QLatin1StringView("settings")).toObject() : QJsonObject{});
     if (f.ok() && !object.value(QLatin1StringView("settings")).isObject())
         f.fail(QStringLiteral("the match settings are missing"));
-    modMain::MatchSettings& m = h.settings;
-    m.dblGravity = s.number("gravity", "gravity", modMain::kGravityTenthsMin / 10.0, modMain::kGravityTenthsMax / 10.0);
-    m.intGameType = static_cast<std::int16_t>(s.integer("gameType", "game type", 1, 2));
-    m.intTimeOfDay = static_cast<std::int16_t>(s.integer("timeOfDay", "time of day", modMain::kRandomTime, modMain::kNight));
-    m.intFragLimit = static_cast<std::int16_t>(s.integer("fragLimit", "frag limit", 1, modMain::kFragLimitMax));
-    m.intWindExtremity = static_cast<std::int16_t>(s.integer("windExtremity", "wind", 0, modMain::kWindExtremityMax));
-    m.intBuildingHeight = static_cast<std::int16_t>(
-        s.integer("buildingHeight", "building height", modMain::kBuildingHeightMin, modMain::kBuildingHeightMax));
-    m.blnWindGusts = s.boolean("windGusts", "wind gusts setting");
-    m.blnMusic = s.boolean("music", "music setting");
-    if (f.ok() && !s.ok())
-        f.fail(s.fault());
+    if (f.ok()) {
+        // Fields of no setting are let be: a later version may add settings.
+        const settingsjson::Read read =
+            settingsjson::read(object.value(QLatin1StringView("settings")).toObject(), settingsjson::Gravity::Value);
+        h.settings = read.settings;
+        if (read.fault)
+            f.fail(read.fault->reason());
+    }
 
-    const qsizetype players = 2 * m.intGameType;
+    const qsizetype players = 2 * h.settings.intGameType;
     const QJsonArray list = f.array("players", "list of players", players, players);
     if (!f.ok())
         return phrase(f.fault());

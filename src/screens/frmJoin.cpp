@@ -117,7 +117,7 @@ void frmJoin::buildPlayerControls()
     lblName = place(new QLabel(QStringLiteral("Your name"), this), 8, 166, 76, 16);
     txtPname = place(new QLineEdit(this), 88, 164, 113, 18);
     txtPname->setAlignment(Qt::AlignCenter);
-    txtPname->setMaxLength(frmPlayer::kMaxNameLength);
+    txtPname->setMaxLength(modMain::kMaxNameLength);
     txtPname->setFont(platform::msSansSerif(8.25));
     imgPlayer = new platform::PictureBox(this);
     imgPlayer->setGeometry(117, 200, 55, 57);

@@ -99,7 +99,7 @@ void frmPlayer::buildLayout()
 {
     txtPname = place(new QLineEdit(this), 61, 12, 113, 18);
     txtPname->setAlignment(Qt::AlignCenter);
-    txtPname->setMaxLength(kMaxNameLength);
+    txtPname->setMaxLength(modMain::kMaxNameLength);
     txtPname->setFont(platform::msSansSerif(8.25));
     txtPname->installEventFilter(this);
 

@@ -24,7 +24,6 @@ public:
 
     static constexpr int kClientWidth = 240;
     static constexpr int kClientHeight = 229;
-    static constexpr int kMaxNameLength = 15;
 
     void Form_Load() override;
     void FlatScroll_Change();

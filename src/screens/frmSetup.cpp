@@ -8,21 +8,18 @@
 #include "screens/setup_rules.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
+#include "shared/settings_json.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <cmath>
 
 using screens::place;
 using screens::SpinnerBar;
 
 namespace {
-
-// The gravity spinner counts tenths.
-int gravityTenths(double gravity) { return static_cast<int>(std::lround(gravity * 10)); }
 
 QLineEdit* readOnlyBox(QWidget* parent, const QString& text)
 {
@@ -71,7 +68,7 @@ void frmSetup::buildLayout()
 {
     using namespace modMain;
     const MatchSettings defaults;
-    const int gravity = gravityTenths(defaults.dblGravity);
+    const int gravity = settingsjson::gravityTenths(defaults.dblGravity); // the spinner counts tenths
     Label2 = place(new QLabel(QStringLiteral("Gravity Level (0.5 - 20)"), this), 9, 5, 132, 16);
     txtGrav = place(readOnlyBox(this, setup::gravityText(gravity)), 8, 21, 33, 19);
     FlatScroll = place(spinner(this, kGravityTenthsMin, kGravityTenthsMax, gravity, 1, 4), 42, 21, 17, 19);

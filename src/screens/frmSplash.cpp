@@ -6,7 +6,6 @@
 #include "platform/system.h"
 #include "screens/frmSetup.h"
 #include "screens/network_windows.h"
-#include "screens/player_scan.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 #include "shared/numeric.h"
@@ -169,7 +168,7 @@ void frmSplash::Form_Activate()
         const QString frame = (k < kCharacters) ? QStringLiteral("1.bmp") : QStringLiteral("2.bmp");
         imgSplash[static_cast<std::size_t>(k)]->loadPictureFile(modMain::MediaPath(
             QStringLiteral("characters/") + QLatin1String(kSplashCharacters[k % kCharacters]) + frame),
-            playerscan::kMaxBitmapSize);
+            modMain::kMaxBitmapSize);
     }
     for (platform::PictureBox* box : imgSplash) {
         MakeTransparent(*box, 0, 0, box->width(), box->height());

@@ -3,6 +3,8 @@
 // of the hidden characters.
 #pragma once
 
+#include "shared/modMain.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -11,16 +13,12 @@
 namespace playerscan {
 
 // The measuring box keeps a 2-pixel frame on each side, and its outer size must lie within these
-// bounds: a bitmap of 26 .. 76 x 31 .. 146 pixels passes.
+// bounds: a bitmap of 26 .. 76 x 31 .. 146 pixels passes (the largest is modMain::kMaxBitmapSize).
 constexpr int kPreloadFrame = 2;
 constexpr int kMinPreloadWidth = 30;
-constexpr int kMaxPreloadWidth = 80;
+constexpr int kMaxPreloadWidth = modMain::kMaxBitmapSize.width() + 2 * kPreloadFrame;   // 80
 constexpr int kMinPreloadHeight = 35;
-constexpr int kMaxPreloadHeight = 150;
-
-// The largest bitmap a character may have. It bounds the title's frames and the turn marker too: a
-// picture any bigger would cover the caption or the skyline, and counts as unreadable.
-constexpr QSize kMaxBitmapSize{kMaxPreloadWidth - 2 * kPreloadFrame, kMaxPreloadHeight - 2 * kPreloadFrame};
+constexpr int kMaxPreloadHeight = modMain::kMaxBitmapSize.height() + 2 * kPreloadFrame; // 150
 
 // The measuring box's outer size (bitmap plus frame) passes.
 bool preloadSizeAccepted(int width, int height);

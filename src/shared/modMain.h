@@ -2,6 +2,7 @@
 // flags), the media layout, and the shared routines PlaySoundFile, WaitMs and DrawGradient.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -30,6 +31,11 @@ inline bool blnMusic = false;              // background music during the battle
 
 // ---- Roster (the player screen).
 constexpr int kMaxCharacters = 41;
+constexpr int kMaxNameLength = 15; // the player screen's name box; replay files and network messages hold no longer
+// The largest bitmap a character may have (the player screen measures it with a 2-pixel frame on each
+// side, at most 80 x 150). It bounds the title's frames, the turn marker and the battle's pictures
+// too: a picture any bigger would cover the caption or the skyline, and counts as unreadable.
+constexpr QSize kMaxBitmapSize{76, 146};
 inline std::array<QString, kMaxCharacters> strCharacters; // names on offer, in scan order
 inline std::array<QString, 5> strPlayerCharacter;         // base name of player k's bitmaps; entry 4 unused
 inline std::array<QString, 5> strPlayerName;              // name typed for player k; entry 4 unused
@@ -57,6 +63,8 @@ struct MatchSettings {
     std::int16_t intBuildingHeight = 8;  // 4 .. 12
     bool blnWindGusts = true;
     bool blnMusic = true;
+
+    bool operator==(const MatchSettings&) const = default;
 };
 // The ranges of the options screen's controls (gravity in tenths).
 constexpr int kGravityTenthsMin = 5;

@@ -16,7 +16,7 @@ using testsupport::BrontixTest;
 TEST_F(BrontixTest, TheTestFlightsStepsFollowTheWorkedPath)
 {
     frmSynchronization sync; // not loaded: the steps are driven by hand
-    sync.intTimeDivisor = 10;
+    sync.intTimeDivisor = flight::kTimeDivisor;
     sync.intLaunchX = 0;
     sync.intLaunchY = 115;
     struct Step { int tick, x, y; };

@@ -80,6 +80,28 @@ TEST(KillRule, OwnSideCostsAndEnemiesPay)
     EXPECT_EQ(scoring::killPoints(2, 2, 1), 25000);
 }
 
+TEST(SideRule, PlayersZeroAndOneFaceTwoAndThree)
+{
+    const struct {
+        int gameType, a, b;
+        bool sameSide, opponents;
+    } kCases[] = {
+        {1, 0, 1, true, true}, // "1 vs 1": the other player is the opponent, whatever the side
+        {1, 1, 0, true, true},    {1, 0, 0, true, false}, {2, 0, 1, true, false}, {2, 2, 3, true, false},
+        {2, 3, 3, true, false},   {2, 0, 2, false, true}, {2, 1, 3, false, true}, {2, 3, 0, false, true},
+        {2, 2, 1, false, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.gameType << ": " << c.a << " and " << c.b);
+        EXPECT_EQ(scoring::sameSide(c.a, c.b), c.sameSide);
+        EXPECT_EQ(scoring::opponents(c.gameType, c.a, c.b), c.opponents);
+    }
+    EXPECT_EQ(scoring::firstOfOtherSide(0), 2);
+    EXPECT_EQ(scoring::firstOfOtherSide(1), 2);
+    EXPECT_EQ(scoring::firstOfOtherSide(2), 0);
+    EXPECT_EQ(scoring::firstOfOtherSide(3), 0);
+}
+
 TEST_F(ImpactTest, DeathSoundDependsOnTheProjectileAndTheCharacter)
 {
     const struct {

@@ -108,7 +108,7 @@ void ImpactTest::SetUp()
     f = new frmBrontix;
     ensureControls(*f);
     f->tmrCollision.setHandler([this] { f->tmrCollision_Timer(); });
-    f->tmrCollision.setInterval(60);
+    f->tmrCollision.setInterval(flight::kCollisionMs);
 
     QImage sky(frmBrontix::kFieldWidth, frmBrontix::kFieldHeight, QImage::Format_RGB32);
     for (int y = 0; y < sky.height(); ++y)
@@ -119,7 +119,7 @@ void ImpactTest::SetUp()
     f->intRound = 1;
     f->intRoundsWon.fill(0);
     f->ShowRounds();
-    f->intTimeDivisor = 10;
+    f->intTimeDivisor = flight::kTimeDivisor;
     for (int i = 0; i < 4; ++i)
         placePlayer(i, 60 + 170 * i, 300);
     placeProjectile(0, 0);

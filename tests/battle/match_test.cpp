@@ -172,7 +172,7 @@ TEST(MatchRules, AFlightStepMovesTheCountersAndWorksThePlaceAfresh)
     m.intLaunchX = 100;
     m.intLaunchY = 200;
     m.intAngle = 90;
-    m.intTimeDivisor = 10;
+    m.intTimeDivisor = flight::kTimeDivisor;
     m.intFrame = 2;
     m.dblWind = 0.5;
     m.intWindDir = 2; // toward the right: the drift gathers +0.5 a step

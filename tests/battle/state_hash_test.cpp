@@ -120,10 +120,13 @@ TEST_F(BattleTest, AnyChangeToWhatTheFingerprintCoversChangesIt)
         {"points", [](frmBrontix& f) { f.lngPoints[1] += 1; }},
         {"a frag", [](frmBrontix& f) { f.intFrags[0] += 1; }},
         {"a miss", [](frmBrontix& f) { f.intMisses[1] += 1; }},
+        {"a miss mark", [](frmBrontix& f) { f.intMissMark[1] += 1; }},
+        {"the players hit", [](frmBrontix& f) { f.strDead += QLatin1Char('1'); }},
         {"a holding", [](frmBrontix& f) { battlestate::setHolding(f, 0, 2, true); }},
         {"the turn", [](frmBrontix& f) { battlestate::setTurn(f, 1); }},
         {"the rounds won", [](frmBrontix& f) { battlestate::setRounds(f, 1, 0, 2); }},
         {"the wind", [](frmBrontix& f) { f.dblWind += 0.01; }},
+        {"the wind's direction", [](frmBrontix& f) { f.intWindDir = static_cast<std::int16_t>(f.intWindDir == 1 ? 2 : 1); }},
         {"one draw of the match stream", [](frmBrontix& b) { b.battle.rnd(); }},
     };
     for (const auto& c : cases) {

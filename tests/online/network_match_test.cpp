@@ -274,6 +274,7 @@ TEST_F(NetworkMatchTest, TheHostLostEndsTheJoinersMatchWithItsMessage)
     ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("message")); }, kStepLimitMs)) << dump();
     EXPECT_TRUE(ben.line(QStringLiteral("message")).startsWith(QStringLiteral("message The match stopped: ")))
         << ben.line(QStringLiteral("message")).toStdString();
+    EXPECT_TRUE(ben.has(QStringLiteral("title"))) << "the message shows over the title";
     EXPECT_TRUE(waitFor([&] { return ben.process.state() == QProcess::NotRunning; }, kStepLimitMs)) << "the joiner's program never hangs on the lost host";
 }
 

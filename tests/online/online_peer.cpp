@@ -2,7 +2,7 @@
 // kill and read: the real battle on the virtual clock, offscreen, with the computer playing every
 // seat of this computer. It reports on its standard output, a line each:
 //   seated N | started | throw N (made so far) | dropped N | taken N | over HASH | stopped MESSAGE |
-//   message TEXT
+//   title (a message shows over the title screen) | message TEXT
 // Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
 //        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS]
@@ -20,6 +20,8 @@
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmSplash.h"
+#include "screens/network_windows.h"
 #include "shared/modMain.h"
 
 #include <QApplication>
@@ -71,8 +73,13 @@ int main(int argc, char** argv)
     platform::installKeyboard();
     platform::audioInit();
     platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
-    platform::setMessageBoxHandler([](const QString& text, const QString&) { say(QStringLiteral("message ") + text); });
+    platform::setMessageBoxHandler([](const QString& text, const QString&) {
+        if (const frmSplash* title = frmSplash::current(); title && title->isVisible())
+            say(QStringLiteral("title")); // the message shows over the title
+        say(QStringLiteral("message ") + text);
+    });
     frmEndgame::serveBattles();
+    screens::useNetworkWindows(brontix2_network_windows()); // linked here, as the tests' own main does
     players::seatComputers();
     replay::recordEveryMatch(option(args, QStringLiteral("--replays"), replay::defaultFolder()));
 

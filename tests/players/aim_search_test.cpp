@@ -46,15 +46,15 @@ bool isTyped(const QString& digits)
 // test reads buildings) around his roof, open nowhere.
 void shutIn(players::Situation& s, int player)
 {
-    const int left = s.spriteLeft[static_cast<std::size_t>(player)];
-    const int top = s.spriteTop[static_cast<std::size_t>(player)];
+    const int left = s.field.players[static_cast<std::size_t>(player)].left;
+    const int top = s.field.players[static_cast<std::size_t>(player)].top;
     const std::int32_t wall = platform::rgb(90, 90, 90);
     for (int y = 180; y < 466; ++y) {
         const bool room = y >= top - 60;
-        s.skyline.line(left - 80, y, left - 40, y, wall);
-        s.skyline.line(left + 75, y, left + 115, y, wall);
+        s.field.skyline.line(left - 80, y, left - 40, y, wall);
+        s.field.skyline.line(left + 75, y, left + 115, y, wall);
         if (!room)
-            s.skyline.line(left - 40, y, left + 75, y, wall);
+            s.field.skyline.line(left - 40, y, left + 75, y, wall);
     }
 }
 

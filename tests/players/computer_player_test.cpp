@@ -29,12 +29,12 @@ TEST(ComputerPlayer, AimsAtTheNearestOpponentAndStaysWithHim)
     players::Situation s = field(kCity, {{0}, {1}, {2}, {3}});
     players::ComputerPlayer cpu(players::Level::Regular, 7);
     EXPECT_EQ(cpu.aim(s).target, 2) << "the nearer of the two opponents, never the partner";
-    s.spriteTop[2] = model::kOutTop; // he fell
+    s.field.players[2].top = model::kOutTop; // he fell
     EXPECT_EQ(cpu.aim(s).target, 3);
-    s.spriteTop[2] = 466 - 100 - playertest::kSpriteHeight; // back in a new round, but 3 is still in
+    s.field.players[2].top = 466 - 100 - playertest::kSpriteHeight; // back in a new round, but 3 is still in
     EXPECT_EQ(cpu.aim(s).target, 3);
-    s.spriteTop[2] = model::kOutTop;
-    s.spriteTop[3] = model::kOutTop;
+    s.field.players[2].top = model::kOutTop;
+    s.field.players[3].top = model::kOutTop;
     EXPECT_EQ(cpu.aim(s).target, -1) << "nobody left";
 }
 
@@ -49,7 +49,7 @@ TEST(ComputerPlayer, TheErrorShrinksWithEachThrowAndGrowsWithTheWindOrANewTarget
         int targetTop;     // player 2's top (a new place is a new target)
         double error;
     };
-    const int top = s.spriteTop[2];
+    const int top = s.field.players[2].top;
     const Step steps[] = {
         {"first throw", 0, top, 50},
         {"second", 0, top, 32.5},
@@ -64,7 +64,7 @@ TEST(ComputerPlayer, TheErrorShrinksWithEachThrowAndGrowsWithTheWindOrANewTarget
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         playertest::setWind(s, step.wind);
-        s.spriteTop[2] = step.targetTop;
+        s.field.players[2].top = step.targetTop;
         const players::Aim a = cpu.aim(s);
         ASSERT_EQ(a.target, 2);
         EXPECT_NEAR(a.error, step.error, 1e-9);

@@ -3,6 +3,7 @@
 
 #include "battle/flight_rules.h"
 #include "battle/sprite_rules.h"
+#include "shared/modMain.h"
 #include "shared/numeric.h"
 
 namespace playertest {
@@ -21,27 +22,26 @@ constexpr std::array<std::int32_t, 4> kBodies{platform::rgb(200, 30, 30), platfo
 players::Situation field(const std::vector<Tower>& towers, const std::vector<Standing>& standing, int thrower)
 {
     players::Situation s;
-    s.sky = platform::Surface(QSize(kFieldWidth, kFieldHeight), kSky);
-    s.skyline = s.sky;
+    s.field.sky = platform::Surface(QSize(kFieldWidth, kFieldHeight), kSky);
+    s.field.skyline = s.field.sky;
     for (const Tower& t : towers)
         for (int y = kFieldHeight - t.height; y < kFieldHeight; ++y)
-            s.skyline.line(t.left, y, t.left + t.width, y, kWall);
+            s.field.skyline.line(t.left, y, t.left + t.width, y, kWall);
     s.playerCount = static_cast<int>(standing.size());
     s.twoVersusTwo = s.playerCount == 4;
     for (std::size_t i = 0; i < standing.size(); ++i) {
         const Tower& t = towers[static_cast<std::size_t>(standing[i].tower)];
-        s.sprites[i] = platform::Surface(QSize(kSpriteWidth, kSpriteHeight), kBodies[i]);
-        s.spriteLeft[i] = t.left + (t.width - kSpriteWidth) / 2;
-        s.spriteTop[i] = kFieldHeight - t.height - kSpriteHeight;
+        s.field.players[i].pixels = platform::Surface(QSize(kSpriteWidth, kSpriteHeight), kBodies[i]);
+        s.field.place(static_cast<int>(i), t.left + (t.width - kSpriteWidth) / 2, kFieldHeight - t.height - kSpriteHeight);
     }
     s.thrower = thrower;
     s.rightHalf = flight::onRightHalf(s.playerCount, thrower);
     const auto k = static_cast<std::size_t>(thrower);
-    s.launchX = sprites::projectileLeft(s.rightHalf, s.spriteLeft[k], kSpriteWidth, model::Flight::kMagneticWidth);
-    s.launchY = sprites::projectileTop(s.spriteTop[k]);
-    s.divisor = 10;
-    s.gravity = 9.8;
-    s.schedule = {32, 60, true};
+    s.launchX = sprites::projectileLeft(s.rightHalf, s.field.players[k].left, kSpriteWidth, model::Flight::kMagneticWidth);
+    s.launchY = sprites::projectileTop(s.field.players[k].top);
+    s.divisor = flight::kTimeDivisor;
+    s.gravity = modMain::MatchSettings{}.dblGravity;
+    s.schedule = {flight::kStepMs, flight::kCollisionMs, true};
     return s;
 }
 

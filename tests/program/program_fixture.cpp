@@ -3,6 +3,7 @@
 #include "program/program_fixture.h"
 
 #include "battle/frmLoading.h"
+#include "battle/scoring_rules.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -231,7 +232,7 @@ std::optional<Aim> aimAtAnOpponent(const frmBrontix& b)
 {
     const int thrower = b.intPlayer;
     for (int i = 0; i < modMain::intPlayers; ++i) {
-        const bool opponent = modMain::intGameType == 1 ? i != thrower : (i < 2) != (thrower < 2);
+        const bool opponent = scoring::opponents(modMain::intGameType, thrower, i);
         if (!opponent || b.Player[i]->top() >= frmBrontix::kOutTop)
             continue;
         if (const auto aim = aimAt(b, i))

@@ -3,6 +3,7 @@
 
 #include "battle/flight_rules.h"
 #include "battle/model/flight_sim.h"
+#include "battle/scoring_rules.h"
 #include "shared/modMain.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ bool alive(const frmBrontix& b, int player)
     return b.Player[player] && b.Player[player]->top() <= frmBrontix::kFieldHeight;
 }
 
-bool opponents(int a, int b) { return modMain::intGameType == 1 ? a != b : (a < 2) != (b < 2); }
+bool opponents(int a, int b) { return scoring::opponents(modMain::intGameType, a, b); }
 
 std::optional<Shot> shotAtOpponent(const frmBrontix& b, std::mt19937& g, bool thorough)
 {

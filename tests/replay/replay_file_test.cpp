@@ -3,7 +3,6 @@
 #include "replay/replay_samples.h"
 
 #include "replay/replay_file.h"
-#include "screens/frmPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +14,6 @@ using model::Step;
 using model::StepKind;
 using replaytest::linesOf;
 using replaytest::sampleReplay;
-
-static_assert(replay::kMaxNameLength == frmPlayer::kMaxNameLength, "a replay holds every name the player screen takes");
 
 namespace {
 

@@ -104,15 +104,11 @@ std::string difference(const replay::Replay& a, const replay::Replay& b)
     std::ostringstream d;
     const replay::Header& x = a.header;
     const replay::Header& y = b.header;
-    const modMain::MatchSettings& s = x.settings;
-    const modMain::MatchSettings& t = y.settings;
     if (x.format != y.format || x.gameVersion != y.gameVersion || x.simulation != y.simulation)
         d << "versions; ";
     if (x.seed != y.seed || a.record.seed != b.record.seed)
         d << "seed; ";
-    if (s.dblGravity != t.dblGravity || s.intGameType != t.intGameType || s.intTimeOfDay != t.intTimeOfDay
-        || s.intFragLimit != t.intFragLimit || s.intWindExtremity != t.intWindExtremity
-        || s.intBuildingHeight != t.intBuildingHeight || s.blnWindGusts != t.blnWindGusts || s.blnMusic != t.blnMusic)
+    if (x.settings != y.settings)
         d << "settings; ";
     if (x.players != y.players)
         d << "players; ";

@@ -72,7 +72,7 @@ void Battle::begin(const Lineup& lineup, const Cast& cast, Start start)
     }
     m_driveFault.clear();
     match.intWeapon = Weapon::Banana;
-    match.intTimeDivisor = 10;
+    match.intTimeDivisor = flight::kTimeDivisor;
     match.intPlayer = 0;
     show(Shown::Rounds);
 }

@@ -85,7 +85,7 @@ void Battle::points()
         p = scoring::nearMissPoints1v1(std::abs(place(other) - x));
     } else {
         // The two players of the other side, dead or alive: a dead one has only moved down.
-        const int first = thrower < 2 ? 2 : 0;
+        const int first = scoring::firstOfOtherSide(static_cast<int>(thrower));
         p = scoring::nearMissPoints2v2(std::abs(place(first) - x), std::abs(place(first + 1) - x));
     }
     if (p == 0) // closer than 5 pixels to an opponent: nothing is paid

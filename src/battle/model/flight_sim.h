@@ -104,7 +104,7 @@ struct Flight {
     int launchY = 0;
     int angle = 0;       // degrees, already mirrored for a thrower on the right half
     double velocity = 0; // as typed
-    int divisor = 10;    // flight steps per unit of flight time
+    int divisor = flight::kTimeDivisor; // flight steps per unit of flight time
     double gravity = 9.8;
     double wind = 0;     // the drift's step, pixels
     int windDir = 0;     // 1 toward the left, 2 toward the right
@@ -122,8 +122,8 @@ struct Flight {
 // test every testMs, both counted from the throw; when both fall due together, stepFirst tells which
 // runs first.
 struct Schedule {
-    int stepMs = 32;
-    int testMs = 60;
+    int stepMs = flight::kStepMs;
+    int testMs = flight::kCollisionMs;
     bool stepFirst = true;
 };
 

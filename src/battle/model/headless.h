@@ -41,8 +41,8 @@ public:
 
     // The order of the window's flight timers: a flight step every stepMs, a collision test every
     // testMs, both counted from the throw.
-    int flightStepMs = 32;
-    int collisionTestMs = 60;
+    int flightStepMs = flight::kStepMs;
+    int collisionTestMs = flight::kCollisionMs;
 
 private:
     bool wait(std::int32_t ms) override;
