@@ -18,8 +18,6 @@ set(BATTLE_SOURCES
     src/battle/frmBrontix_steps.cpp
     src/battle/frmBrontix_throw.cpp
     src/battle/frmBrontix_trap.cpp
-    src/battle/typed_codes.cpp
-    src/battle/typed_codes.h
     src/battle/frmBrontix_turns.cpp
     src/battle/frmBrontix_view.cpp
     src/battle/frmBrontix_wind.cpp
@@ -27,7 +25,15 @@ set(BATTLE_SOURCES
     src/battle/frmLoading.h
     src/battle/frmSynchronization.cpp
     src/battle/frmSynchronization.h
-    src/battle/step_spelling.h
+    src/battle/projectile_art.cpp
+    src/battle/projectile_art.h
+    src/battle/battle_pictures.cpp
+    src/battle/battle_pictures.h
+)
+
+# The battle model and the rules it plays by.
+set(BATTLE_MODEL_SOURCES
+    src/battle/flight_rules.h
     src/battle/impact_rules.h
     src/battle/model/battle.cpp
     src/battle/model/battle.h
@@ -37,11 +43,11 @@ set(BATTLE_SOURCES
     src/battle/model/battle_round.cpp
     src/battle/model/battle_turns.cpp
     src/battle/model/field.cpp
-    src/battle/model/headless.cpp
-    src/battle/model/headless.h
     src/battle/model/field.h
     src/battle/model/flight_sim.cpp
     src/battle/model/flight_sim.h
+    src/battle/model/headless.cpp
+    src/battle/model/headless.h
     src/battle/model/impacts.cpp
     src/battle/model/impacts.h
     src/battle/model/match.cpp
@@ -50,14 +56,12 @@ set(BATTLE_SOURCES
     src/battle/model/state_hash.h
     src/battle/model/step_tape.cpp
     src/battle/model/step_tape.h
-    src/battle/projectile_art.cpp
-    src/battle/projectile_art.h
     src/battle/scoring_rules.h
-    src/battle/battle_pictures.cpp
-    src/battle/battle_pictures.h
-    src/battle/flight_rules.h
     src/battle/skyline_rules.h
     src/battle/sprite_rules.h
+    src/battle/step_spelling.h
     src/battle/turn_rules.h
+    src/battle/typed_codes.cpp
+    src/battle/typed_codes.h
     src/battle/wind_rules.h
 )

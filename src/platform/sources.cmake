@@ -32,8 +32,6 @@ set(PLATFORM_SOURCES
     src/platform/probe.h
     src/platform/random_stream.h
     src/platform/picturebox.h
-    src/platform/surface.cpp
-    src/platform/surface.h
     src/platform/system.cpp
     src/platform/system.h
 )
