@@ -193,7 +193,8 @@ public:
     std::int16_t intPlaybackSpeed = 1; // a recorded match plays back at 1, 2, 4 or 8 times the pace
     bool blnPlaybackPaused = false;
     // The turn is played on another computer (network play): this computer's people and computer
-    // players cannot throw, choose a type or press keys for it; only its fed record plays it.
+    // players cannot throw, choose a type or press keys for it; only its fed record plays it. Set by
+    // setRemoteTurn.
     bool blnRemoteTurn = false;
 
     // ---- Handlers and routines. The battle's own (the flight, the collision test, the impacts,
@@ -237,6 +238,10 @@ public:
     void tmrMIDI_Timer();
     void CloseAndLoadMIDI();
 
+    // The turn is (or is no longer) played on another computer; the boxes follow.
+    void setRemoteTurn(bool remote);
+    // The boxes take a person's keys only while a person at this computer has the turn.
+    void showWhoTypes();
     // The battle takes the match's settings, players and pictures as they stand (a battle window
     // that a test sets up by hand, without loading a match).
     void takeSettings();
@@ -333,6 +338,7 @@ private:
     void showChoices();
     void showPointsLabel();
     void showEntry(bool open);
+    void showTyped();
     void showSummary();
     model::Lineup lineup() const;
     model::Cast cast() const;

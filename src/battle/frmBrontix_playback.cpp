@@ -26,8 +26,7 @@ bool pressed(int virtualKey) { return (platform::getAsyncKeyState(virtualKey) & 
 void frmBrontix::startPlayback()
 {
     // The boxes show the recorded numbers; the viewer's keys steer the playback instead.
-    txtAngle->setReadOnly(true);
-    txtVel->setReadOnly(true);
+    showWhoTypes();
     intPlaybackSpeed = 1;
     blnPlaybackPaused = false;
     m_playbackPhase = PlaybackPhase::BetweenThrows;
@@ -45,8 +44,8 @@ void frmBrontix::tmrPlayback_Timer()
     case PlaybackPhase::BetweenThrows:
         if (const model::ThrowRecord* next = battle.tape().nextFedThrow(); next && !battle.tape().throwOpen()) {
             // The viewer reads the numbers before the throw, as a player would have typed them.
-            txtAngle->setText(next->command.angle);
-            txtVel->setText(next->command.velocity);
+            battle.typeAngle(next->command.angle);
+            battle.typeVelocity(next->command.velocity);
             m_playbackPhase = PlaybackPhase::NumbersShown;
             tmrPlayback.setInterval(kNumbersShownMs / intPlaybackSpeed);
             return;

@@ -121,6 +121,7 @@ void frmBrontix::Form_Load()
         return;
     cmdThrow->setEnabled(false);
     imgProjectile->lower();
+    showWhoTypes();
     if (battle.tape().driving())
         startPlayback();
     else {

@@ -47,8 +47,15 @@ void frmBrontix::connectControls()
     makeDigitBox(txtVel);
     txtAngle->installEventFilter(this);
     txtVel->installEventFilter(this);
-    connect(txtAngle, &QLineEdit::textChanged, this, [this] { txtAngle_Change(); });
-    connect(txtVel, &QLineEdit::textChanged, this, [this] { txtVel_Change(); });
+    // A person's typing is the battle's entry too (the box's validator lets only digits through).
+    connect(txtAngle, &QLineEdit::textChanged, this, [this](const QString& text) {
+        battle.typeAngle(text);
+        txtAngle_Change();
+    });
+    connect(txtVel, &QLineEdit::textChanged, this, [this](const QString& text) {
+        battle.typeVelocity(text);
+        txtVel_Change();
+    });
     for (std::size_t j = 0; j < picSelect.size(); ++j) {
         picSelect[j]->installEventFilter(this);
         // Resting the pointer on an icon names its type.
@@ -109,7 +116,7 @@ void frmBrontix::cmdThrow_Click()
 {
     if (isDriven() || blnRemoteTurn)
         return;
-    const model::Throw command{intWeapon, txtAngle->text(), txtVel->text()};
+    const model::Throw command{intWeapon, battle.entry().angle, battle.entry().velocity};
     if (battle.inPause()) {
         // A click while the battle is still busy (a round being built) throws once it is done.
         cmdThrow->setEnabled(false);

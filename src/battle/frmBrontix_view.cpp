@@ -64,6 +64,7 @@ void frmBrontix::shown(model::Battle::Shown what)
     case Shown::Choices: showChoices(); break;
     case Shown::Entry: showEntry(true); break;
     case Shown::EntryClosed: showEntry(false); break;
+    case Shown::Typed: showTyped(); break;
     case Shown::Points: showPointsLabel(); break;
     case Shown::Turn: pIndication(); break;
     case Shown::Timers:
@@ -134,8 +135,7 @@ void frmBrontix::showEntry(bool open)
 {
     if (!open) {
         // The boxes show the numbers thrown, as their player typed them.
-        txtAngle->setText(battle.typedThrow().angle);
-        txtVel->setText(battle.typedThrow().velocity);
+        showTyped();
         cmdThrow->setEnabled(false);
         txtAngle->setEnabled(false);
         txtVel->setEnabled(false);
@@ -146,6 +146,32 @@ void frmBrontix::showEntry(bool open)
     txtAngle->clear();
     txtVel->clear();
     txtAngle->setFocus();
+    showWhoTypes();
+}
+
+// What was typed shows in the boxes; a person's own typing is already there.
+void frmBrontix::showTyped()
+{
+    if (txtAngle->text() != battle.entry().angle)
+        txtAngle->setText(battle.entry().angle);
+    if (txtVel->text() != battle.entry().velocity)
+        txtVel->setText(battle.entry().velocity);
+}
+
+// The boxes take a person's keys only while a person at this computer has the turn: a computer
+// player's, a remote player's and a recorded turn's numbers are typed for them and shown.
+void frmBrontix::showWhoTypes()
+{
+    const std::int16_t level = modMain::intPlayerLevel[static_cast<std::size_t>(intPlayer)];
+    const bool person = level == 0 && !blnRemoteTurn && !isDriven();
+    txtAngle->setReadOnly(!person);
+    txtVel->setReadOnly(!person);
+}
+
+void frmBrontix::setRemoteTurn(bool remote)
+{
+    blnRemoteTurn = remote;
+    showWhoTypes();
 }
 
 void frmBrontix::showPointsLabel()

@@ -72,8 +72,6 @@ void MatchLink::takenOver(int seat)
         return;
     if (b->intPlayer == seat && !b->isDriven()) {
         markTurn(*b); // the seat is ours now: its waiting turn is played here
-        b->txtAngle->setReadOnly(false);
-        b->txtVel->setReadOnly(false);
     }
     players::seatComputerNow(*b, seat, kTakeOverLevel);
 }

@@ -151,7 +151,7 @@ void MatchLink::markTurn(frmBrontix& b)
 {
     // A rejoiner's own earlier throws come with the catch-up: they are driven like any remote one.
     const int index = static_cast<int>(b.matchRecord().throws.size());
-    b.blnRemoteTurn = !m_session->owns(b.intPlayer) || m_session->throwWaiting(index) || index < m_caughtUpTo;
+    b.setRemoteTurn(!m_session->owns(b.intPlayer) || m_session->throwWaiting(index) || index < m_caughtUpTo);
 }
 
 void MatchLink::matchStarted(frmBrontix& b)
@@ -165,10 +165,6 @@ void MatchLink::turnReady(frmBrontix& b)
     if (m_finishing)
         return;
     markTurn(b);
-    if (b.blnRemoteTurn) {
-        b.txtAngle->setReadOnly(true);
-        b.txtVel->setReadOnly(true);
-    }
     m_session->expectThrow(static_cast<int>(b.matchRecord().throws.size()), b.intPlayer); // may feed it at once
     if (!m_pendingEnd.isEmpty() && !m_fed)
         stop(QStringLiteral("The match stopped: ") + m_pendingEnd + QLatin1Char('.'), false); // no more throws come
@@ -207,7 +203,7 @@ void MatchLink::throwArrived(int index, const net::Turn& turn)
     frmBrontix* b = frmBrontix::current();
     if (!b || m_finishing)
         return;
-    b->blnRemoteTurn = true;
+    b->setRemoteTurn(true);
     if (!b->driveRemoteTurn(turn.before, turn.record)) {
         outOfStep(index, QStringLiteral("it came while another throw was under way"));
         return;

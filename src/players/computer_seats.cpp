@@ -1,4 +1,5 @@
-// The computer players hooked to the battle's listeners, typing through the battle's own controls.
+// The computer players hooked to the battle's listeners: their hands choose, type and throw through
+// the battle's door, and the battle window shows what they type.
 #include "players/computer_seats.h"
 
 #include "battle/frmBrontix.h"
@@ -7,7 +8,6 @@
 #include "platform/system.h"
 #include "shared/modMain.h"
 
-#include <QLineEdit>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -19,23 +19,23 @@ namespace {
 constexpr int kPauseWatchMs = 100;                   // how soon the typing stops under the pause dialog
 constexpr std::uint64_t kSeatSalt = 0x9E3779B97F4A7C15ull; // keeps the four players' streams apart
 
-// The controls of the turn, as a person uses them.
+// The turn's inputs, as the battle takes them from a person.
 struct BattleControls final : TurnControls {
     QPointer<frmBrontix> battle;
     void chooseType(model::Weapon weapon) override
     {
         if (battle)
-            battle->picSelect_Click(model::indexOf(weapon));
+            battle->battle.step({model::StepKind::Weapon, static_cast<std::int16_t>(model::indexOf(weapon))});
     }
     void typeAngle(const QString& digits) override
     {
         if (battle)
-            battle->txtAngle->setText(digits);
+            battle->battle.typeAngle(digits);
     }
     void typeVelocity(const QString& digits) override
     {
         if (battle)
-            battle->txtVel->setText(digits);
+            battle->battle.typeVelocity(digits);
     }
     bool pressThrow(const model::Throw& command) override { return battle && battle->Throw(command); }
 };
@@ -93,9 +93,6 @@ void startTurn(frmBrontix& b)
     const auto p = static_cast<std::size_t>(b.intPlayer);
     // Another computer's turn: nothing here types for it, and its boxes show what it sends.
     ComputerPlayer* computer = p < s.computers.size() && !b.blnRemoteTurn ? s.computers[p].get() : nullptr;
-    // A person cannot type into a computer's boxes; they show what it types.
-    b.txtAngle->setReadOnly(computer != nullptr || b.blnRemoteTurn);
-    b.txtVel->setReadOnly(computer != nullptr || b.blnRemoteTurn);
     if (!computer) {
         s.hands.cancel();
         return;

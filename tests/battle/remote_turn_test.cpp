@@ -27,7 +27,7 @@ bool& remoteTurns()
         frmBrontix::Listeners heard;
         heard.matchStarted = [](const frmBrontix&) {
             if (armed && frmBrontix::current())
-                frmBrontix::current()->blnRemoteTurn = true;
+                frmBrontix::current()->setRemoteTurn(true);
         };
         frmBrontix::addListeners(heard);
         return true;
@@ -51,7 +51,7 @@ TEST_F(RemoteTurnTest, ARemoteTurnTakesNoThrowTypeOrKeyFromThisComputer)
 {
     frmBrontix* b = startBattle();
     ASSERT_NE(b, nullptr);
-    b->blnRemoteTurn = true;
+    b->setRemoteTurn(true);
     typeInto(b->txtAngle, QStringLiteral("45"));
     typeInto(b->txtVel, QStringLiteral("50"));
     b->cmdThrow_Click();
@@ -65,7 +65,7 @@ TEST_F(RemoteTurnTest, ARemoteTurnTakesNoThrowTypeOrKeyFromThisComputer)
     EXPECT_TRUE(b->matchRecord().throws.empty());
 
     // The turn is this computer's again: the same throw goes.
-    b->blnRemoteTurn = false;
+    b->setRemoteTurn(false);
     EXPECT_TRUE(b->Throw(kBanana));
     EXPECT_TRUE(b->tmrMain.isEnabled());
 }
@@ -85,7 +85,7 @@ TEST_F(RemoteTurnTest, AComputerPlayerWaitsOutARemoteTurnAndPlaysTheSeatOnceItIs
     EXPECT_TRUE(b->txtAngle->isReadOnly()) << "the boxes show what the other computer sends";
 
     // The seat's player dropped out and this computer plays on for him.
-    b->blnRemoteTurn = false;
+    b->setRemoteTurn(false);
     const int seat = b->intPlayer;
     players::seatComputerNow(*b, seat, 3);
     EXPECT_TRUE(players::computerTurnUnderWay());

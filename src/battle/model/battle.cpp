@@ -379,6 +379,17 @@ void Battle::setTicking(bool flight, bool collision)
     show(Shown::Timers);
 }
 
+bool Battle::type(QString& box, const QString& digits)
+{
+    if (!digits.isEmpty() && !isTypedNumber(digits))
+        return false;
+    if (box != digits) {
+        box = digits;
+        show(Shown::Typed);
+    }
+    return true;
+}
+
 void Battle::setLoading(const QString& status, int progress)
 {
     m_loadingStatus = status;

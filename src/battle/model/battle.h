@@ -90,6 +90,7 @@ public:
         Rounds,     // the round and the rounds won
         Choices,    // the special projectiles offered, and the type in hand
         Entry,      // the throw's boxes are ready for the next throw: enabled, emptied, focused
+        Typed,      // what the boxes hold was typed: entry()
         EntryClosed,// ... closed during a flight
         Points,     // the floating points label: pointsLabel()
         Turn,       // the turn marker over the player who has the turn
@@ -145,6 +146,16 @@ public:
     // as a player can type them.
     // fedOnly: the turn is played on another computer, and takes only a throw fed from his record.
     bool throwNow(const Throw& command, bool fedOnly = false);
+    // What the turn's Angle and Velocity boxes hold, as whoever plays the turn types it (a person at
+    // the keyboard, a computer player's hands, a replay showing the next throw's numbers): no digit
+    // to three digits. Typing anything else is refused (false) and changes nothing.
+    struct Entry {
+        QString angle;
+        QString velocity;
+    };
+    const Entry& entry() const { return m_entry; }
+    bool typeAngle(const QString& digits) { return type(m_entry.angle, digits); }
+    bool typeVelocity(const QString& digits) { return type(m_entry.velocity, digits); }
     // A step of a timer, a button or a key, recorded on the tape. The flight and collision steps
     // are taken only while their timers would run (flightTicking / collisionTicking).
     void step(const Step& step);
@@ -294,6 +305,7 @@ private:
         if (m_view)
             m_view->sound(path);
     }
+    bool type(QString& box, const QString& digits);
     void setLoading(const QString& status, int progress);
     void setProgress(int progress);
     void setSpritePicture(int player, const QImage& picture);
@@ -317,6 +329,7 @@ private:
     bool m_collisionTicking = false;
     bool m_inCollision = false;  // a collision test is under way: a nested one must not start
     bool m_flightOver = false;   // afterthrow has ended the current throw's flight
+    Entry m_entry;
     Throw m_throw;               // the throw in the air, as typed
     double m_velocity = 0;       // its velocity, read at every flight step
     Projectile m_projectile;

@@ -38,6 +38,7 @@ void Battle::startFlight()
     const auto thrower = static_cast<std::size_t>(match.intPlayer);
     sound(throwSound(m_lineup.characters[thrower]));
     match.blnNukeKill = false;
+    m_entry = {m_throw.angle, m_throw.velocity};
     show(Shown::EntryClosed);
     match.dblMagX = 0;
     match.dblMagY = 0;

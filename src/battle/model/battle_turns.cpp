@@ -68,6 +68,7 @@ void Battle::afterthrow()
         show(Shown::Turn);
     if (!match.blnMatchOver)
         m_phase = Phase::Aiming;
+    m_entry = {};
     show(Shown::Entry);
 }
 
