@@ -264,6 +264,7 @@ void frmPlayer::cmdOk_Click()
         if (last && anyRemoteUpTo(index)) {
             openLobby();
         } else if (last) {
+            blnLastStored = true;
             unload();
         } else {
             setWindowTitle(playerCaption(index + 1));
@@ -367,11 +368,14 @@ void frmPlayer::Form_Unload(bool& cancel)
         hide(); // the network game opens the battle when it starts
         return;
     }
+    // Only the last player's Next starts the battle. Closing the screen any other way (its close
+    // box, or the options screen's close box after Back) ends the program, even when every seat
+    // still holds a character from an earlier pass: those players were never confirmed this time.
     const auto& chosen = modMain::strPlayerCharacter;
     const bool missing = (modMain::intGameType == 1 && (chosen[0].isEmpty() || chosen[1].isEmpty()))
         || (modMain::intGameType == 2
             && (chosen[0].isEmpty() || chosen[1].isEmpty() || chosen[2].isEmpty() || chosen[3].isEmpty()));
-    if (missing) {
+    if (!blnLastStored || missing) {
         platform::endProgram();
         return;
     }

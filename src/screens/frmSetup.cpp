@@ -171,7 +171,7 @@ void frmSetup::Form_Unload(bool& cancel)
 {
     (void)cancel;
     // Closed with the close box after Back: the hidden player screen goes too, and its own unload
-    // decides whether the battle starts or the program ends.
+    // ends the program (a close never starts a match).
     if (modMain::blnBackFromPlayer && !blnNextClicked) {
         if (frmPlayer* player = frmPlayer::current())
             player->unload();
