@@ -104,7 +104,7 @@ void frmBrontix::buildLayout()
 {
     setWindowTitle(QStringLiteral("Brontix"));
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
     setFont(platform::tahoma(kLabelPt));
 
     // ---- The field: the sky, and the skyline exactly over it.

@@ -7,16 +7,42 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
 const char* const kGameIcon = ":/icons/brontix2.png";
+
+QScreen* screenOf(const QWidget* window, QPoint middle)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(middle))
+        return screen;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame a window manager put around the window, or none while it has not been shown.
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// setGeometry, unlike move, places the client area: under X11 the window manager then keeps the
+// client where it was asked to be and draws its frame around it.
+void placeClient(QWidget* window, const QRect& area, QPoint wanted)
+{
+    window->setGeometry(QRect(clientKeptInside(area, wanted, window->size(), frameMargins(window)), window->size()));
+}
 
 } // namespace
 
@@ -94,6 +120,50 @@ void Form::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QPoint clientKeptInside(const QRect& area, QPoint wanted, const QSize& client, const QMargins& frame)
+{
+    const int frameWidth = client.width() + frame.left() + frame.right();
+    const int frameHeight = client.height() + frame.top() + frame.bottom();
+    // The far edges first, then the near ones: a frame too large keeps its top left corner inside.
+    const int x = std::max(area.left(), std::min(wanted.x() - frame.left(), area.right() + 1 - frameWidth));
+    const int y = std::max(area.top(), std::min(wanted.y() - frame.top(), area.bottom() + 1 - frameHeight));
+    return {x + frame.left(), y + frame.top()};
+}
+
+QPoint centredClientTopLeft(const QRect& area, const QSize& client, const QMargins& frame)
+{
+    const QPoint wanted(area.x() + (area.width() - client.width()) / 2,
+                        area.y() + (area.height() - client.height()) / 2);
+    return clientKeptInside(area, wanted, client, frame);
+}
+
+void centreClientOnScreen(QWidget* window)
+{
+    if (!window)
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    placeClient(window, area, centredClientTopLeft(area, window->size(), QMargins()));
+}
+
+void centreClientOnWindow(QWidget* window, const QWidget* other)
+{
+    if (!window)
+        return;
+    if (!other) {
+        centreClientOnScreen(window);
+        return;
+    }
+    const QRect target = other->geometry();
+    const QSize client = window->size();
+    const QPoint wanted(target.x() + (target.width() - client.width()) / 2,
+                        target.y() + (target.height() - client.height()) / 2);
+    const QScreen* screen = screenOf(other, target.center());
+    placeClient(window, screen ? screen->availableGeometry() : QRect(wanted, client), wanted);
 }
 
 bool anyWindowVisible()

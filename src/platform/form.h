@@ -68,4 +68,19 @@ T* loadForm(T*& slot)
 // Every loaded window of the program that is visible.
 bool anyWindowVisible();
 
+// The top left corner, in screen coordinates, that centres a client area of the given size in an
+// available area; frame is what a window manager adds around it (none before the window is first
+// shown). Halves are truncated. The frame is then kept inside the area where it fits, and its top
+// left corner (the title bar) inside where it does not.
+QPoint centredClientTopLeft(const QRect& area, const QSize& client, const QMargins& frame);
+// The top left corner nearest to wanted that keeps the client's frame inside the area, as above.
+QPoint clientKeptInside(const QRect& area, QPoint wanted, const QSize& client, const QMargins& frame);
+
+// Centres a window's client area, not its frame, in the available area of its screen, so that the
+// window lands in the same place whether or not a window manager frames it.
+void centreClientOnScreen(QWidget* window);
+// Centres a window's client area on another window's client area, kept on that screen as above;
+// on the screen when the other is null.
+void centreClientOnWindow(QWidget* window, const QWidget* other);
+
 } // namespace platform

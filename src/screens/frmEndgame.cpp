@@ -51,7 +51,7 @@ frmEndgame::frmEndgame()
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
     buildLayout();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmEndgame::buildLayout()
@@ -114,7 +114,7 @@ void frmEndgame::serveBattles()
 
 void frmEndgame::showOver(frmBrontix* battle)
 {
-    platform::centerOnWindow(this, battle);
+    platform::centreClientOnWindow(this, battle);
     if (battle && battle->blnMatchOver)
         keepClearOfTable(*battle);
     platform::showOwned(this, battle);

@@ -92,7 +92,7 @@ frmPlayer::frmPlayer()
     m_background = QApplication::palette().color(QPalette::Button);
     screens::setWindowColour(this, m_background);
     buildLayout();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmPlayer::buildLayout()

@@ -64,7 +64,7 @@ frmSetup::frmSetup()
     setFont(platform::tahoma(8.25));
     buildLayout();
     connectControls();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmSetup::buildLayout()

@@ -196,3 +196,13 @@ TEST_F(EndgameTest, AfterPlayAgainClosingTheOptionsAfterBackEndsTheProgram)
     platform::runFor(1);
     EXPECT_TRUE(platform::programEnded());
 }
+
+TEST_F(EndgameTest, ThePauseDialogSitsInTheMiddleOfTheBattlesClientArea)
+{
+    screentest::startBattle();
+    frmBrontix* battle = frmBrontix::current();
+    battle->move(battle->pos() + QPoint(-17, 23)); // anywhere, not where the screen's middle is
+    const frmEndgame* d = paused(false);
+    // 722 x 510 around 256 x 78: 233 and 216 pixels in from the battle's client corner.
+    EXPECT_EQ(d->geometry().topLeft(), battle->geometry().topLeft() + QPoint(233, 216));
+}
