@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/system.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -113,7 +114,11 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     // A key the focused control ignored arrives here; the window's own controls only.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    QWidget* focus = focusWidget();
+    auto* button = qobject_cast<QPushButton*>(focus);
+    // A scroll bar or slider takes no Enter of its own: there it means the window's way on.
+    if (!button && qobject_cast<QAbstractSlider*>(focus) && focus->window() == this)
+        button = m_enterButton;
     if (enter && !event->isAutoRepeat() && button && button->window() == this && button->isEnabled()
         && button->isVisible()) {
         button->click();

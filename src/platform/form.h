@@ -4,6 +4,8 @@
 
 #include "platform/system.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -29,6 +31,10 @@ public:
     // drawing or open further windows.
     bool isUnloaded() const { return m_unloaded || programEnded(); }
 
+    // Enter on one of the window's scroll bars or sliders (a spinner, a chooser) presses this button,
+    // as Enter on the button itself does; none by default.
+    void setEnterButton(QPushButton* button) { m_enterButton = button; }
+
     // Called by loadForm: clears the instance slot when the window unloads.
     void setOnUnloaded(std::function<void()> onUnloaded) { m_onUnloaded = std::move(onUnloaded); }
 
@@ -43,12 +49,14 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    // Enter presses the focused push button, as Space does (Qt's buttons take Enter only in dialogs).
+    // Enter presses the focused push button, as Space does (Qt's buttons take Enter only in dialogs),
+    // or the Enter button when a scroll bar or slider has the focus.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> m_onUnloaded;
     std::vector<Timer*> m_timers;
+    QPointer<QPushButton> m_enterButton;
     bool m_unloaded = false;
 };
 

@@ -113,10 +113,14 @@ void frmPlayer::buildLayout()
     cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
     cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
 
-    // Under the name: who plays, a chooser like the character's. Tab reaches it after Next, so
-    // the keyboard's way through the screen is the same as before it was there.
+    // Under the name: who plays, a chooser like the character's. Tab runs down the screen: the
+    // name, who plays, the character, then Back and Next; Enter on a chooser is Next.
     std::tie(scrPlayedBy, txtPlayedBy) = screens::placeChooser(this, 50, 40, highestPlayedBy(0), playedByText(0));
-    setTabOrder(cmdOk, scrPlayedBy);
+    setTabOrder(txtPname, scrPlayedBy);
+    setTabOrder(scrPlayedBy, FlatScroll);
+    setTabOrder(FlatScroll, cmdBack);
+    setTabOrder(cmdBack, cmdOk);
+    setEnterButton(cmdOk);
     connect(scrPlayedBy, &QScrollBar::valueChanged, this, [this] { scrPlayedBy_Change(); });
 
     // Only measures bitmaps: outside the client area and never shown.

@@ -96,6 +96,7 @@ void frmSetup::buildLayout()
     chkMusic = place(new QCheckBox(QStringLiteral("  Music"), this), 260, 126, 59, 17);
     chkMusic->setChecked(defaults.blnMusic);
     cmdStart = place(new QPushButton(QStringLiteral("Next"), this), 258, 152, 57, 21);
+    setEnterButton(cmdStart); // Enter on a spinner or slider is Next
 }
 
 void frmSetup::connectControls()
