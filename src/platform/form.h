@@ -1,5 +1,6 @@
 // The base of every window of the game: load, activate and unload events, one loaded instance per
-// window class, and destruction that waits until no handler of the window is on the stack.
+// window class, destruction that waits until no handler of the window is on the stack, and the
+// window's place and scale on the screen.
 #pragma once
 
 #include "platform/system.h"
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -35,6 +37,9 @@ public:
     // as Enter on the button itself does; none by default.
     void setEnterButton(QPushButton* button) { m_enterButton = button; }
 
+    // The window that shows this one scaled down, or null while it is shown as it is.
+    QWidget* scaledWindow() const { return m_scaledWindow; }
+
     // Called by loadForm: clears the instance slot when the window unloads.
     void setOnUnloaded(std::function<void()> onUnloaded) { m_onUnloaded = std::move(onUnloaded); }
 
@@ -49,6 +54,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // A window larger than the screen's available area is shown scaled down to fit (see fitScale).
+    void setVisible(bool visible) override;
     // Enter presses the focused push button, as Space does (Qt's buttons take Enter only in dialogs),
     // or the Enter button when a scroll bar or slider has the focus.
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +64,8 @@ private:
     std::function<void()> m_onUnloaded;
     std::vector<Timer*> m_timers;
     QPointer<QPushButton> m_enterButton;
+    QPointer<QWidget> m_scaledWindow; // the window that shows this one scaled, when it would not fit
+    bool m_fitDecided = false;
     bool m_unloaded = false;
 };
 
@@ -75,6 +84,20 @@ T* loadForm(T*& slot)
 
 // Every loaded window of the program that is visible.
 bool anyWindowVisible();
+
+// The scale (at most 1) at which a client area of the given size, in the frame a window manager adds,
+// fits an available area: 1 when it fits as it is, else the largest that fits both ways (at least
+// kMinimumScale, so that a window stays usable on an absurdly small area).
+inline constexpr double kMinimumScale = 0.25;
+double fitScale(const QSize& available, const QSize& client, const QMargins& frame);
+
+// The screen's available area as the windows see it; tests set a smaller one (nullopt: the screen's own).
+void overrideAvailableArea(std::optional<QRect> area);
+QRect availableArea(const QWidget* window);
+
+// The window that shows a window on the screen: the scaled window around it, or itself.
+QWidget* shownWindow(QWidget* window);
+const QWidget* shownWindow(const QWidget* window);
 
 // The top left corner, in screen coordinates, that centres a client area of the given size in an
 // available area; frame is what a window manager adds around it (none before the window is first
