@@ -63,6 +63,26 @@ TEST_F(FitTest, TheBattleOnA640By480ScreenIsScaledDownWhole)
     EXPECT_TRUE(platform::programEnded()) << "as the battle's own close box would";
 }
 
+TEST_F(FitTest, TheEndDialogKeepsClearOfTheTableScaledOrNot)
+{
+    // Four rows end at 233; the dialog (78 high) goes to the middle of the field below: 310.
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "scaled" : "as it is");
+        if (small)
+            platform::overrideAvailableArea(QRect(0, 0, 640, 480));
+        screentest::startBattle(2);
+        frmBrontix* b = frmBrontix::current();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->scaledWindow() != nullptr, small);
+        b->EndGame();
+        const frmEndgame* d = frmEndgame::openForMatchEnd(b);
+        const QPoint topLeft = b->mapFromGlobal(d->mapToGlobal(QPoint(0, 0)));
+        EXPECT_EQ(topLeft.x(), 233) << "still centred across";
+        EXPECT_NEAR(topLeft.y(), 310, 1) << "below the table";
+        testsupport::resetProgram();
+    }
+}
+
 TEST_F(FitTest, AWindowThatFitsIsShownAsItIs)
 {
     struct Case {
