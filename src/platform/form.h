@@ -39,6 +39,9 @@ public:
 
     // The window that shows this one scaled down, or null while it is shown as it is.
     QWidget* scaledWindow() const { return m_scaledWindow; }
+    // A window larger than the screen's available area is shown scaled down to fit (see fitScale),
+    // in a window of its own that shows and hides with it.
+    void setVisible(bool visible) override;
 
     // Called by loadForm: clears the instance slot when the window unloads.
     void setOnUnloaded(std::function<void()> onUnloaded) { m_onUnloaded = std::move(onUnloaded); }
@@ -54,8 +57,6 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    // A window larger than the screen's available area is shown scaled down to fit (see fitScale).
-    void setVisible(bool visible) override;
     // Enter presses the focused push button, as Space does (Qt's buttons take Enter only in dialogs),
     // or the Enter button when a scroll bar or slider has the focus.
     void keyPressEvent(QKeyEvent* event) override;
