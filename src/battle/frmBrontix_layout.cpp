@@ -85,13 +85,39 @@ QLabel* makeTableLabel(QWidget* parent, const QString& text, QRect geometry, Qt:
     return label;
 }
 
+// Resting the pointer on a control of the strip or on the wind box says what it is; each text is
+// whole, so that a translation can say it its own way.
+void giveTooltips(frmBrontix& b)
+{
+    const QString angle = frmBrontix::tr("Angle of the throw, in degrees");
+    const QString velocity = frmBrontix::tr("Speed of the throw");
+    const QString windWay = frmBrontix::tr("Which way the wind blows");
+    const QString windStrength = frmBrontix::tr("Strength of the wind");
+    const QString fragLimit = frmBrontix::tr("Rounds a side must win to take the match");
+    const QString round = frmBrontix::tr("The round being played");
+    const QString score = frmBrontix::tr("Rounds won by the left side and by the right side");
+    for (QWidget* w : {static_cast<QWidget*>(b.Label3), static_cast<QWidget*>(b.txtAngle)})
+        w->setToolTip(angle);
+    for (QWidget* w : {static_cast<QWidget*>(b.Label4), static_cast<QWidget*>(b.txtVel)})
+        w->setToolTip(velocity);
+    b.cmdThrow->setToolTip(frmBrontix::tr("Throw with this angle and velocity"));
+    b.picArrow->setToolTip(windWay);
+    b.lblWind->setToolTip(windStrength);
+    for (QWidget* w : {b.Label2, b.lblFlimit})
+        w->setToolTip(fragLimit);
+    for (QWidget* w : {b.Label6, b.lblcRound})
+        w->setToolTip(round);
+    for (QWidget* w : {b.lblScore1, b.lblLeft, b.Label7, b.lblRight})
+        w->setToolTip(score);
+}
+
 } // namespace
 
 void frmBrontix::buildLayout()
 {
     setWindowTitle(QStringLiteral("Brontix"));
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
     setFont(platform::tahoma(kLabelPt));
 
     // ---- The field: the sky, and the skyline exactly over it.
@@ -201,6 +227,7 @@ void frmBrontix::buildLayout()
         w->setFont(platform::tahoma(kLabelPt));
     setTabOrder(txtAngle, txtVel);
     setTabOrder(txtVel, cmdThrow);
+    giveTooltips(*this);
 
     // ---- The other players' sprites, like the first, over everything else on the field.
     for (std::size_t i = 1; i < Player.size(); ++i) {

@@ -59,7 +59,7 @@ frmCredits::frmCredits()
     picCredits->hide();
 
     registerTimer(&tmrCredits);
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmCredits::Form_Load()

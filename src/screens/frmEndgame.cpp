@@ -51,7 +51,7 @@ frmEndgame::frmEndgame()
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
     buildLayout();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmEndgame::buildLayout()
@@ -114,7 +114,7 @@ void frmEndgame::serveBattles()
 
 void frmEndgame::showOver(frmBrontix* battle)
 {
-    platform::centerOnWindow(this, battle);
+    platform::centreClientOnWindow(this, battle);
     if (battle && battle->blnMatchOver)
         keepClearOfTable(*battle);
     platform::showOwned(this, battle);
@@ -122,16 +122,17 @@ void frmEndgame::showOver(frmBrontix* battle)
 
 void frmEndgame::keepClearOfTable(const frmBrontix& battle)
 {
-    const QRect summary = battle.summaryRect();
-    const QRect table(battle.mapToGlobal(summary.topLeft()), summary.size());
-    const QRect dialog = frameGeometry();
+    // Worked out in the battle's own pixels, which the screen's match one to one unless the battle
+    // is shown scaled down (then this dialog is drawn inside it, scaled alike).
+    const QRect table = battle.summaryRect();
+    const QRect dialog(battle.mapFromGlobal(frameGeometry().topLeft()), size());
     if (table.isEmpty() || !dialog.intersects(table))
         return;
     // In the middle of the open field between the table's last row and the bottom of the field.
-    const QRect field(battle.picBld->mapToGlobal(QPoint(0, 0)), battle.picBld->size());
+    const QRect field(battle.picBld->mapTo(&battle, QPoint(0, 0)), battle.picBld->size());
     const int below = table.bottom() + 1;
     const int top = below + (field.bottom() + 1 - below - dialog.height()) / 2;
-    platform::moveOnScreen(this, QPoint(dialog.x(), top));
+    platform::moveOnScreen(this, battle.mapToGlobal(QPoint(dialog.x(), top)));
 }
 
 void frmEndgame::cmdPlay_Click()

@@ -38,7 +38,7 @@ frmHost::frmHost()
     setFont(platform::tahoma(8.25));
     screens::setWindowColour(this, QApplication::palette().color(QPalette::Button));
     buildLayout();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmHost::buildLayout()

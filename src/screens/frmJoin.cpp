@@ -66,7 +66,7 @@ frmJoin::frmJoin()
     m_background = QApplication::palette().color(QPalette::Button);
     screens::setWindowColour(this, m_background);
     buildLayout();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 frmJoin::~frmJoin() = default;

@@ -92,7 +92,7 @@ frmPlayer::frmPlayer()
     m_background = QApplication::palette().color(QPalette::Button);
     screens::setWindowColour(this, m_background);
     buildLayout();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmPlayer::buildLayout()
@@ -113,10 +113,14 @@ void frmPlayer::buildLayout()
     cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
     cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
 
-    // Under the name: who plays, a chooser like the character's. Tab reaches it after Next, so
-    // the keyboard's way through the screen is the same as before it was there.
+    // Under the name: who plays, a chooser like the character's. Tab runs down the screen: the
+    // name, who plays, the character, then Back and Next; Enter on a chooser is Next.
     std::tie(scrPlayedBy, txtPlayedBy) = screens::placeChooser(this, 50, 40, highestPlayedBy(0), playedByText(0));
-    setTabOrder(cmdOk, scrPlayedBy);
+    setTabOrder(txtPname, scrPlayedBy);
+    setTabOrder(scrPlayedBy, FlatScroll);
+    setTabOrder(FlatScroll, cmdBack);
+    setTabOrder(cmdBack, cmdOk);
+    setEnterButton(cmdOk);
     connect(scrPlayedBy, &QScrollBar::valueChanged, this, [this] { scrPlayedBy_Change(); });
 
     // Only measures bitmaps: outside the client area and never shown.
@@ -264,6 +268,7 @@ void frmPlayer::cmdOk_Click()
         if (last && anyRemoteUpTo(index)) {
             openLobby();
         } else if (last) {
+            blnLastStored = true;
             unload();
         } else {
             setWindowTitle(playerCaption(index + 1));
@@ -367,11 +372,14 @@ void frmPlayer::Form_Unload(bool& cancel)
         hide(); // the network game opens the battle when it starts
         return;
     }
+    // Only the last player's Next starts the battle. Closing the screen any other way (its close
+    // box, or the options screen's close box after Back) ends the program, even when every seat
+    // still holds a character from an earlier pass: those players were never confirmed this time.
     const auto& chosen = modMain::strPlayerCharacter;
     const bool missing = (modMain::intGameType == 1 && (chosen[0].isEmpty() || chosen[1].isEmpty()))
         || (modMain::intGameType == 2
             && (chosen[0].isEmpty() || chosen[1].isEmpty() || chosen[2].isEmpty() || chosen[3].isEmpty()));
-    if (missing) {
+    if (!blnLastStored || missing) {
         platform::endProgram();
         return;
     }

@@ -58,6 +58,7 @@ public:
 
     std::int16_t intCharacterCount = 0; // characters found by the scan
     bool blnInLobby = false;            // hidden while the host's window gathers the players
+    bool blnLastStored = false;         // the last player's Next is closing the window
 
 protected:
     void Form_Unload(bool& cancel) override;

@@ -61,7 +61,7 @@ frmSetup::frmSetup()
     setFont(platform::tahoma(8.25));
     buildLayout();
     connectControls();
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmSetup::buildLayout()
@@ -93,6 +93,7 @@ void frmSetup::buildLayout()
     chkMusic = place(new QCheckBox(QStringLiteral("  Music"), this), 260, 126, 59, 17);
     chkMusic->setChecked(defaults.blnMusic);
     cmdStart = place(new QPushButton(QStringLiteral("Next"), this), 258, 152, 57, 21);
+    setEnterButton(cmdStart); // Enter on a spinner or slider is Next
 }
 
 void frmSetup::connectControls()
@@ -168,7 +169,7 @@ void frmSetup::Form_Unload(bool& cancel)
 {
     (void)cancel;
     // Closed with the close box after Back: the hidden player screen goes too, and its own unload
-    // decides whether the battle starts or the program ends.
+    // ends the program (a close never starts a match).
     if (modMain::blnBackFromPlayer && !blnNextClicked) {
         if (frmPlayer* player = frmPlayer::current())
             player->unload();

@@ -144,7 +144,7 @@ frmSplash::frmSplash()
     // Enter and Space press the focused button: on a fresh title that must be Start, not Exit.
     cmdStart->setFocus();
     registerTimer(&tmrDance);
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
 }
 
 void frmSplash::Form_Load()

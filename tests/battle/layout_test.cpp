@@ -72,6 +72,35 @@ TEST_F(BattleTest, TheEndOfMatchTableIsHiddenInBoldTahomaGreyWordsWhiteValues)
     EXPECT_EQ(b->lblName[0]->text(), QStringLiteral("Anna"));
 }
 
+TEST_F(BattleTest, TheStripAndTheWindSayWhatTheyAreWhenThePointerRestsOnThem)
+{
+    frmBrontix* b = startBattle();
+    ASSERT_NE(b, nullptr);
+    struct Case { const char* name; const QWidget* w; const char* tip; };
+    const Case cases[] = {
+        {"Angle", b->Label3, "Angle of the throw, in degrees"},
+        {"txtAngle", b->txtAngle, "Angle of the throw, in degrees"},
+        {"Velocity", b->Label4, "Speed of the throw"},
+        {"txtVel", b->txtVel, "Speed of the throw"},
+        {"cmdThrow", b->cmdThrow, "Throw with this angle and velocity"},
+        {"the wind's arrow", b->picArrow, "Which way the wind blows"},
+        {"the wind's pps", b->lblWind, "Strength of the wind"},
+        {"Frag Limit", b->Label2, "Rounds a side must win to take the match"},
+        {"lblFlimit", b->lblFlimit, "Rounds a side must win to take the match"},
+        {"Round", b->Label6, "The round being played"},
+        {"lblcRound", b->lblcRound, "The round being played"},
+        {"Score:", b->lblScore1, "Rounds won by the left side and by the right side"},
+        {"lblLeft", b->lblLeft, "Rounds won by the left side and by the right side"},
+        {"to", b->Label7, "Rounds won by the left side and by the right side"},
+        {"lblRight", b->lblRight, "Rounds won by the left side and by the right side"},
+        {"the banana's icon", b->picSelect[0], "Banana"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.w->toolTip(), QLatin1String(c.tip));
+    }
+}
+
 TEST_F(BattleTest, TheLoadingWindowIsABorderlessStrip)
 {
     frmLoading* f = frmLoading::get();

@@ -203,4 +203,47 @@ TEST_F(FormTest, EveryWindowShowsTheGameIcon)
     form->unload();
 }
 
+TEST_F(FormTest, TheClientAreaIsCentredWhateverFrameTheWindowManagerAdds)
+{
+    struct Case {
+        const char* name;
+        QRect area;
+        QSize client;
+        QMargins frame; // left, top, right, bottom
+        QPoint expected;
+    };
+    const QMargins titled(5, 29, 5, 5);
+    const Case cases[] = {
+        {"the title on 1280 x 1024, before the frame is known", {0, 0, 1280, 1024}, {323, 180}, {}, {478, 422}},
+        {"the same with a title bar: the client stays put", {0, 0, 1280, 1024}, {323, 180}, titled, {478, 422}},
+        {"a panel above the desktop", {0, 30, 1280, 994}, {323, 180}, titled, {478, 437}},
+        {"the battle on 800 x 600", {0, 0, 800, 600}, {722, 510}, titled, {39, 45}},
+        {"a frame one pixel too tall keeps its title bar on", {0, 0, 800, 543}, {722, 510}, titled, {39, 29}},
+        {"a frame larger than the area keeps its title bar on it", {0, 0, 640, 480}, {722, 510}, titled,
+         {5, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::centredClientTopLeft(c.area, c.client, c.frame), c.expected);
+    }
+    // Near an edge: the nearest place that keeps the whole frame inside.
+    EXPECT_EQ(platform::clientKeptInside({0, 0, 1280, 1024}, {1200, 1000}, {256, 78}, titled), QPoint(1019, 941));
+    EXPECT_EQ(platform::clientKeptInside({0, 0, 1280, 1024}, {-20, -20}, {256, 78}, titled), QPoint(5, 29));
+
+    // A real window: its client area, not its frame, lands in the middle of the 800 x 800 screen.
+    TestForm* form = platform::loadForm(slot);
+    form->setFixedSize(323, 180);
+    platform::centreClientOnScreen(form);
+    form->show();
+    EXPECT_EQ(form->geometry().topLeft(), QPoint(238, 310));
+    // A dialog centred on it: the middles of the two client areas meet.
+    TestForm* dialogSlot = nullptr;
+    TestForm* dialog = platform::loadForm(dialogSlot);
+    dialog->setFixedSize(100, 50);
+    platform::centreClientOnWindow(dialog, form);
+    EXPECT_EQ(dialog->geometry().topLeft(), QPoint(238 + 111, 310 + 65));
+    dialog->unload();
+    form->unload();
+}
+
 } // namespace

@@ -36,7 +36,7 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 startX() {
     exec 5>"$work/display"
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     # Up to 30 s: on a loaded machine the server may take seconds to come up.
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -152,6 +152,31 @@ JoinLoadsNetworkPlayOnlyThen)
     awaitEnd 20
     [ "$ms" -ge 0 ] || fail "still running 20 s after Exit"
     [ "$status" = 0 ] || fail "status $status after Exit"
+    noReport
+    ;;
+SmallScreenScalesTheBattle)
+    startX 640x480; startGame
+    toBattle
+    b=$(window '^Ann')
+    eval "$(xwininfo -id "$b" | awk '/Absolute upper-left X/{print "x=" $4} /Absolute upper-left Y/{print "y=" $4}
+                                     /Width/{print "w=" $2} /Height/{print "h=" $2}')"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 640 ] && [ $((y + h)) -le 480 ] \
+        || fail "the battle at $x,$y, $w x $h, is not inside 640 x 480"
+    [ "$(grep -c "shown scaled down to fit" "$work/err")" = 1 ] || fail "not one line saying the battle is scaled"
+    # The controls where they are drawn: 722 battle pixels across w screen pixels.
+    at() { echo $(( $1 * w / 722 )) $(( $2 * w / 722 )); }
+    click "$b" $(at 445 489); xdotool type --delay 40 45  # Angle
+    click "$b" $(at 577 488); xdotool type --delay 40 60  # Velocity
+    click "$b" $(at 677 487)                             # Throw
+    window '^Bob' >/dev/null || fail "the throw did not pass the turn"
+    for _ in $(seq 30); do # the pause dialog is drawn inside the scaled battle
+        xdotool mousemove --window "$b" 300 150 keydown Escape; sleep 0.3; xdotool keyup Escape
+        click "$b" $(at 444 276)                         # its Quit
+        kill -0 "$gamepid" 2>/dev/null || break
+    done
+    awaitEnd 20
+    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
+    [ "$status" = 0 ] || fail "status $status after Quit"
     noReport
     ;;
 *) echo "unknown case $case"; exit 2 ;;

@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
 #include "shared/modMain.h"
@@ -174,4 +175,34 @@ TEST_F(EndgameTest, TheButtonsActOnTheDialogsUseWhateverTheirCaptionsSay)
         EXPECT_EQ(screentest::shown(frmSetup::current()), c.options);
         EXPECT_EQ(screentest::shown(frmCredits::current()), !c.options);
     }
+}
+
+TEST_F(EndgameTest, AfterPlayAgainClosingTheOptionsAfterBackEndsTheProgram)
+{
+    // The finished match leaves every seat with a character; Start, Next, Back, then the close box.
+    screentest::startBattle();
+    screentest::click(endOfMatch()->cmdPlay);
+    platform::runFor(1);
+    ASSERT_TRUE(screentest::shown(frmSplash::current()));
+    screentest::click(frmSplash::current()->cmdStart);
+    screentest::click(frmSetup::current()->cmdStart);
+    frmPlayer* p = frmPlayer::current();
+    ASSERT_TRUE(screentest::shown(p));
+    ASSERT_FALSE(modMain::strPlayerCharacter[1].isEmpty());
+    screentest::click(p->cmdBack);
+    frmSetup::current()->close();
+    EXPECT_EQ(frmPlayer::current(), nullptr);
+    EXPECT_EQ(frmBrontix::current(), nullptr) << "a close never starts a match";
+    platform::runFor(1);
+    EXPECT_TRUE(platform::programEnded());
+}
+
+TEST_F(EndgameTest, ThePauseDialogSitsInTheMiddleOfTheBattlesClientArea)
+{
+    screentest::startBattle();
+    frmBrontix* battle = frmBrontix::current();
+    battle->move(battle->pos() + QPoint(-17, 23)); // anywhere, not where the screen's middle is
+    const frmEndgame* d = paused(false);
+    // 722 x 510 around 256 x 78: 233 and 216 pixels in from the battle's client corner.
+    EXPECT_EQ(d->geometry().topLeft(), battle->geometry().topLeft() + QPoint(233, 216));
 }

@@ -210,3 +210,22 @@ TEST_F(HostTest, CancelEscapeAndTheCloseBoxGoBackToThePlayerScreensAndEndTheGame
         opened() = {};
     }
 }
+
+TEST_F(HostTest, ClosingTheOptionsAfterACancelledHostAndBackEndsTheProgram)
+{
+    // Both seats were stored before the host's window opened; the close must still not play them.
+    frmHost* h = openHost();
+    ASSERT_NE(h, nullptr);
+    screentest::click(h->cmdCancel);
+    frmPlayer* p = frmPlayer::current();
+    ASSERT_TRUE(screentest::shown(p));
+    ASSERT_FALSE(modMain::strPlayerCharacter[1].isEmpty());
+    screentest::click(p->cmdBack);
+    frmSetup* setup = frmSetup::current();
+    ASSERT_TRUE(screentest::shown(setup));
+    setup->close();
+    EXPECT_EQ(frmPlayer::current(), nullptr);
+    EXPECT_EQ(frmBrontix::current(), nullptr) << "a close never starts a match";
+    platform::runFor(1);
+    EXPECT_TRUE(platform::programEnded());
+}

@@ -8,12 +8,14 @@
 #include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
+#include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 
 using screentest::MediaFolder;
@@ -42,9 +44,11 @@ TEST_F(KeyboardPathTest, TabReachesTheChooserAndLeftAndRightMoveIt)
     p->txtPname->setFocus();
     const QImage unfocused = p->FlatScroll->grab().toImage();
     QTest::keyClick(p->txtPname, Qt::Key_Tab);
+    QTest::keyClick(p->scrPlayedBy, Qt::Key_Tab);
     EXPECT_NE(p->FlatScroll->grab().toImage(), unfocused) << "the chooser shows the focus Tab gave it";
+    // Down the screen: the name, who plays (under it), the character, then Back and Next.
     p->txtPname->setFocus();
-    const QWidget* order[] = {p->FlatScroll, p->cmdBack, p->cmdOk, p->scrPlayedBy, p->txtPname};
+    const QWidget* order[] = {p->scrPlayedBy, p->FlatScroll, p->cmdBack, p->cmdOk, p->txtPname};
     for (const QWidget* next : order) {
         QTest::keyClick(p->focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(p->focusWidget(), next) << next->metaObject()->className();
@@ -84,6 +88,58 @@ TEST_F(KeyboardPathTest, EnterOrSpaceOnAFocusedButtonPressesIt)
     }
 }
 
+TEST_F(KeyboardPathTest, EnterOnAChooserOrSpinnerActsAsNext)
+{
+    // The options: Enter on any spinner or slider stores the options and opens the player screen.
+    struct Case {
+        const char* name;
+        QWidget* (*control)(const frmSetup&);
+    };
+    const Case cases[] = {
+        {"gravity", [](const frmSetup& s) -> QWidget* { return s.FlatScroll; }},
+        {"game type", [](const frmSetup& s) -> QWidget* { return s.FlatScroll1; }},
+        {"time of day", [](const frmSetup& s) -> QWidget* { return s.FlatScroll2; }},
+        {"frag limit", [](const frmSetup& s) -> QWidget* { return s.FlatScroll3; }},
+        {"wind", [](const frmSetup& s) -> QWidget* { return s.Slider1; }},
+        {"building height", [](const frmSetup& s) -> QWidget* { return s.Slider2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmSetup* s = frmSetup::get();
+        s->show();
+        s->FlatScroll3->setSpinValue(7);
+        QWidget* control = c.control(*s);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_EQ(frmSetup::current(), nullptr);
+        EXPECT_TRUE(screentest::shown(frmPlayer::current()));
+        EXPECT_EQ(modMain::intFragLimit, 7) << "the options were stored as Next stores them";
+        testsupport::resetProgram();
+    }
+
+    // The player screen: Enter on either chooser takes the player, as Next; an empty name is refused.
+    MediaFolder media; // after the cases above: each reset gives the program its own folder back
+    for (const char* name : {"Alpha", "Beta"})
+        media.addCharacter(QLatin1String(name));
+    frmPlayer* p = openPlayer();
+    p->FlatScroll->setFocus();
+    QTest::keyClick(p->FlatScroll, Qt::Key_Enter);
+    EXPECT_EQ(testsupport::messageBoxes(), QStringList{QStringLiteral("Brontix 2: Enter a player name")});
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Player 1"));
+    QTest::keyClicks(p->txtPname, QStringLiteral("Ann"));
+    p->FlatScroll->setFocus();
+    QTest::keyClick(p->FlatScroll, Qt::Key_Right);
+    QTest::keyClick(p->FlatScroll, Qt::Key_Return);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Player 2"));
+    EXPECT_EQ(modMain::strPlayerCharacter[0], QStringLiteral("Beta"));
+    QTest::keyClicks(p->txtPname, QStringLiteral("Bob"));
+    p->scrPlayedBy->setFocus();
+    QTest::keyClick(p->scrPlayedBy, Qt::Key_Right);
+    QTest::keyClick(p->scrPlayedBy, Qt::Key_Return);
+    EXPECT_EQ(modMain::intPlayerLevel[1], 1) << "the computer's first level, as chosen";
+    EXPECT_TRUE(screentest::shown(frmBrontix::current())) << "the last player's Enter starts the battle";
+}
+
 namespace {
 
 // A key typed into whatever has the focus, once the windows that opened have taken it.
@@ -121,6 +177,7 @@ TEST_F(KeyboardPathTest, AMatchStartsFromTheTitleWithTheKeyboardOnly)
         platform::runFor(1);
         ASSERT_EQ(QApplication::focusWidget(), p->txtPname);
         QTest::keyClicks(p->txtPname, QLatin1String(name));
+        typeKey(Qt::Key_Tab); // past who plays
         typeKey(Qt::Key_Tab);
         typeKey(Qt::Key_Right); // each player one character further, as far as the chooser goes
         typeKey(Qt::Key_Tab);

@@ -283,15 +283,17 @@ TEST_F(PlayerTest, BackHidesThePlayerScreenUnderFreshOptions)
     EXPECT_TRUE(modMain::blnBackFromPlayer) << "cleared only by a load";
 }
 
-TEST_F(PlayerTest, ClosingTheOptionsAfterBackDecidesByTheStoredCharacters)
+TEST_F(PlayerTest, ClosingAWindowEndsTheProgramEvenWithCharactersLeftFromBefore)
 {
     struct Case {
         const char* name;
         bool earlierMatch; // every character of a 1 vs 1 match still stored from before
-        bool battle;
+        bool closeOptions; // the options screen's close box after Back, else the player screen's
     };
-    const Case cases[] = {{"first match: the program ends", false, false},
-                          {"earlier entries: the battle starts", true, true}};
+    const Case cases[] = {{"first match, the options after Back", false, true},
+                          {"earlier entries, the options after Back", true, true},
+                          {"first match, the player screen", false, false},
+                          {"earlier entries, the player screen", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.earlierMatch) {
@@ -299,23 +301,19 @@ TEST_F(PlayerTest, ClosingTheOptionsAfterBackDecidesByTheStoredCharacters)
             modMain::strPlayerCharacter[1] = QStringLiteral("Suit Brontix");
         }
         frmPlayer* p = openPlayer(1);
-        screentest::click(p->cmdBack);
-        frmSetup::current()->unload();
+        enterPlayer(p, QStringLiteral("Ann"));
+        if (c.closeOptions) {
+            screentest::click(p->cmdBack);
+            frmSetup::current()->unload();
+        } else {
+            p->unload();
+        }
         EXPECT_EQ(frmPlayer::current(), nullptr);
-        EXPECT_EQ(screentest::shown(frmBrontix::current()), c.battle);
+        EXPECT_EQ(frmBrontix::current(), nullptr) << "a close never starts a match";
         platform::runFor(1);
-        EXPECT_EQ(platform::programEnded(), !c.battle);
+        EXPECT_TRUE(platform::programEnded());
         testsupport::resetProgram();
     }
-}
-
-TEST_F(PlayerTest, ThePlayerScreensCloseBoxInTheFirstMatchEndsTheProgram)
-{
-    frmPlayer* p = openPlayer(1);
-    enterPlayer(p, QStringLiteral("Ann"));
-    p->unload();
-    EXPECT_TRUE(platform::programEnded());
-    EXPECT_EQ(frmBrontix::current(), nullptr);
 }
 
 TEST_F(PlayerTest, EachPlayerCanBePlayedByTheComputerAtAChosenLevel)

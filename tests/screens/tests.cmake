@@ -10,6 +10,7 @@ brontix2_add_tests(brontix2_screens_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/fake_lobby.h
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/fake_lobby.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/player_scan_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/fit_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/keyboard_paths_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/endgame_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/credits_test.cpp
