@@ -373,9 +373,27 @@ void endProgram()
 bool programEnded() { return endedFlag(); }
 void resetProgramEnded() { endedFlag() = false; }
 
+namespace {
+
+// Flushes the program's own output unless another thread holds the stream: a thread blocked in a
+// write holds its stream's lock, and waiting for it would keep the process alive.
+void flushUnlessHeld(std::FILE* stream)
+{
+    if (::ftrylockfile(stream) != 0)
+        return;
+    std::fflush(stream); // the stream's lock is recursive: this thread holds it already
+    ::funlockfile(stream);
+}
+
+} // namespace
+
 void endProcessNow(int status)
 {
-    std::fflush(nullptr);
+    // Only stdout and stderr: every other stream is a library's (a sound driver writing a file that
+    // nobody reads blocks inside its write, holding that stream), and what the game itself must keep
+    // (replays) is written and closed before the program ends.
+    flushUnlessHeld(stdout);
+    flushUnlessHeld(stderr);
     std::_Exit(status);
 }
 

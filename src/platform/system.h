@@ -86,8 +86,10 @@ void endProgram();
 bool programEnded();
 // Tests start each case afresh.
 void resetProgramEnded();
-// Ends the process at once with status, output flushed, without static destructors or exit
-// handlers: for when a thread that cannot be stopped still uses what they would destroy.
+// Ends the process at once with status, without static destructors or exit handlers: for when a
+// thread that cannot be stopped still uses what they would destroy. Standard output and error are
+// flushed unless a thread still holds them; other streams (the libraries') are left as they are, so
+// a thread blocked writing one cannot keep the process alive.
 [[noreturn]] void endProcessNow(int status);
 
 // ---- Opening the display. Between guardDisplayOpening() (before QApplication) and displayOpened()

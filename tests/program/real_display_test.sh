@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a private X server of its own: no display at all, the display lost at the
-# title and in a battle, Quit while the sound server never answers, a whole visit from the title
-# to a throw and Quit (which, run from the sanitizer build, checks the real display path), and the
-# title's Join, the first moment the network module and its libraries are loaded.
+# title and in a battle, Quit while the sound server never answers or a sound thread is stuck in a
+# write, a whole visit from the title to a throw and Quit (which, run from the sanitizer build,
+# checks the real display path), and the title's Join, the first moment the network module and its
+# libraries are loaded.
 #   real_display_test.sh GAME CASE
 # Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
 # or xdotool.
@@ -17,6 +18,7 @@ cleanup() {
     [ -n "$gamepid" ] && kill -9 "$gamepid" 2>/dev/null
     [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
     [ -n "${listener:-}" ] && kill "$listener" 2>/dev/null
+    [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -115,6 +117,21 @@ while True:
     startX
     PULSE_SERVER="unix:$work/pulse" SDL_AUDIODRIVER=pulseaudio startGame
     click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit, while the device is still opening
+    awaitEnd 10
+    [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
+    [ "$status" = 0 ] || fail "status $status after Exit"
+    noReport
+    ;;
+QuitWhileTheSoundDeviceIsBlockedInAWrite)
+    # SDL's disk driver writing into a FIFO that is open but never read: once the pipe is full the
+    # sound thread stays inside its write, holding its stream.
+    mkfifo "$work/fifo" || fail "no FIFO"
+    sleep 3600 <"$work/fifo" & reader=$!
+    startX
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/fifo" startGame
+    t=$(window '^Brontix 2 - The Return$')
+    sleep 2 # the intro sound has filled the pipe
+    click "$t" 37 162 # Exit
     awaitEnd 10
     [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
     [ "$status" = 0 ] || fail "status $status after Exit"
