@@ -3,7 +3,7 @@
 # title and in a battle, Quit while the sound server never answers or a sound thread is stuck in a
 # write, a whole visit from the title to a throw and Quit (which, run from the sanitizer build,
 # checks the real display path), and the title's Join, the first moment the network module and its
-# libraries are loaded.
+# libraries are loaded, and with that module damaged.
 #   real_display_test.sh GAME CASE
 # Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
 # or xdotool.
@@ -46,6 +46,14 @@ startX() {
     export DISPLAY=":$(head -1 "$work/display")"
 }
 startGame() { "$game" 2>"$work/err" & gamepid=$!; }
+# A copy of the program, its media and its modules in the folder $1, for cases that change them.
+copyGame() {
+    local built
+    built=$(dirname "$(realpath "$game")")
+    mkdir -p "$1/modules" || fail "no folder $1"
+    cp "$game" "$1/" && cp -r "$(dirname "$0")/../../media/." "$1/" &&
+        cp "$built/modules/brontix2-network.so" "$1/modules/" || fail "the program could not be copied"
+}
 # The id of the shown window whose title matches, waiting up to 30 s (the sanitizer build is slow).
 window() {
     local id
@@ -170,6 +178,33 @@ JoinLoadsNetworkPlayOnlyThen)
     [ "$ms" -ge 0 ] || fail "still running 20 s after Exit"
     [ "$status" = 0 ] || fail "status $status after Exit"
     noReport
+    ;;
+JoinWithADamagedNetworkModule)
+    # The installed module (stripped) cut short, and with its second half zeroed, as a disk that
+    # filled during an update leaves it: the loader would fault mapping either.
+    command -v strip >/dev/null || { echo "needs strip"; exit 77; }
+    copyGame "$work/game"
+    module=$work/game/modules/brontix2-network.so
+    strip "$module" || fail "strip"
+    size=$(stat -c %s "$module")
+    cp "$module" "$work/whole.so"
+    startX
+    for damage in cut zeroed; do
+        head -c $(( size / 2 )) "$work/whole.so" >"$module"
+        [ "$damage" = zeroed ] && head -c $(( size - size / 2 )) /dev/zero >>"$module"
+        "$work/game/brontix2" 2>"$work/err" & gamepid=$!
+        t=$(window '^Brontix 2 - The Return$')
+        click "$t" 161 162 # Join
+        m=$(window '^Brontix 2$') # the message saying why network play is not available
+        kill -0 "$gamepid" 2>/dev/null || fail "$damage: the game ended at Join"
+        ! grep -q brontix2-network.so "/proc/$gamepid/maps" || fail "$damage: the damaged module was mapped"
+        xdotool mousemove --window "$m" 10 10 key Return; sleep 0.3
+        click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
+        awaitEnd 20
+        [ "$ms" -ge 0 ] || fail "$damage: still running 20 s after Exit"
+        [ "$status" = 0 ] || fail "$damage: status $status after Exit"
+        noReport
+    done
     ;;
 *) echo "unknown case $case"; exit 2 ;;
 esac
