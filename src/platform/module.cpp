@@ -3,6 +3,7 @@
 #include "platform/module.h"
 
 #include "platform/module_check.h"
+#include "platform/system_names.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,10 +17,7 @@ namespace platform {
 
 QString moduleDirectory()
 {
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    const QString real = exe.canonicalFilePath();
-    const QString folder = real.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(real).absolutePath();
-    return folder + QStringLiteral("/modules");
+    return executableFolder() + QStringLiteral("/modules");
 }
 
 namespace {

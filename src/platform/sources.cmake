@@ -38,4 +38,6 @@ set(PLATFORM_SOURCES
     src/platform/surface.h
     src/platform/system.cpp
     src/platform/system.h
+    src/platform/system_names.cpp
+    src/platform/system_names.h
 )

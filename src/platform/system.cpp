@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/media_file.h"
 #include "platform/random_stream.h"
+#include "platform/system_names.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,11 +67,8 @@ QString& programDirectorySetting()
 QString programDirectory()
 {
     QString& dir = programDirectorySetting();
-    if (dir.isEmpty()) {
-        const QFileInfo exe(QCoreApplication::applicationFilePath());
-        const QString real = exe.canonicalFilePath();
-        dir = real.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(real).absolutePath();
-    }
+    if (dir.isEmpty())
+        dir = executableFolder();
     return dir;
 }
 

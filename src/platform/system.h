@@ -31,7 +31,8 @@ void seedRandom(std::uint64_t seed);
 void setRandomBase(std::uint64_t base);
 
 // ---- Files.
-// The folder of the executable, symbolic links resolved, without a trailing separator.
+// The folder of the executable, symbolic links resolved, without a trailing separator; a folder
+// whose name does not decode is reached through a handle (see executableFolder()).
 // Tests may point it elsewhere.
 QString programDirectory();
 void setProgramDirectory(const QString& folder);

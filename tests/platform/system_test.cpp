@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "platform/system_names.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -139,6 +143,48 @@ TEST_F(SystemTest, ProgramDirectoryIsTheExecutablesFolderUnlessSet)
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     EXPECT_EQ(platform::programDirectory(), QFileInfo(exe).absolutePath());
     EXPECT_FALSE(platform::programDirectory().endsWith(QLatin1Char('/')));
+}
+
+// A name that is not valid UTF-8 cannot be a QString; the folder and the file it names are still
+// reached, through the program's handle on them, and named again as the system names them.
+TEST_F(SystemTest, NamesThatDoNotDecodeStillReachTheirFiles)
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray latin1 = base + "/caf\xe9"; // a Latin-1 "café"
+    ASSERT_TRUE(QDir().mkdir(platform::fromSystemName(base) + "/ascii"));
+    ASSERT_EQ(::mkdir(latin1.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((latin1 + "/characters").constData(), 0700), 0);
+    writeFile(platform::fromSystemName(base) + "/ascii/a.txt", "plain");
+
+    const QString folder = platform::fromSystemName(latin1);
+    ASSERT_TRUE(folder.startsWith(QLatin1String("/proc/self/fd/"))) << folder.toStdString();
+    EXPECT_EQ(platform::fromSystemName(latin1), folder); // one handle per name
+    EXPECT_TRUE(QFileInfo(folder + "/characters").isDir());
+    writeFile(folder + "/characters/c.txt", "through the handle");
+    EXPECT_EQ(platform::listFiles(folder + "/characters", QStringLiteral("*.txt")), QStringList{QStringLiteral("c.txt")});
+    const int fd = ::open((latin1 + "/characters/c.txt").constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char got[32] = {};
+    EXPECT_EQ(::read(fd, got, sizeof got - 1), 18);
+    ::close(fd);
+    EXPECT_STREQ(got, "through the handle");
+    EXPECT_EQ(platform::toSystemName(folder + "/characters/c.txt"), latin1 + "/characters/c.txt");
+
+    struct Case {
+        QByteArray name;
+        QString expected;
+    };
+    const Case cases[] = {
+        {base + "/ascii/a.txt", dir.path() + "/ascii/a.txt"},
+        {QByteArray("/nowhere/caf\xc3\xa9"), QStringLiteral("/nowhere/caf\u00e9")}, // UTF-8, missing or not
+        {QByteArray("/nowhere/caf\xe9"), QStringLiteral("/nowhere/caf\ufffd")},      // missing: shown as best it can
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(platform::fromSystemName(c.name), c.expected);
+        EXPECT_EQ(platform::toSystemName(c.expected), c.expected.contains(QChar(0xfffd)) ? QFile::encodeName(c.expected) : c.name);
+    }
 }
 
 TEST_F(SystemTest, TahomaAtItsPointSizeWithBold)

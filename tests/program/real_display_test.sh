@@ -3,7 +3,8 @@
 # title and in a battle, Quit while the sound server never answers or a sound thread is stuck in a
 # write, a whole visit from the title to a throw and Quit (which, run from the sanitizer build,
 # checks the real display path), and the title's Join, the first moment the network module and its
-# libraries are loaded, and with that module damaged.
+# libraries are loaded, and with that module damaged; and the program in a folder whose name is not
+# valid UTF-8.
 #   real_display_test.sh GAME CASE
 # Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
 # or xdotool.
@@ -205,6 +206,30 @@ JoinWithADamagedNetworkModule)
         [ "$status" = 0 ] || fail "$damage: status $status after Exit"
         noReport
     done
+    ;;
+NamesThatAreNotUtf8)
+    # The program in a folder whose name is not valid UTF-8 (a Latin-1 "café" and a stray byte):
+    # it finds its media and modules there, and plays a replay of such a name from the command line.
+    folder=$work/$(printf 'caf\xe9 \xff')
+    copyGame "$folder"
+    out=$(QT_QPA_PLATFORM=offscreen BRONTIX_PROBE_FIRST_FRAME=1 timeout 60 "$folder/brontix2" 2>/dev/null)
+    [ "${out#* }" = "$folder" ] || fail "the program looked for its media in '${out#* }'"
+    startX
+    game=$folder/brontix2 startGame
+    click "$(window '^Brontix 2 - The Return$')" 161 162 # Join: the module in the folder's modules
+    click "$(window '^Join a network game$')" 115 404 # Cancel
+    toBattle # the characters in the folder's characters
+    pauseBattle "$(window '^Ann')"
+    click "$(window '^Game Over$')" 211 60
+    awaitEnd 20
+    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
+    [ "$status" = 0 ] || fail "status $status after Quit"
+    replay=$folder/$(printf 'r\xe9play.brontix2-replay')
+    cp "$(dirname "$0")/../replay/golden/people-every-type.brontix2-replay" "$replay" || fail "no replay"
+    "$game" "$replay" 2>"$work/err" & gamepid=$!
+    window '^Anna - ' >/dev/null # its first player's battle
+    ! grep -q "^brontix2:" "$work/err" || fail "the replay was refused"
+    noReport
     ;;
 *) echo "unknown case $case"; exit 2 ;;
 esac
