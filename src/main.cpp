@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     platform::displayOpened();
     QApplication::setApplicationName(QStringLiteral("Brontix 2"));
+    platform::setDesktopEntry(QStringLiteral("io.github.brontix2.Brontix2")); // packaging/'s entry
     // Windows end the program by the game's own rules, not whenever the last one happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFirstFrameProbe();

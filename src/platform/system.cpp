@@ -258,6 +258,14 @@ void setMessageBoxHandler(std::function<void(const QString& text, const QString&
 
 // ---- Windows.
 
+void setDesktopEntry(const QString& desktopId)
+{
+    QGuiApplication::setDesktopFileName(desktopId);
+    // Qt's X11 support reads it when it creates the first window.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", desktopId.toUtf8());
+}
+
 void setFixedClientSize(QWidget* window, int width, int height)
 {
     if (window)

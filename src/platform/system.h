@@ -65,6 +65,12 @@ void messageBox(QWidget* parent, const QString& text, const QString& title);
 void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler);
 
 // ---- Windows.
+// Names the desktop entry the program's windows belong to (desktopId: the entry's file name without
+// ".desktop"), so that docks group the windows with their launcher: to Wayland compositors as the
+// application's id, and to X11 window managers as the instance part of every window's WM_CLASS
+// (the class part stays the application's name). Call before the first window is created. A
+// -name option or RESOURCE_NAME given to the program keeps the instance it names.
+void setDesktopEntry(const QString& desktopId);
 void setFixedClientSize(QWidget* window, int width, int height);
 void centerOnScreen(QWidget* window);
 // Centres a window on another: the middle of its frame over the middle of the other's frame, then

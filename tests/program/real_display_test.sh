@@ -3,8 +3,8 @@
 # title and in a battle, Quit while the sound server never answers or a sound thread is stuck in a
 # write, a whole visit from the title to a throw and Quit (which, run from the sanitizer build,
 # checks the real display path), and the title's Join, the first moment the network module and its
-# libraries are loaded, and with that module damaged; and the program in a folder whose name is not
-# valid UTF-8.
+# libraries are loaded, and with that module damaged; the program in a folder whose name is not
+# valid UTF-8; and the windows' WM_CLASS naming the desktop entry.
 #   real_display_test.sh GAME CASE
 # Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
 # or xdotool.
@@ -230,6 +230,22 @@ NamesThatAreNotUtf8)
     window '^Anna - ' >/dev/null # its first player's battle
     ! grep -q "^brontix2:" "$work/err" || fail "the replay was refused"
     noReport
+    ;;
+WindowsBelongToTheirDesktopEntry)
+    # Docks group windows with the launcher whose StartupWMClass (or file name) their WM_CLASS names.
+    command -v xprop >/dev/null || { echo "needs xprop"; exit 77; }
+    entry=$(ls "$(dirname "$0")"/../../packaging/*.desktop)
+    id=$(basename "$entry" .desktop)
+    [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = "$id" ] || fail "the desktop entry's StartupWMClass is not $id"
+    startX; startGame
+    expected="WM_CLASS(STRING) = \"$id\", \"Brontix 2\""
+    t=$(window '^Brontix 2 - The Return$')
+    class=$(xprop -id "$t" WM_CLASS)
+    [ "$class" = "$expected" ] || fail "the title: $class"
+    click "$t" 286 162 # Start: the setup window is another top-level window
+    class=$(xprop -id "$(window '^Setup$')" WM_CLASS)
+    [ "$class" = "$expected" ] || fail "the setup window: $class"
+    kill "$gamepid"; awaitEnd 10 # terminated: status 143
     ;;
 *) echo "unknown case $case"; exit 2 ;;
 esac

@@ -27,10 +27,11 @@ set_tests_properties(Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory PROPE
 # display missing or lost, Quit with the audio device stuck opening or stuck in a write, a visit
 # from the title to a throw and Quit, which from the sanitizer build checks the real display path,
 # the title's Join, which loads network play, and which says why when its module is damaged, and
-# the program in a folder whose name is not valid UTF-8. Each case has its own time limit.
+# the program in a folder whose name is not valid UTF-8, and the windows' WM_CLASS naming the desktop
+# entry. Each case has its own time limit.
 foreach(display_case NoDisplay LostDisplayAtTitle LostDisplayInBattle QuitWhileTheSoundServerNeverAnswers
         QuitWhileTheSoundDeviceIsBlockedInAWrite TitleToAThrowAndQuit JoinLoadsNetworkPlayOnlyThen
-        JoinWithADamagedNetworkModule NamesThatAreNotUtf8)
+        JoinWithADamagedNetworkModule NamesThatAreNotUtf8 WindowsBelongToTheirDesktopEntry)
     add_test(NAME RealDisplay.${display_case}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program/real_display_test.sh $<TARGET_FILE:brontix2> ${display_case})
     set_tests_properties(RealDisplay.${display_case} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
