@@ -31,6 +31,9 @@ expect_layout() {
             { echo "missing from $root or of the wrong size: $icon"; exit 1; }
     done
     [ -L "$root/usr/games/brontix2" ] || { echo "usr/games/brontix2 is not a link"; exit 1; }
+    # The windows' WM_CLASS names the entry, so that docks group them with their launcher.
+    grep -qx "StartupWMClass=$id" "$root/usr/share/applications/$id.desktop" ||
+        { echo "the desktop entry has no StartupWMClass=$id"; exit 1; }
     [ ! -e "$root/usr/bin" ] || { echo "a command in usr/bin as well"; exit 1; }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/probe.h"
 #include "platform/system.h"
+#include "platform/system_names.h"
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
 #include "replay/replay_check.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     platform::displayOpened();
     QApplication::setApplicationName(QStringLiteral("Brontix 2"));
+    platform::setDesktopEntry(QStringLiteral("io.github.brontix2.Brontix2")); // packaging/'s entry
     // Windows end the program by the game's own rules, not whenever the last one happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFirstFrameProbe();
@@ -48,7 +50,8 @@ int main(int argc, char* argv[])
     replay::recordEveryMatch();
 
     // brontix2 FILE plays a replay in the battle window; leaving it ends the program.
-    const QStringList arguments = QApplication::arguments();
+    // Not QApplication::arguments(): a file name that is not valid UTF-8 must reach its file.
+    const QStringList arguments = platform::commandLine(argc, argv);
     if (arguments.size() > 1) {
         if (const std::optional<QString> fault = replay::playReplayFile(arguments.at(1))) {
             std::fprintf(stderr, "brontix2: %s\n", qPrintable(*fault));

@@ -77,7 +77,7 @@ frmBrontix* frmBrontix::current() { return s_instance; }
 void frmBrontix::showLoading()
 {
     frmLoading* loading = frmLoading::get();
-    platform::centerOnWindow(loading, this);
+    platform::centreClientOnWindow(loading, this);
     platform::showOwned(loading, this);
     loading->repaint();
 }

@@ -23,7 +23,7 @@ frmLoading::frmLoading()
 {
     platform::makeBorderless(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
-    platform::centerOnScreen(this);
+    platform::centreClientOnScreen(this);
     lblStatus->setGeometry(17, 6, 248, 17);
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStatus->setTextFormat(Qt::PlainText);

@@ -48,7 +48,7 @@ void MatchLink::seatDropped(int seat)
     if (m_session->isHost())
         takeOver = [this, seat] { letComputerPlay(seat); };
     w = new frmDropout(seatName(seat), [this, seat] { return m_session->keptFor(seat); }, std::move(takeOver));
-    platform::centerOnWindow(w, b);
+    platform::centreClientOnWindow(w, b);
     platform::showOwned(w, b);
 }
 

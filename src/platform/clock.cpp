@@ -64,9 +64,13 @@ public:
     std::int64_t virtualNow = kVirtualStart;
     int depth = 0;
 
+    std::function<std::int64_t()> realReading; // tests only; the monotonic clock when empty
+
     std::int64_t now() const
     {
-        return mode == ClockMode::Virtual ? virtualNow : m_elapsed.elapsed();
+        if (mode == ClockMode::Virtual)
+            return virtualNow;
+        return realReading ? realReading() : m_elapsed.elapsed();
     }
 
     void setMode(ClockMode m)
@@ -278,6 +282,7 @@ void pumpOnce()
 void setClockMode(ClockMode mode) { scheduler().setMode(mode); }
 ClockMode clockMode() { return scheduler().mode; }
 std::int64_t tickCount() { return scheduler().now(); }
+void setRealClockReading(std::function<std::int64_t()> read) { scheduler().realReading = std::move(read); }
 int pumpDepth() { return scheduler().depth; }
 
 namespace {
@@ -304,13 +309,16 @@ void sleepNext(std::int64_t untilMs)
         s.virtualNow = std::max(s.virtualNow, target);
         return;
     }
-    if (target <= s.now())
+    // One reading: the clock moves on between two, and a target passed in between would give the
+    // wake-up timer a negative interval, which Qt refuses, leaving the wait below with no end.
+    const std::int64_t now = s.now();
+    if (target <= now)
         return;
     // Blocks until an event arrives; the wake-up timer is that event at the target time.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(std::min<std::int64_t>(target - s.now(), std::numeric_limits<int>::max())));
+    wake.start(static_cast<int>(std::min<std::int64_t>(target - now, std::numeric_limits<int>::max())));
     ++s.depth;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     --s.depth;

@@ -22,6 +22,10 @@ ClockMode clockMode();
 // Milliseconds since the clock started. Monotonic; the virtual clock starts at a fixed value.
 std::int64_t tickCount();
 
+// Tests: the real clock reads read() instead of the monotonic clock (a clock that moves on its own
+// between two readings, as a loaded machine's does); an empty function restores the monotonic clock.
+void setRealClockReading(std::function<std::int64_t()> read);
+
 // The event pump: runs pending window events, then every enabled timer that is due, then returns.
 // Handlers run inside it (a timer never re-enters its own handler). Never advances virtual time.
 // Does nothing once the program has ended.

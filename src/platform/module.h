@@ -14,7 +14,10 @@ QString moduleDirectory();
 // The function named entry in the module at path, the module loaded on the first call for that path
 // and kept until the program ends (its windows and timers live as long as the program does). Null,
 // with a reason for the player in why, when the file is missing, cannot be loaded (one of the
-// libraries it needs is missing or lacks a symbol) or has no such function.
+// libraries it needs is missing or lacks a symbol), is damaged ("the network module is damaged
+// (reinstall the game)" for brontix2-network.so: cut short or overwritten, so that loading it would
+// fault) or has no such function. A damaged module is never mapped into the program: its headers
+// are checked first, then it is loaded once in a child process.
 void* moduleEntry(const QString& path, const char* entry, QString& why);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/probe.h"
 
 #include "platform/system.h"
+#include "platform/system_names.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -82,7 +83,7 @@ void reportFirstFrame()
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::printf("%lld %s\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                programDirectory().toLocal8Bit().constData());
+                toSystemName(programDirectory()).constData());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -25,6 +25,8 @@ set(PLATFORM_SOURCES
     src/platform/media_file.h
     src/platform/module.cpp
     src/platform/module.h
+    src/platform/module_check.cpp
+    src/platform/module_check.h
     src/platform/paint_throttle.cpp
     src/platform/paint_throttle.h
     src/platform/picturebox.cpp
@@ -34,4 +36,6 @@ set(PLATFORM_SOURCES
     src/platform/picturebox.h
     src/platform/system.cpp
     src/platform/system.h
+    src/platform/system_names.cpp
+    src/platform/system_names.h
 )

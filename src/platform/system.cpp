@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/media_file.h"
 #include "platform/random_stream.h"
+#include "platform/system_names.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,11 +67,8 @@ QString& programDirectorySetting()
 QString programDirectory()
 {
     QString& dir = programDirectorySetting();
-    if (dir.isEmpty()) {
-        const QFileInfo exe(QCoreApplication::applicationFilePath());
-        const QString real = exe.canonicalFilePath();
-        dir = real.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(real).absolutePath();
-    }
+    if (dir.isEmpty())
+        dir = executableFolder();
     return dir;
 }
 
@@ -260,38 +258,18 @@ void setMessageBoxHandler(std::function<void(const QString& text, const QString&
 
 // ---- Windows.
 
+void setDesktopEntry(const QString& desktopId)
+{
+    QGuiApplication::setDesktopFileName(desktopId);
+    // Qt's X11 support reads it when it creates the first window.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", desktopId.toUtf8());
+}
+
 void setFixedClientSize(QWidget* window, int width, int height)
 {
     if (window)
         window->setFixedSize(width, height);
-}
-
-void centerOnScreen(QWidget* window)
-{
-    if (!window)
-        return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    // move() places the frame; centre the whole window, keeping its title bar on the screen.
-    const QRect frame = window->frameGeometry();
-    window->move(area.x() + (area.width() - frame.width()) / 2,
-                 area.y() + std::max(0, (area.height() - frame.height()) / 2));
-}
-
-void centerOnWindow(QWidget* window, const QWidget* other)
-{
-    if (!window)
-        return;
-    if (!other) {
-        centerOnScreen(window);
-        return;
-    }
-    const QRect frame = window->frameGeometry();
-    const QRect target = other->frameGeometry();
-    moveOnScreen(window, QPoint(target.x() + (target.width() - frame.width()) / 2,
-                                target.y() + (target.height() - frame.height()) / 2));
 }
 
 void moveOnScreen(QWidget* window, QPoint topLeft)
@@ -373,9 +351,27 @@ void endProgram()
 bool programEnded() { return endedFlag(); }
 void resetProgramEnded() { endedFlag() = false; }
 
+namespace {
+
+// Flushes the program's own output unless another thread holds the stream: a thread blocked in a
+// write holds its stream's lock, and waiting for it would keep the process alive.
+void flushUnlessHeld(std::FILE* stream)
+{
+    if (::ftrylockfile(stream) != 0)
+        return;
+    std::fflush(stream); // the stream's lock is recursive: this thread holds it already
+    ::funlockfile(stream);
+}
+
+} // namespace
+
 void endProcessNow(int status)
 {
-    std::fflush(nullptr);
+    // Only stdout and stderr: every other stream is a library's (a sound driver writing a file that
+    // nobody reads blocks inside its write, holding that stream), and what the game itself must keep
+    // (replays) is written and closed before the program ends.
+    flushUnlessHeld(stdout);
+    flushUnlessHeld(stderr);
     std::_Exit(status);
 }
 

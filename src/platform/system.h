@@ -31,7 +31,8 @@ void seedRandom(std::uint64_t seed);
 void setRandomBase(std::uint64_t base);
 
 // ---- Files.
-// The folder of the executable, symbolic links resolved, without a trailing separator.
+// The folder of the executable, symbolic links resolved, without a trailing separator; a folder
+// whose name does not decode is reached through a handle (see executableFolder()).
 // Tests may point it elsewhere.
 QString programDirectory();
 void setProgramDirectory(const QString& folder);
@@ -64,11 +65,13 @@ void messageBox(QWidget* parent, const QString& text, const QString& title);
 void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler);
 
 // ---- Windows.
+// Names the desktop entry the program's windows belong to (desktopId: the entry's file name without
+// ".desktop"), so that docks group the windows with their launcher: to Wayland compositors as the
+// application's id, and to X11 window managers as the instance part of every window's WM_CLASS
+// (the class part stays the application's name). Call before the first window is created. A
+// -name option or RESOURCE_NAME given to the program keeps the instance it names.
+void setDesktopEntry(const QString& desktopId);
 void setFixedClientSize(QWidget* window, int width, int height);
-void centerOnScreen(QWidget* window);
-// Centres a window on another: the middle of its frame over the middle of the other's frame, then
-// moved as moveOnScreen does. Centred on the screen when the other is null.
-void centerOnWindow(QWidget* window, const QWidget* other);
 // Moves a window's frame to topLeft, shifted as little as keeps it inside the available area of
 // the screen there (its top left corner kept inside when the frame is larger than that area).
 void moveOnScreen(QWidget* window, QPoint topLeft);
@@ -86,8 +89,10 @@ void endProgram();
 bool programEnded();
 // Tests start each case afresh.
 void resetProgramEnded();
-// Ends the process at once with status, output flushed, without static destructors or exit
-// handlers: for when a thread that cannot be stopped still uses what they would destroy.
+// Ends the process at once with status, without static destructors or exit handlers: for when a
+// thread that cannot be stopped still uses what they would destroy. Standard output and error are
+// flushed unless a thread still holds them; other streams (the libraries') are left as they are, so
+// a thread blocked writing one cannot keep the process alive.
 [[noreturn]] void endProcessNow(int status);
 
 // ---- Opening the display. Between guardDisplayOpening() (before QApplication) and displayOpened()

@@ -7,8 +7,10 @@
 #include "platform/system.h"
 #include "shared/modMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -340,6 +342,34 @@ TEST_F(ClockTest, EndProgramStopsTimersAndMakesWaitsReturnAtOnce)
     EXPECT_EQ(calls, 2); // at 10 and 20, none after the end at 25
     EXPECT_FALSE(other.isEnabled());
     EXPECT_TRUE(platform::programEnded());
+}
+
+// On the real clock a wait reads the clock once: a clock that moves past the target between two
+// readings (a loaded machine) must not give the wake-up timer a negative interval, which Qt refuses
+// with a warning and which leaves the wait with no event to end it.
+QStringList g_warnings;
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg)
+        g_warnings << text;
+    QAbstractEventDispatcher::instance()->wakeUp(); // a refused timer would leave the wait blocked
+}
+
+TEST_F(ClockTest, ARealWaitReadsTheClockOnceSoItsWakeUpIsNeverNegative)
+{
+    platform::setClockMode(platform::ClockMode::Real);
+    std::int64_t reading = 100;
+    int readings = 0;
+    platform::setRealClockReading([&] { ++readings; return reading += 2; }); // 102, 104, ...
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    platform::waitNext(103); // the first reading is before it, the second past it
+    qInstallMessageHandler(previous);
+    platform::setRealClockReading({});
+    platform::setClockMode(platform::ClockMode::Virtual);
+
+    EXPECT_GE(readings, 1);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "support/fixture.h"
 
 #include "platform/clock.h"
+#include "platform/form.h"
 #include "platform/system.h"
+#include "platform/system_names.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -141,6 +146,48 @@ TEST_F(SystemTest, ProgramDirectoryIsTheExecutablesFolderUnlessSet)
     EXPECT_FALSE(platform::programDirectory().endsWith(QLatin1Char('/')));
 }
 
+// A name that is not valid UTF-8 cannot be a QString; the folder and the file it names are still
+// reached, through the program's handle on them, and named again as the system names them.
+TEST_F(SystemTest, NamesThatDoNotDecodeStillReachTheirFiles)
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray latin1 = base + "/caf\xe9"; // a Latin-1 "café"
+    ASSERT_TRUE(QDir().mkdir(platform::fromSystemName(base) + "/ascii"));
+    ASSERT_EQ(::mkdir(latin1.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((latin1 + "/characters").constData(), 0700), 0);
+    writeFile(platform::fromSystemName(base) + "/ascii/a.txt", "plain");
+
+    const QString folder = platform::fromSystemName(latin1);
+    ASSERT_TRUE(folder.startsWith(QLatin1String("/proc/self/fd/"))) << folder.toStdString();
+    EXPECT_EQ(platform::fromSystemName(latin1), folder); // one handle per name
+    EXPECT_TRUE(QFileInfo(folder + "/characters").isDir());
+    writeFile(folder + "/characters/c.txt", "through the handle");
+    EXPECT_EQ(platform::listFiles(folder + "/characters", QStringLiteral("*.txt")), QStringList{QStringLiteral("c.txt")});
+    const int fd = ::open((latin1 + "/characters/c.txt").constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char got[32] = {};
+    EXPECT_EQ(::read(fd, got, sizeof got - 1), 18);
+    ::close(fd);
+    EXPECT_STREQ(got, "through the handle");
+    EXPECT_EQ(platform::toSystemName(folder + "/characters/c.txt"), latin1 + "/characters/c.txt");
+
+    struct Case {
+        QByteArray name;
+        QString expected;
+    };
+    const Case cases[] = {
+        {base + "/ascii/a.txt", dir.path() + "/ascii/a.txt"},
+        {QByteArray("/nowhere/caf\xc3\xa9"), QStringLiteral("/nowhere/caf\u00e9")}, // UTF-8, missing or not
+        {QByteArray("/nowhere/caf\xe9"), QStringLiteral("/nowhere/caf\ufffd")},      // missing: shown as best it can
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(platform::fromSystemName(c.name), c.expected);
+        EXPECT_EQ(platform::toSystemName(c.expected), c.expected.contains(QChar(0xfffd)) ? QFile::encodeName(c.expected) : c.name);
+    }
+}
+
 TEST_F(SystemTest, TahomaAtItsPointSizeWithBold)
 {
     const QFont regular = platform::tahoma(8.25);
@@ -192,7 +239,7 @@ TEST_F(SystemTest, WindowHelpers)
     EXPECT_EQ(tool->minimumSize(), QSize(323, 180));
     EXPECT_EQ(tool->maximumSize(), QSize(323, 180));
 
-    platform::centerOnScreen(tool);
+    platform::centreClientOnScreen(tool);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_NEAR(tool->frameGeometry().center().x(), area.center().x(), 1);
     EXPECT_NEAR(tool->frameGeometry().center().y(), area.center().y(), 1);
@@ -209,7 +256,7 @@ TEST_F(SystemTest, WindowHelpers)
     delete owner; // and the dialog it owns, before the fixture deletes windows one by one
 }
 
-TEST_F(SystemTest, CenteringOnAWindowKeepsTheWindowOnTheScreen)
+TEST_F(SystemTest, CentringOnAWindowKeepsTheWindowOnTheScreen)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(area, QRect(0, 0, 800, 800)) << "the worked positions below assume the offscreen screen";
@@ -233,11 +280,11 @@ TEST_F(SystemTest, CenteringOnAWindowKeepsTheWindowOnTheScreen)
         platform::makeBorderless(owner); // no frame: its frame is its geometry
         owner->setGeometry(c.owner);
         owner->show();
-        platform::centerOnWindow(dialog, owner);
+        platform::centreClientOnWindow(dialog, owner);
         EXPECT_EQ(dialog->frameGeometry().topLeft(), c.expected);
         owner->hide();
     }
-    platform::centerOnWindow(dialog, nullptr);
+    platform::centreClientOnWindow(dialog, nullptr);
     EXPECT_EQ(dialog->frameGeometry().topLeft(), QPoint(350, 375)) << "without a window: the screen";
     // A frame larger than the screen keeps its top left corner on it.
     dialog->setFixedSize(900, 900);

@@ -15,7 +15,9 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/system_test.cpp
 )
 add_library(brontix2_sample_module MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/sample_module.cpp)
-target_compile_definitions(brontix2_platform_tests PRIVATE BRONTIX_SAMPLE_MODULE="$<TARGET_FILE:brontix2_sample_module>")
-add_dependencies(brontix2_platform_tests brontix2_sample_module)
+target_compile_definitions(brontix2_platform_tests PRIVATE BRONTIX_SAMPLE_MODULE="$<TARGET_FILE:brontix2_sample_module>"
+    BRONTIX_NETWORK_MODULE="$<TARGET_FILE:brontix2_network_module>" BRONTIX_STRIP="${CMAKE_STRIP}")
+# The module tests damage copies of the real network module, as built and stripped as installed.
+add_dependencies(brontix2_platform_tests brontix2_sample_module brontix2_network_module)
 # audio_api_test compares the loaded table with libsndfile's and ALSA's functions as linked.
 target_link_libraries(brontix2_platform_tests PRIVATE PkgConfig::SNDFILE PkgConfig::ALSA)

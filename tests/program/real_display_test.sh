@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program on a private X server of its own: no display at all, the display lost at the
-# title and in a battle, Quit while the sound server never answers, a whole visit from the title
-# to a throw and Quit (which, run from the sanitizer build, checks the real display path), and the
-# title's Join, the first moment the network module and its libraries are loaded.
+# title and in a battle, Quit while the sound server never answers or a sound thread is stuck in a
+# write, a whole visit from the title to a throw and Quit (which, run from the sanitizer build,
+# checks the real display path), and the title's Join, the first moment the network module and its
+# libraries are loaded, and with that module damaged; the program in a folder whose name is not
+# valid UTF-8; and the windows' WM_CLASS naming the desktop entry.
 #   real_display_test.sh GAME CASE
 # Each case bounds every wait; the ctest entry bounds the whole. Exit 77 (skipped) without Xvfb
 # or xdotool.
@@ -17,6 +19,7 @@ cleanup() {
     [ -n "$gamepid" ] && kill -9 "$gamepid" 2>/dev/null
     [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
     [ -n "${listener:-}" ] && kill "$listener" 2>/dev/null
+    [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -44,6 +47,14 @@ startX() {
     export DISPLAY=":$(head -1 "$work/display")"
 }
 startGame() { "$game" 2>"$work/err" & gamepid=$!; }
+# A copy of the program, its media and its modules in the folder $1, for cases that change them.
+copyGame() {
+    local built
+    built=$(dirname "$(realpath "$game")")
+    mkdir -p "$1/modules" || fail "no folder $1"
+    cp "$game" "$1/" && cp -r "$(dirname "$0")/../../media/." "$1/" &&
+        cp "$built/modules/brontix2-network.so" "$1/modules/" || fail "the program could not be copied"
+}
 # The id of the shown window whose title matches, waiting up to 30 s (the sanitizer build is slow).
 window() {
     local id
@@ -120,6 +131,21 @@ while True:
     [ "$status" = 0 ] || fail "status $status after Exit"
     noReport
     ;;
+QuitWhileTheSoundDeviceIsBlockedInAWrite)
+    # SDL's disk driver writing into a FIFO that is open but never read: once the pipe is full the
+    # sound thread stays inside its write, holding its stream.
+    mkfifo "$work/fifo" || fail "no FIFO"
+    sleep 3600 <"$work/fifo" & reader=$!
+    startX
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/fifo" startGame
+    t=$(window '^Brontix 2 - The Return$')
+    sleep 2 # the intro sound has filled the pipe
+    click "$t" 37 162 # Exit
+    awaitEnd 10
+    [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
+    [ "$status" = 0 ] || fail "status $status after Exit"
+    noReport
+    ;;
 TitleToAThrowAndQuit)
     startX; startGame
     toBattle
@@ -178,6 +204,73 @@ SmallScreenScalesTheBattle)
     [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
     [ "$status" = 0 ] || fail "status $status after Quit"
     noReport
+    ;;
+JoinWithADamagedNetworkModule)
+    # The installed module (stripped) cut short, and with its second half zeroed, as a disk that
+    # filled during an update leaves it: the loader would fault mapping either.
+    command -v strip >/dev/null || { echo "needs strip"; exit 77; }
+    copyGame "$work/game"
+    module=$work/game/modules/brontix2-network.so
+    strip "$module" || fail "strip"
+    size=$(stat -c %s "$module")
+    cp "$module" "$work/whole.so"
+    startX
+    for damage in cut zeroed; do
+        head -c $(( size / 2 )) "$work/whole.so" >"$module"
+        [ "$damage" = zeroed ] && head -c $(( size - size / 2 )) /dev/zero >>"$module"
+        "$work/game/brontix2" 2>"$work/err" & gamepid=$!
+        t=$(window '^Brontix 2 - The Return$')
+        click "$t" 161 162 # Join
+        m=$(window '^Brontix 2$') # the message saying why network play is not available
+        kill -0 "$gamepid" 2>/dev/null || fail "$damage: the game ended at Join"
+        ! grep -q brontix2-network.so "/proc/$gamepid/maps" || fail "$damage: the damaged module was mapped"
+        xdotool mousemove --window "$m" 10 10 key Return; sleep 0.3
+        click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
+        awaitEnd 20
+        [ "$ms" -ge 0 ] || fail "$damage: still running 20 s after Exit"
+        [ "$status" = 0 ] || fail "$damage: status $status after Exit"
+        noReport
+    done
+    ;;
+NamesThatAreNotUtf8)
+    # The program in a folder whose name is not valid UTF-8 (a Latin-1 "café" and a stray byte):
+    # it finds its media and modules there, and plays a replay of such a name from the command line.
+    folder=$work/$(printf 'caf\xe9 \xff')
+    copyGame "$folder"
+    out=$(QT_QPA_PLATFORM=offscreen BRONTIX_PROBE_FIRST_FRAME=1 timeout 60 "$folder/brontix2" 2>/dev/null)
+    [ "${out#* }" = "$folder" ] || fail "the program looked for its media in '${out#* }'"
+    startX
+    game=$folder/brontix2 startGame
+    click "$(window '^Brontix 2 - The Return$')" 161 162 # Join: the module in the folder's modules
+    click "$(window '^Join a network game$')" 115 404 # Cancel
+    toBattle # the characters in the folder's characters
+    pauseBattle "$(window '^Ann')"
+    click "$(window '^Game Over$')" 211 60
+    awaitEnd 20
+    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
+    [ "$status" = 0 ] || fail "status $status after Quit"
+    replay=$folder/$(printf 'r\xe9play.brontix2-replay')
+    cp "$(dirname "$0")/../replay/golden/people-every-type.brontix2-replay" "$replay" || fail "no replay"
+    "$game" "$replay" 2>"$work/err" & gamepid=$!
+    window '^Anna - ' >/dev/null # its first player's battle
+    ! grep -q "^brontix2:" "$work/err" || fail "the replay was refused"
+    noReport
+    ;;
+WindowsBelongToTheirDesktopEntry)
+    # Docks group windows with the launcher whose StartupWMClass (or file name) their WM_CLASS names.
+    command -v xprop >/dev/null || { echo "needs xprop"; exit 77; }
+    entry=$(ls "$(dirname "$0")"/../../packaging/*.desktop)
+    id=$(basename "$entry" .desktop)
+    [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = "$id" ] || fail "the desktop entry's StartupWMClass is not $id"
+    startX; startGame
+    expected="WM_CLASS(STRING) = \"$id\", \"Brontix 2\""
+    t=$(window '^Brontix 2 - The Return$')
+    class=$(xprop -id "$t" WM_CLASS)
+    [ "$class" = "$expected" ] || fail "the title: $class"
+    click "$t" 286 162 # Start: the setup window is another top-level window
+    class=$(xprop -id "$(window '^Setup$')" WM_CLASS)
+    [ "$class" = "$expected" ] || fail "the setup window: $class"
+    kill "$gamepid"; awaitEnd 10 # terminated: status 143
     ;;
 *) echo "unknown case $case"; exit 2 ;;
 esac

@@ -24,12 +24,15 @@ set_tests_properties(Soak.ManyMatchesEndAtTheirSummaryWithoutGrowingMemory PROPE
     TIMEOUT 3600 COST 10000 LABELS soak ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
 # The real program on a private X server (Xvfb, driven by xdotool; skipped without them): the
-# display missing or lost, Quit with the audio device stuck opening, and a visit from the title to
-# a throw and Quit, which from the sanitizer build checks the real display path, and the title's
-# Join, which loads network play, and a battle scaled to fit a 640 x 480 screen. Each case has its
-# own time limit.
+# display missing or lost, Quit with the audio device stuck opening or stuck in a write, a visit
+# from the title to a throw and Quit, which from the sanitizer build checks the real display path,
+# the title's Join, which loads network play, and which says why when its module is damaged, the
+# program in a folder whose name is not valid UTF-8, the windows' WM_CLASS naming the desktop entry,
+# and a battle scaled to fit a 640 x 480 screen. Each case has its own time limit.
 foreach(display_case NoDisplay LostDisplayAtTitle LostDisplayInBattle QuitWhileTheSoundServerNeverAnswers
-        TitleToAThrowAndQuit JoinLoadsNetworkPlayOnlyThen SmallScreenScalesTheBattle)
+        QuitWhileTheSoundDeviceIsBlockedInAWrite TitleToAThrowAndQuit JoinLoadsNetworkPlayOnlyThen
+        JoinWithADamagedNetworkModule NamesThatAreNotUtf8 WindowsBelongToTheirDesktopEntry
+        SmallScreenScalesTheBattle)
     add_test(NAME RealDisplay.${display_case}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program/real_display_test.sh $<TARGET_FILE:brontix2> ${display_case})
     set_tests_properties(RealDisplay.${display_case} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

@@ -1,0 +1,82 @@
+// Lossless file names: names that do not decode are reached through a handle in /proc/self/fd.
+#include "platform/system_names.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+const QString kHandlePrefix = QStringLiteral("/proc/self/fd/");
+
+// Names given handles so far, both ways; the handles stay open for the program's life.
+struct Handles {
+    std::map<QByteArray, QString> byName;
+    std::map<QString, QByteArray> byPath;
+};
+
+Handles& handles()
+{
+    static Handles h;
+    return h;
+}
+
+} // namespace
+
+QString fromSystemName(const QByteArray& name)
+{
+    const QString decoded = QFile::decodeName(name);
+    if (QFile::encodeName(decoded) == name)
+        return decoded;
+    Handles& h = handles();
+    if (const auto known = h.byName.find(name); known != h.byName.end())
+        return known->second;
+    // O_PATH: a handle on the name itself, which neither reads nor blocks (on a FIFO, say).
+    const int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return decoded;
+    const QString path = kHandlePrefix + QString::number(fd);
+    h.byName.emplace(name, path);
+    h.byPath.emplace(path, name);
+    return path;
+}
+
+QByteArray toSystemName(const QString& path)
+{
+    if (path.startsWith(kHandlePrefix)) {
+        const qsizetype end = path.indexOf(QLatin1Char('/'), kHandlePrefix.size());
+        const auto known = handles().byPath.find(end < 0 ? path : path.left(end));
+        if (known != handles().byPath.end())
+            return known->second + (end < 0 ? QByteArray() : QFile::encodeName(path.mid(end)));
+    }
+    return QFile::encodeName(path);
+}
+
+QString executableFolder()
+{
+    // The kernel's own name for the executable: links resolved, every byte as it is.
+    QByteArray exe(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", exe.data(), static_cast<std::size_t>(exe.size()));
+    if (length <= 0 || length >= exe.size()) { // no /proc: what Qt makes of argv[0]
+        const QString real = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+        return real.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(real).absolutePath();
+    }
+    exe.truncate(length);
+    const qsizetype slash = exe.lastIndexOf('/');
+    return fromSystemName(slash <= 0 ? QByteArray("/") : exe.left(slash));
+}
+
+QStringList commandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fromSystemName(QByteArray(argv[i]));
+    return arguments;
+}
+
+} // namespace platform
