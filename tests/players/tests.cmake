@@ -7,4 +7,5 @@ brontix2_add_tests(brontix2_players_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/players/computer_player_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/players/thinking_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/players/hands_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/players/headless_duel_test.cpp
 )
