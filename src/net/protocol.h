@@ -4,6 +4,7 @@
 
 #include "battle/flight_rules.h"
 #include "battle/model/flight_sim.h"
+#include "battle/model/step_tape.h"
 
 #include <QtGlobal>
 #include <cstdint>
@@ -11,7 +12,11 @@
 namespace net {
 
 // Raised whenever a message's fields or meaning change: lockstep needs the same game on every seat.
-constexpr int kProtocolVersion = 1;
+//   1  release 2.1
+//   2  the throws' fingerprints are simulation 2's (model::kSimulation): a release 2.1 seat would go
+//      out of step at the first throw, so it is turned away at its hello instead
+constexpr int kProtocolVersion = 2;
+static_assert(model::kSimulation == 2, "a new simulation changes the throws' fingerprints: raise the protocol too");
 
 // A match has at most four seats; seat n plays player n. The host always sits at seat 0.
 constexpr int kMaxSeats = model::kMaxPlayers;

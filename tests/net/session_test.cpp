@@ -349,9 +349,9 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
         if (d.message && d.message->type == MessageType::Refuse && d.message->to == QLatin1String("old"))
             refusal = d.message->reason;
     });
-    older.say(older.hello(2));
+    older.say(older.hello(1)); // a release 2.1 joiner
     ASSERT_TRUE(waitFor([&] { return !refusal.isEmpty(); }));
-    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 1 and the joiner version 2: both need the same Brontix 2");
+    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 2 and the joiner version 1: both need the same Brontix 2");
     EXPECT_TRUE(heard(1).ended.isEmpty()) << "a refusal is for the joiner alone";
 
     ASSERT_TRUE(at(0).start());
