@@ -165,7 +165,9 @@ void frmBrontix::Form_Unload(bool& cancel)
 
 bool frmBrontix::wait(std::int32_t ms)
 {
-    modMain::WaitMs(ms);
+    // A recorded match played back faster waits the battle's waits faster too (impacts, round
+    // building, the dance, the points' rise): the record, not the waits, fixes what happens.
+    modMain::WaitMs(battle.tape().driving() ? ms / intPlaybackSpeed : ms);
     return !isUnloaded() && !platform::programEnded();
 }
 

@@ -227,6 +227,35 @@ TEST_F(ReplayPlayedTest, EveryMatchIsRecordedAndItsFilePlaysBackWithoutTheComput
     EXPECT_EQ(frmBrontix::current(), nullptr);
 }
 
+// A golden match played back in the window from its start to its end, on the game clock: at 8x every
+// wait of the battle is an eighth as long (the flights, the pauses between throws, the impacts, the
+// rounds' building, the dance, the points' rise), so the whole playback takes about an eighth as long.
+TEST_F(ReplayPlayedTest, EightTimesThePacePlaysTheWholeMatchBackAboutEightTimesFaster)
+{
+    const auto playbackMs = [this](int speed) -> std::int64_t {
+        testsupport::resetProgram();
+        platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR)); // the golden match's characters
+        platform::setClockMode(platform::ClockMode::Virtual);
+        const QString golden = QStringLiteral(BRONTIX_SOURCE_DIR "/tests/replay/golden/gunner-vs-veteran.brontix2-replay");
+        if (replay::playReplayFile(golden))
+            return -1;
+        frmBrontix* shown = frmBrontix::current();
+        if (!shown)
+            return -1;
+        const std::int64_t start = platform::tickCount();
+        if (speed != 1)
+            tap(platform::vk::Key0 + speed);
+        if (!platform::runUntil([&] { return shown->playbackFinished(); }, programtest::kMatchLimitMs))
+            return -1;
+        return platform::tickCount() - start;
+    };
+    const std::int64_t normal = playbackMs(1);
+    const std::int64_t fast = playbackMs(8);
+    ASSERT_GT(normal, 0);
+    ASSERT_GT(fast, 0);
+    EXPECT_GE(static_cast<double>(normal) / static_cast<double>(fast), 6.0) << normal << " ms at 1x, " << fast << " ms at 8x";
+}
+
 // A network match's player at another computer is a person there: the replay holds him as one.
 TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
 {
