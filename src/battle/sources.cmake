@@ -42,6 +42,7 @@ set(BATTLE_MODEL_SOURCES
     src/battle/model/battle_impacts.cpp
     src/battle/model/battle_round.cpp
     src/battle/model/battle_turns.cpp
+    src/battle/model/character_sounds.h
     src/battle/model/field.cpp
     src/battle/model/field.h
     src/battle/model/flight_sim.cpp

@@ -4,6 +4,7 @@
 #include "battle/model/battle.h"
 
 #include "battle/flight_rules.h"
+#include "battle/model/character_sounds.h"
 #include "battle/typed_codes.h"
 #include "shared/numeric.h"
 
@@ -20,23 +21,12 @@ struct ArrowMove {
 // Left, up, right, down: the arrow steps' arguments.
 constexpr ArrowMove kArrows[] = {{-kFlyStep, 0}, {0, -kFlyStep}, {kFlyStep, 0}, {0, kFlyStep}};
 
-QString throwSound(const QString& character)
-{
-    if (character == QLatin1String("Vexor"))
-        return QStringLiteral("sounds/vThrow.wav");
-    if (character == QLatin1String("Tobrunk"))
-        return QStringLiteral("sounds/tGrr.wav");
-    if (character == QLatin1String("Sorcerer Brontix"))
-        return QStringLiteral("sounds/sThrow.wav");
-    return QStringLiteral("sounds/throw.wav");
-}
-
 } // namespace
 
 void Battle::startFlight()
 {
     const auto thrower = static_cast<std::size_t>(match.intPlayer);
-    sound(throwSound(m_lineup.characters[thrower]));
+    sound(QLatin1String(soundsOf(m_lineup.characters[thrower]).thrown));
     match.blnNukeKill = false;
     m_entry = {m_throw.angle, m_throw.velocity};
     show(Shown::EntryClosed);

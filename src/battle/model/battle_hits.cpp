@@ -3,6 +3,7 @@
 // round; and the end of the match, the summary over the dimmed field.
 #include "battle/model/battle.h"
 
+#include "battle/model/character_sounds.h"
 #include "battle/model/impacts.h"
 #include "battle/scoring_rules.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 constexpr int kEndDialogDelayMs = 5000; // the summary stands alone this long before the end choices
 constexpr int kPointsAboveVictim = 10;  // the kill's points start this far above the hit sprite
-
-// The cry after the explosion, by the hit player's character (exact, case-sensitive names).
-QString cryFor(const QString& character)
-{
-    if (character == QLatin1String("Vexor"))
-        return QStringLiteral("sounds/vHit.wav");
-    if (character == QLatin1String("Tobrunk"))
-        return QStringLiteral("sounds/tGrr.wav");
-    return QStringLiteral("sounds/ge.wav");
-}
 
 } // namespace
 
@@ -43,7 +34,7 @@ void Battle::playerCollision(std::int16_t intHit)
         break;
     case OnPlayer::Explode:
         explode(intHit);
-        sound(cryFor(m_lineup.characters[hit]));
+        sound(QLatin1String(soundsOf(m_lineup.characters[hit]).hit));
         break;
     }
 
