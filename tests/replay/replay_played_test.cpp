@@ -253,7 +253,7 @@ TEST_F(ReplayPlayedTest, EightTimesThePacePlaysTheWholeMatchBackAboutEightTimesF
     const std::int64_t fast = playbackMs(8);
     ASSERT_GT(normal, 0);
     ASSERT_GT(fast, 0);
-    EXPECT_GE(static_cast<double>(normal) / static_cast<double>(fast), 6.0) << normal << " ms at 1x, " << fast << " ms at 8x";
+    EXPECT_GE(static_cast<double>(normal) / static_cast<double>(fast), 7.0) << normal << " ms at 1x, " << fast << " ms at 8x";
 }
 
 // A network match's player at another computer is a person there: the replay holds him as one.
