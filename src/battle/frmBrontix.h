@@ -59,6 +59,7 @@ public:
         std::function<void(frmBrontix*)> showPause;    // opens it paused, or turns the open one to that
         std::function<void(frmBrontix*)> showMatchEnd; // opens it with the match's end choices
         std::function<bool()> pauseShown;              // it is open, paused
+        std::function<void()> close;                   // closes it when it is open (a playback seeking back)
     };
     static void setDialogs(Dialogs dialogs);
     // The pause dialog is open over the battle.
@@ -290,6 +291,17 @@ public:
     void tmrPlayback_Timer();
     // The record has played to its end (its last throw included).
     bool playbackFinished() const { return battle.tape().driving() && playbackDone(); }
+    // Seeking in the playback (frmBrontix_seek.cpp): the match as it stands once this many of the
+    // record's throws have ended (0: before the first; the record's throws: its end), reached at
+    // once. False when the game departed from the record on the way.
+    bool seekTo(int throwsEnded);
+    // The throws the record holds, and how many of them have ended in the playback.
+    int playbackThrows() const;
+    int playbackPosition() const;
+    // Where the round that is under way at a position began, and where the next one begins (the
+    // record's end when none follows), in throws ended.
+    int roundStartBefore(int position) const;
+    int roundStartAfter(int position) const;
 
     // Puts player k's sprite at (left, top) on the field, and its box there.
     void movePlayer(int k, int left, int top) { battle.movePlayer(k, left, top); }
@@ -352,6 +364,8 @@ private:
     void playbackKeys();
     bool playbackDone() const;
     void showPlaybackTitle();
+    void learnPlayback();      // frmBrontix_seek.cpp
+    void showWholeBattle();
     void showLoading();        // frmBrontix_round.cpp: the loading window, shown and painted
     static const Dialogs& dialogs();
     static std::vector<Listeners>& listenerSets();
@@ -379,4 +393,7 @@ private:
     bool m_collisionTimed = false;
     enum class PlaybackPhase { BetweenThrows, NumbersShown, Flying };
     PlaybackPhase m_playbackPhase = PlaybackPhase::BetweenThrows;
+    model::MatchRecord m_playbackRecord; // the record played back, whole
+    std::vector<int> m_roundEnds;        // its rounds end with these throws (counted from 1)
+    bool m_seeking = false;              // a seek drives the battle: nothing is shown or paced
 };

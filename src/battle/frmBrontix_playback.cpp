@@ -1,7 +1,8 @@
 // Playback of a recorded match in the battle window: the record's steps run at the pace the game
 // would have run them, the typed numbers show in the boxes before each throw, and the viewer can
-// pause and resume (Space), choose the speed (1, 2, 4, 8), skip to the next throw (N or Right)
-// and leave (Escape). The window's title tells the speed, or that the playback is paused.
+// pause and resume (Space), choose the speed (1, 2, 4, 8), seek by throws (N or Right, Left), by
+// rounds (Page Down or Down, Page Up or Up) and to the start and end (Home, End), and leave
+// (Escape). The window's title tells the speed, or that the playback is paused, and where it stands.
 #include "battle/frmBrontix.h"
 
 #include "battle/flight_rules.h"
@@ -11,6 +12,8 @@
 #include "shared/modMain.h"
 
 #include <QLineEdit>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,6 +30,7 @@ void frmBrontix::startPlayback()
 {
     // The boxes show the recorded numbers; the viewer's keys steer the playback instead.
     showWhoTypes();
+    learnPlayback();
     intPlaybackSpeed = 1;
     blnPlaybackPaused = false;
     m_playbackPhase = PlaybackPhase::BetweenThrows;
@@ -115,10 +119,35 @@ void frmBrontix::playbackKeys()
             showPlaybackTitle();
         }
     }
-    // Skipping runs the rest of the throw from the event loop, never from inside one of its steps.
-    if ((pressed(platform::vk::KeyA + ('N' - 'A')) || pressed(platform::vk::Right)) && battle.tape().throwOpen()
-        && !blnPlaybackPaused && !battle.tape().inPause())
-        playbackSteps(true);
+    // Seeking: the next throw (the rest of the one in the air, or the next one whole), the previous
+    // one, the next round, the start of this round (or of the one before, at its start), the start
+    // and the end. Always from the event loop, never from inside one of the battle's steps.
+    if (battle.tape().inPause())
+        return;
+    const int at = playbackPosition();
+    std::optional<int> to;
+    if (pressed(platform::vk::KeyA + ('N' - 'A')) || pressed(platform::vk::Right))
+        to = at + 1;
+    else if (pressed(platform::vk::Left))
+        to = at - 1;
+    else if (pressed(platform::vk::PageDown) || pressed(platform::vk::Down))
+        to = roundStartAfter(at);
+    else if (pressed(platform::vk::PageUp) || pressed(platform::vk::Up))
+        to = roundStartBefore(at);
+    else if (pressed(platform::vk::Home))
+        to = 0;
+    else if (pressed(platform::vk::End))
+        to = playbackThrows();
+    if (!to || *to < 0 || *to > playbackThrows())
+        return;
+    if (!seekTo(*to)) {
+        tmrPlayback.setEnabled(false);
+        platform::messageBox(this, driveFault(), QStringLiteral("Brontix 2"));
+        unload();
+        return;
+    }
+    tmrPlayback.setInterval(kBetweenThrowsMs / intPlaybackSpeed);
+    tmrPlayback.setEnabled(!blnPlaybackPaused && !playbackDone());
 }
 
 bool frmBrontix::playbackDone() const { return battle.tape().stepsUsedUp() && !battle.tape().nextFedThrow() && !battle.tape().throwOpen(); }
@@ -128,5 +157,9 @@ void frmBrontix::showPlaybackTitle()
     const std::size_t p = static_cast<std::size_t>(intPlayer);
     const QString state = blnPlaybackPaused ? QStringLiteral("Replay paused")
                                             : QStringLiteral("Replay ") + QString::number(intPlaybackSpeed) + QLatin1Char('x');
-    setWindowTitle(turns::titleText(modMain::strPlayerName[p], lngPoints[p]) + QStringLiteral(" - ") + state);
+    // Where the playback stands: the throw in the air or the next one, and the round.
+    const int n = playbackThrows();
+    const int k = std::clamp(battle.tape().fedThrowIndex() + (battle.tape().throwOpen() ? 1 : 2), 1, std::max(1, n));
+    setWindowTitle(turns::titleText(modMain::strPlayerName[p], lngPoints[p]) + QStringLiteral(" - ") + state
+                   + QStringLiteral(" - throw %1 of %2, round %3").arg(k).arg(n).arg(intRound));
 }

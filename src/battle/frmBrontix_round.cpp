@@ -165,6 +165,8 @@ void frmBrontix::Form_Unload(bool& cancel)
 
 bool frmBrontix::wait(std::int32_t ms)
 {
+    if (m_seeking)
+        return true;
     // A recorded match played back faster waits the battle's waits faster too (impacts, round
     // building, the dance, the points' rise): the record, not the waits, fixes what happens.
     modMain::WaitMs(battle.tape().driving() ? ms / intPlaybackSpeed : ms);
@@ -173,6 +175,8 @@ bool frmBrontix::wait(std::int32_t ms)
 
 bool frmBrontix::pump()
 {
+    if (m_seeking)
+        return true;
     platform::pump();
     return !isUnloaded() && !platform::programEnded();
 }

@@ -32,6 +32,8 @@ void setTextColour(QLabel* label, std::int32_t colour)
 void frmBrontix::shown(model::Battle::Shown what)
 {
     using Shown = model::Battle::Shown;
+    if (m_seeking)
+        return;
     switch (what) {
     case Shown::Loading:
         if (!battle.loadingOpen()) {
@@ -187,12 +189,16 @@ void frmBrontix::showPointsLabel()
     lblPoint->show();
 }
 
-void frmBrontix::sound(const QString& path) { modMain::PlaySoundFile(modMain::MediaPath(path)); }
+void frmBrontix::sound(const QString& path)
+{
+    if (!m_seeking)
+        modMain::PlaySoundFile(modMain::MediaPath(path));
+}
 
 void frmBrontix::endChoicesDue()
 {
     // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own; a pause
     // dialog opened during the wait and still open becomes the end-of-match dialog.
-    if (!isUnloaded() && dialogs().showMatchEnd)
+    if (!m_seeking && !isUnloaded() && dialogs().showMatchEnd)
         dialogs().showMatchEnd(this);
 }

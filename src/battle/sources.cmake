@@ -13,6 +13,7 @@ set(BATTLE_SOURCES
     src/battle/music_rules.h
     src/battle/frmBrontix_round.cpp
     src/battle/frmBrontix_scoring.cpp
+    src/battle/frmBrontix_seek.cpp
     src/battle/frmBrontix_skyline.cpp
     src/battle/frmBrontix_sprites.cpp
     src/battle/frmBrontix_steps.cpp

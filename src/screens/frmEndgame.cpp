@@ -109,6 +109,10 @@ void frmEndgame::serveBattles()
         [](frmBrontix* battle) { openForPause(battle); },
         [](frmBrontix* battle) { openForMatchEnd(battle); },
         [] { return current() && current()->use() == Use::Pause; },
+        [] {
+            if (frmEndgame* d = current())
+                d->closeDialog();
+        },
     });
 }
 

@@ -212,7 +212,7 @@ TEST_F(StepTapeTest, PlaybackPacesTheRecordAndTakesTheViewersKeys)
     frmBrontix::driveNextMatch(record);
     frmBrontix* b = restartBattle(gustySetup());
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay 1x"))) << b->windowTitle().toStdString();
+    EXPECT_TRUE(b->windowTitle().contains(QLatin1String(" - Replay 1x - throw 1 of "))) << b->windowTitle().toStdString();
 
     // The first throw's numbers stand in the boxes before it flies.
     ASSERT_TRUE(platform::runUntil([&] { return b->tmrMain.isEnabled(); }, 5000));
@@ -225,7 +225,7 @@ TEST_F(StepTapeTest, PlaybackPacesTheRecordAndTakesTheViewersKeys)
     platform::keyDown(platform::vk::Space);
     platform::keyUp(platform::vk::Space);
     platform::runFor(40);
-    EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay paused")));
+    EXPECT_TRUE(b->windowTitle().contains(QLatin1String(" - Replay paused - throw 1 of ")));
     const int tick = b->intTick;
     platform::runFor(2000);
     EXPECT_EQ(b->intTick, tick);
@@ -235,7 +235,7 @@ TEST_F(StepTapeTest, PlaybackPacesTheRecordAndTakesTheViewersKeys)
 
     // 8 times the pace; N skips the rest of a throw at once.
     tap(platform::vk::Key0 + 8);
-    EXPECT_TRUE(b->windowTitle().endsWith(QLatin1String(" - Replay 8x")));
+    EXPECT_TRUE(b->windowTitle().contains(QLatin1String(" - Replay 8x - throw ")));
     ASSERT_TRUE(platform::runUntil([&] { return !b->tmrMain.isEnabled(); }, 60000));
     ASSERT_TRUE(platform::runUntil([&] { return b->tmrMain.isEnabled() && b->intTick > 3; }, 60000));
     tap(platform::vk::KeyA + ('N' - 'A'));

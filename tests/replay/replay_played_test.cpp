@@ -7,9 +7,11 @@
 #include "replay/match_recorder.h"
 #include "replay/replay_file.h"
 #include "replay/replay_samples.h"
+#include "screens/frmEndgame.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
@@ -254,6 +256,57 @@ TEST_F(ReplayPlayedTest, EightTimesThePacePlaysTheWholeMatchBackAboutEightTimesF
     ASSERT_GT(normal, 0);
     ASSERT_GT(fast, 0);
     EXPECT_GE(static_cast<double>(normal) / static_cast<double>(fast), 7.0) << normal << " ms at 1x, " << fast << " ms at 8x";
+}
+
+// Seeking in a golden match, forwards, backwards and by rounds: each throw's state is the one
+// recorded for it, and the playback goes on from there to the match's end.
+TEST_F(ReplayPlayedTest, SeekingToAnyThrowShowsTheStateRecordedForIt)
+{
+    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR)); // the golden match's characters
+    const QString golden = QStringLiteral(BRONTIX_SOURCE_DIR "/tests/replay/golden/gunner-vs-veteran.brontix2-replay");
+    ASSERT_EQ(replay::playReplayFile(golden), std::nullopt);
+    frmBrontix* b = frmBrontix::current();
+    ASSERT_NE(b, nullptr);
+    const model::MatchRecord record = b->matchRecord();
+    const int n = b->playbackThrows();
+    ASSERT_EQ(n, 12);
+    std::vector<int> order;
+    for (int t = 1; t <= n; ++t)
+        order.push_back(t);
+    for (int t = n; t >= 1; --t)
+        order.push_back(t);
+    for (const int t : {7, 2, 12, 1})
+        order.push_back(t);
+    for (const int t : order) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(b->seekTo(t)) << b->driveFault().toStdString();
+        EXPECT_EQ(b->playbackPosition(), t);
+        EXPECT_EQ(b->stateHash(), record.throws[static_cast<std::size_t>(t - 1)].hash);
+    }
+    // The rounds of this match end with throws 10 and 12.
+    EXPECT_EQ(b->roundStartAfter(3), 10);
+    EXPECT_EQ(b->roundStartBefore(11), 10);
+    EXPECT_EQ(b->roundStartBefore(10), 0);
+    EXPECT_EQ(b->roundStartAfter(10), 12);
+
+    ASSERT_TRUE(b->seekTo(5));
+    EXPECT_TRUE(b->windowTitle().endsWith(QStringLiteral("throw 6 of 12, round 1"))) << b->windowTitle().toStdString();
+    EXPECT_FALSE(b->blnMatchOver);
+    tap(platform::vk::Key0 + 8);
+    ASSERT_TRUE(platform::runUntil([&] { return b->playbackFinished(); }, programtest::kMatchLimitMs));
+    EXPECT_EQ(b->stateHash(), record.throws.back().hash);
+    EXPECT_TRUE(b->blnMatchOver);
+
+    ASSERT_TRUE(platform::runUntil([] { return frmEndgame::current() != nullptr; }, 10000)) << "the end's choices";
+
+    // Back from the summary: the field stands again, the summary and the end's choices go.
+    ASSERT_TRUE(b->seekTo(11));
+    platform::runFor(1);
+    EXPECT_EQ(frmEndgame::current(), nullptr);
+    EXPECT_FALSE(b->blnMatchOver);
+    EXPECT_TRUE(b->lbl1->isHidden());
+    EXPECT_TRUE(b->picUI->isEnabled());
+    EXPECT_EQ(b->stateHash(), record.throws[10].hash);
 }
 
 // A network match's player at another computer is a person there: the replay holds him as one.

@@ -55,6 +55,15 @@ void Battle::resetScores()
 
 void Battle::begin(const Lineup& lineup, const Cast& cast, Start start)
 {
+    // Everything of a match before: a battle may begin again (a playback seeking back).
+    match = Match{};
+    m_entry = {};
+    m_points = {};
+    m_projectile = {};
+    m_spritesShown = m_panelsShown = true;
+    m_flightTicking = m_collisionTicking = m_inCollision = m_flightOver = false;
+    m_phase = Phase::Idle;
+    m_lastDrivenFlight = false;
     m_lineup = lineup;
     m_cast = cast;
     resetScores();

@@ -114,6 +114,8 @@ public:
     void halt();
     // Driving: the record of the throw now being driven; null in the prelude.
     const ThrowRecord* fedThrow() const;
+    // Driving: the index of that throw in the record; -1 in the prelude.
+    int fedThrowIndex() const { return m_fedThrow; }
     // Driving: the record of the next throw; null after the last one.
     const ThrowRecord* nextFedThrow() const;
 
