@@ -3,11 +3,12 @@
 # present). Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
-# scdoc writes the manual page; libmosquitto-dev is the broker client of network play. The test set
+# scdoc writes the manual page; libmosquitto-dev is the broker client of network play; qt6-tools-dev
+# and qt6-l10n-tools (lupdate, lrelease) build the translations. The test set
 # adds the package's tools (dpkg-shlibdeps, which CPack runs through file) and the reviewers'
 # checkers (shared-mime-info builds the replay type).
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
-          timgm6mb-soundfont fonts-wine scdoc libmosquitto-dev)
+          timgm6mb-soundfont fonts-wine scdoc libmosquitto-dev qt6-tools-dev qt6-l10n-tools)
 case "${1:-run}" in
     # xvfb, xdotool: the real-display tests; mosquitto, openssl: the broker tests (scripts/broker.sh)
     test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils

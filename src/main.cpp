@@ -6,6 +6,7 @@
 #include "platform/probe.h"
 #include "platform/system.h"
 #include "platform/system_names.h"
+#include "platform/translations.h"
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
 #include "replay/replay_check.h"
@@ -20,6 +21,12 @@
 
 int main(int argc, char* argv[])
 {
+    // --language CODE (anywhere on the line) chooses the language over the system's.
+    const std::optional<QString> language = platform::takeLanguageOption(argc, argv);
+    if (!language) {
+        std::fprintf(stderr, "brontix2: --language takes a language code, such as de or fr\n");
+        return 2;
+    }
     // brontix2 --check FILE checks a replay headless: no window, no display, no sound.
     if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
         QCoreApplication app(argc, argv);
@@ -33,6 +40,7 @@ int main(int argc, char* argv[])
     platform::guardDisplayOpening();
     QApplication app(argc, argv);
     platform::displayOpened();
+    platform::installLanguage(*language);
     QApplication::setApplicationName(QStringLiteral("Brontix 2"));
     platform::setDesktopEntry(QStringLiteral("io.github.brontix2.Brontix2")); // packaging/'s entry
     // Windows end the program by the game's own rules, not whenever the last one happens to close.

@@ -38,4 +38,6 @@ set(PLATFORM_SOURCES
     src/platform/system.h
     src/platform/system_names.cpp
     src/platform/system_names.h
+    src/platform/translations.cpp
+    src/platform/translations.h
 )

@@ -37,7 +37,7 @@ frmCredits* frmCredits::current() { return s_instance; }
 frmCredits::frmCredits()
     : tmrCredits([this] { tmrCredits_Timer(); })
 {
-    setWindowTitle(QStringLiteral("Brontix Credits"));
+    setWindowTitle(tr("Brontix Credits"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     screens::setWindowColour(this, Qt::black);
@@ -58,6 +58,7 @@ frmCredits::frmCredits()
     picCredits->setTextFont(platform::tahoma(14.25));
     picCredits->hide();
 
+    screens::nameControls({{this, "frmCredits"}, {picScreen, "picScreen"}, {picCredits, "picCredits"}});
     registerTimer(&tmrCredits);
     platform::centreClientOnScreen(this);
 }
@@ -139,7 +140,7 @@ void frmCredits::tmrCredits_Timer()
 
 void frmCredits::showCompleted()
 {
-    const QString message = QStringLiteral("Credits Completed");
+    const QString message = tr("Credits Completed");
     const double x = (picScreen->scaleWidth() - picScreen->textWidth(message)) / 2.0;
     const double y = picScreen->scaleHeight() / 2.0;
     picScreen->drawText(static_cast<int>(num::roundEven(x)), static_cast<int>(num::roundEven(y)), message,

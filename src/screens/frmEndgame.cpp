@@ -46,7 +46,7 @@ frmEndgame* frmEndgame::current() { return s_instance; }
 
 frmEndgame::frmEndgame()
 {
-    setWindowTitle(QStringLiteral("Game Over"));
+    setWindowTitle(tr("Game Over"));
     platform::makeBorderless(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
@@ -61,12 +61,14 @@ void frmEndgame::buildLayout()
     cmdPlay = placeTwips(new QPushButton(this), 105, 735, 1095, 345);
     cmdCredits = placeTwips(new QPushButton(this), 1350, 735, 1125, 345);
     setUse(Use::MatchEnd);
-    cmdQuit = placeTwips(new QPushButton(QStringLiteral("Quit"), this), 2610, 735, 1125, 345);
+    cmdQuit = placeTwips(new QPushButton(tr("Quit"), this), 2610, 735, 1125, 345);
     // Twips (5, 0)-(3825, 0), (0, 5)-(0, 1155), (0, 1155)-(3840, 1155), (3825, 15)-(3825, 1155).
     Line1 = frameLine(this, QPalette::Light, 0, 0, 255, 1);
     Line2 = frameLine(this, QPalette::Light, 0, 0, 1, 77);
     Line3 = frameLine(this, QPalette::Dark, 0, 77, 256, 1);
     Line4 = frameLine(this, QPalette::Dark, 255, 1, 1, 77);
+    screens::nameControls({{this, "frmEndgame"}, {lblCaption, "lblCaption"}, {cmdPlay, "cmdPlay"},
+                           {cmdCredits, "cmdCredits"}, {cmdQuit, "cmdQuit"}});
     connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
     connect(cmdCredits, &QPushButton::clicked, this, [this] { cmdCredits_Click(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
@@ -82,9 +84,9 @@ void frmEndgame::setUse(Use use)
 {
     m_use = use;
     const bool pause = use == Use::Pause;
-    lblCaption->setText(pause ? QStringLiteral("Game Paused") : QStringLiteral("Thanks for Playing"));
-    cmdPlay->setText(pause ? QStringLiteral("Resume") : QStringLiteral("Play Again"));
-    cmdCredits->setText(pause ? QStringLiteral("Start Over") : QStringLiteral("View Credits"));
+    lblCaption->setText(pause ? tr("Game Paused") : tr("Thanks for Playing"));
+    cmdPlay->setText(pause ? tr("Resume") : tr("Play Again"));
+    cmdCredits->setText(pause ? tr("Start Over") : tr("View Credits"));
 }
 
 frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle)

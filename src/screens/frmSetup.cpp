@@ -55,7 +55,7 @@ frmSetup* frmSetup::current() { return s_instance; }
 
 frmSetup::frmSetup()
 {
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
@@ -69,31 +69,36 @@ void frmSetup::buildLayout()
     using namespace modMain;
     const MatchSettings defaults;
     const int gravity = settingsjson::gravityTenths(defaults.dblGravity); // the spinner counts tenths
-    Label2 = place(new QLabel(QStringLiteral("Gravity Level (0.5 - 20)"), this), 9, 5, 132, 16);
+    Label2 = place(new QLabel(tr("Gravity Level (0.5 - 20)"), this), 9, 5, 132, 16);
     txtGrav = place(readOnlyBox(this, setup::gravityText(gravity)), 8, 21, 33, 19);
     FlatScroll = place(spinner(this, kGravityTenthsMin, kGravityTenthsMax, gravity, 1, 4), 42, 21, 17, 19);
-    Label3 = place(new QLabel(QStringLiteral("Game Type"), this), 8, 50, 85, 16);
+    Label3 = place(new QLabel(tr("Game Type"), this), 8, 50, 85, 16);
     txtGametype = place(readOnlyBox(this, setup::gameTypeText(defaults.intGameType)), 8, 65, 64, 19);
     FlatScroll1 = place(spinner(this, 1, 2, defaults.intGameType, 1, 1), 73, 65, 17, 19);
-    Label1 = place(new QLabel(QStringLiteral("Time of Day"), this), 7, 91, 73, 15);
+    Label1 = place(new QLabel(tr("Time of Day"), this), 7, 91, 73, 15);
     txtTime = place(readOnlyBox(this, setup::timeOfDayText(defaults.intTimeOfDay)), 8, 106, 64, 19);
     FlatScroll2 = place(spinner(this, kRandomTime, kNight, defaults.intTimeOfDay, 1, 1), 73, 106, 17, 19);
-    Label5 = place(new QLabel(QStringLiteral("Frag Limit"), this), 8, 137, 103, 16);
+    Label5 = place(new QLabel(tr("Frag Limit"), this), 8, 137, 103, 16);
     txtNmatch = place(readOnlyBox(this, QString::number(defaults.intFragLimit)), 8, 153, 33, 19);
     FlatScroll3 = place(spinner(this, 1, kFragLimitMax, defaults.intFragLimit, 1, 1), 42, 153, 17, 19);
-    Label4 = place(new QLabel(QStringLiteral("Wind Extremity"), this), 136, 6, 83, 17);
+    Label4 = place(new QLabel(tr("Wind Extremity"), this), 136, 6, 83, 17);
     Slider1 = place(slider(this, 0, kWindExtremityMax, defaults.intWindExtremity, 1, 5), 170, 22, 15, 85);
     txtWind = place(readOnlyBox(this, QString::number(defaults.intWindExtremity)), 194, 52, 19, 19);
-    Label6 = place(new QLabel(QStringLiteral("Building Height"), this), 220, 6, 79, 17);
+    Label6 = place(new QLabel(tr("Building Height"), this), 220, 6, 79, 17);
     Slider2 = place(slider(this, kBuildingHeightMin, kBuildingHeightMax, defaults.intBuildingHeight, 1, 1), 248, 22,
                     15, 85);
     txtBuilding = place(readOnlyBox(this, QString::number(defaults.intBuildingHeight)), 274, 52, 19, 19);
-    chkWind = place(new QCheckBox(QStringLiteral("  Wind Gusts"), this), 148, 126, 99, 17);
+    chkWind = place(new QCheckBox(tr("  Wind Gusts"), this), 148, 126, 99, 17);
     chkWind->setChecked(defaults.blnWindGusts);
-    chkMusic = place(new QCheckBox(QStringLiteral("  Music"), this), 260, 126, 59, 17);
+    chkMusic = place(new QCheckBox(tr("  Music"), this), 260, 126, 59, 17);
     chkMusic->setChecked(defaults.blnMusic);
-    cmdStart = place(new QPushButton(QStringLiteral("Next"), this), 258, 152, 57, 21);
+    cmdStart = place(new QPushButton(tr("Next"), this), 258, 152, 57, 21);
     setEnterButton(cmdStart); // Enter on a spinner or slider is Next
+    screens::nameControls({{this, "frmSetup"}, {Label2, "Label2"}, {txtGrav, "txtGrav"}, {Label3, "Label3"},
+                           {txtGametype, "txtGametype"}, {Label1, "Label1"}, {txtTime, "txtTime"}, {Label5, "Label5"},
+                           {txtNmatch, "txtNmatch"}, {Label4, "Label4"}, {txtWind, "txtWind"}, {Label6, "Label6"},
+                           {txtBuilding, "txtBuilding"}, {chkWind, "chkWind"}, {chkMusic, "chkMusic"},
+                           {cmdStart, "cmdStart"}});
 }
 
 void frmSetup::connectControls()

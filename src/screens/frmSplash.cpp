@@ -110,14 +110,14 @@ frmSplash* frmSplash::current() { return s_instance; }
 frmSplash::frmSplash()
     : tmrDance([this] { tmrDance_Timer(); }, kDanceIntervalMs)
 {
-    setWindowTitle(QStringLiteral("Brontix 2 - The Return"));
+    setWindowTitle(tr("Brontix 2 - The Return"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     // The style's window colour stands for the menu background, for the window and its frames alike.
     m_background = QApplication::palette().color(QPalette::Window);
     screens::setWindowColour(this, m_background);
 
-    lblTitle = screens::place(new QLabel(QStringLiteral("Brontix 2 - The Return"), this), 16, 8, 273, 27);
+    lblTitle = screens::place(new QLabel(tr("Brontix 2 - The Return"), this), 16, 8, 273, 27);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setFont(platform::tahoma(14.25, true));
 
@@ -130,17 +130,19 @@ frmSplash::frmSplash()
     }
     picDance = new DanceRow(this, {imgSplash.begin(), imgSplash.end()}, m_background);
 
-    cmdExit = screens::place(new QPushButton(QStringLiteral("Exit"), this), 9, 152, 57, 21);
-    cmdStart = screens::place(new QPushButton(QStringLiteral("Start"), this), 258, 152, 57, 21);
+    cmdExit = screens::place(new QPushButton(tr("Exit"), this), 9, 152, 57, 21);
+    cmdStart = screens::place(new QPushButton(tr("Start"), this), 258, 152, 57, 21);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     // Between the two, where the row had room: Exit and Start stay where players know them.
-    cmdJoin = screens::place(new QPushButton(QStringLiteral("Join"), this), 133, 152, 57, 21);
+    cmdJoin = screens::place(new QPushButton(tr("Join"), this), 133, 152, 57, 21);
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
     setTabOrder(cmdExit, cmdJoin);
     setTabOrder(cmdJoin, cmdStart);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_J), QKeySequence(Qt::ALT | Qt::Key_J)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { cmdJoin_Click(); });
+    screens::nameControls({{this, "frmSplash"}, {lblTitle, "lblTitle"}, {cmdExit, "cmdExit"}, {cmdStart, "cmdStart"},
+                           {cmdJoin, "cmdJoin"}});
     // Enter and Space press the focused button: on a fresh title that must be Start, not Exit.
     cmdStart->setFocus();
     registerTimer(&tmrDance);
@@ -202,7 +204,7 @@ void frmSplash::cmdJoin_Click()
     QString why;
     const screens::NetworkWindows* windows = screens::networkWindows(why);
     if (!windows) {
-        platform::messageBox(this, why, QStringLiteral("Brontix 2")); // the title stays
+        platform::messageBox(this, why, tr("Brontix 2")); // the title stays
         return;
     }
     windows->showJoin();

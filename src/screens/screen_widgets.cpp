@@ -118,4 +118,10 @@ void ChooserBar::paintEvent(QPaintEvent* event)
     paintKeyboardFocus(this);
 }
 
+void nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls)
+{
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+}
+
 } // namespace screens

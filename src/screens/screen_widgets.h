@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 class QLineEdit;
@@ -30,6 +31,10 @@ void paintWhite(platform::PictureBox& pic, float StartX, float StartY, float End
 // A text box that shows a value the player cannot type into: disabled, but with its text as
 // readable as an enabled box's.
 void makeValueBox(QWidget* box);
+
+// Names each control as its field is named, so that tests and tools find it whatever its caption
+// says in the player's language.
+void nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
 
 // Puts a control at its place: left, top, width, height in its window's pixels.
 template <class W>

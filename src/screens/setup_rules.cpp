@@ -1,6 +1,8 @@
 // The options screen's value texts.
 #include "screens/setup_rules.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace setup {
@@ -18,8 +20,8 @@ QString gravityText(int tenths)
 QString gameTypeText(int gameType)
 {
     switch (gameType) {
-    case 1: return QStringLiteral("1 vs 1");
-    case 2: return QStringLiteral("2 vs 2");
+    case 1: return QCoreApplication::translate("frmSetup", "1 vs 1");
+    case 2: return QCoreApplication::translate("frmSetup", "2 vs 2");
     default: return QString();
     }
 }
@@ -27,9 +29,9 @@ QString gameTypeText(int gameType)
 QString timeOfDayText(int timeOfDay)
 {
     switch (timeOfDay) {
-    case 1: return QStringLiteral("Random");
-    case 2: return QStringLiteral("Day");
-    case 3: return QStringLiteral("Night");
+    case 1: return QCoreApplication::translate("frmSetup", "Random");
+    case 2: return QCoreApplication::translate("frmSetup", "Day");
+    case 3: return QCoreApplication::translate("frmSetup", "Night");
     default: return QString();
     }
 }

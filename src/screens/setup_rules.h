@@ -1,4 +1,5 @@
-// The texts the options screen shows for its control values.
+// The texts the options screen shows for its control values, in the player's language (the
+// options screen's own translations).
 #pragma once
 
 #include <QString>

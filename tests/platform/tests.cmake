@@ -13,6 +13,7 @@ brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/sound_files.h
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/surface_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/system_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/translations_test.cpp
 )
 add_library(brontix2_sample_module MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/sample_module.cpp)
 target_compile_definitions(brontix2_platform_tests PRIVATE BRONTIX_SAMPLE_MODULE="$<TARGET_FILE:brontix2_sample_module>"

@@ -36,6 +36,8 @@ noReport() {
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:suppressions=$(dirname "$0")/../sanitizers/asan.supp"
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The windows are found by their English titles, whatever the locale of the machine running this.
+export BRONTIX2_LANGUAGE=en
 
 startX() {
     exec 5>"$work/display"
