@@ -396,6 +396,39 @@ void BM_HeadlessCheck(benchmark::State& state)
 }
 BENCHMARK(BM_HeadlessCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Seeking in a 100-throw replay played back in the window: to its end, the farthest a seek goes
+// (the battle begins again and is driven to the throw, then the window shows it).
+void BM_PlaybackSeek(benchmark::State& state)
+{
+    const model::Lineup lineup = headlessLineup(50);
+    model::HeadlessBattle player;
+    platform::RandomStream aim(7);
+    model::Start start;
+    start.seed = 11;
+    const auto scattered = [&](model::Battle&) {
+        return model::Throw{model::Weapon::Banana, QString::number(20 + static_cast<int>(aim.next() * 60)),
+                            QString::number(40 + static_cast<int>(aim.next() * 60))};
+    };
+    player.play(lineup, battlepics::castOf(lineup.characters, lineup.players), start, scattered, 100);
+    benchsupport::setDefaultMatch(2, false);
+    modMain::intFragLimit = 50;
+    modMain::strPlayerName[0] = lineup.names[0];
+    modMain::strPlayerName[1] = lineup.names[1];
+    frmBrontix::driveNextMatch(player.battle.record());
+    frmBrontix* w = frmBrontix::get();
+    w->show();
+    Battle b{w};
+    if (b.w->playbackThrows() != 100) {
+        state.SkipWithError("the playback does not hold 100 throws");
+        return;
+    }
+    for (auto _ : state) {
+        if (!b.w->seekTo(100))
+            state.SkipWithError("the seek departed from the record");
+    }
+}
+BENCHMARK(BM_PlaybackSeek)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // An aimed "1 vs 1" match to three rounds from its load to its summary, closed at its end; recorded
 // into folder when it is not empty. Its record, how it ended, and the replay's size in bytes (or 0).
 struct AimedMatch {

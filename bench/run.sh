@@ -113,6 +113,7 @@ rows = [
      per_round(n, "BM_WindowMatch") / per_round(n, "BM_HeadlessMatch"), "x", (10, float("inf"))) for n in (5, 25, 50)
 ] + [
     ("Checking a 100-throw replay headless", t("BM_HeadlessCheck", "ms"), "ms", 100),
+    ("Seeking to the end of a 100-throw replay in the window", t("BM_PlaybackSeek", "ms"), "ms", 100),
     ("Recording a match's replay: its CPU over the match's", recording_cost(), "%", 1),
     ("A three-round match's replay file", replay_kib(), "KiB", 20),
     ("A three-round replay played back at full speed", t("BM_ReplayPlayback", "ms") / 1000, "s", 0.5),
