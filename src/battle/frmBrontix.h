@@ -320,8 +320,6 @@ public:
     {
         return battle.flightFor(typedAngle, typedVelocity);
     }
-    // The hidden frame store of a projectile type.
-    const std::array<platform::PictureBox*, 4>& framesOf(model::Weapon weapon) const;
     // The field's pixel surface that a sprite's transparent pixels sample: picBld for the players,
     // picBg for every other box.
     bool isPlayerSprite(const platform::PictureBox& pic) const;

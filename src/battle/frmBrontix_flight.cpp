@@ -8,17 +8,6 @@ void frmBrontix::tmrMain_Timer()
     battle.run([this] { battle.flightTick(); });
 }
 
-const std::array<platform::PictureBox*, 4>& frmBrontix::framesOf(model::Weapon weapon) const
-{
-    switch (weapon) {
-    case model::Weapon::Nuke: return nuke;
-    case model::Weapon::War: return war;
-    case model::Weapon::Magnetic: return mag;
-    case model::Weapon::Banana: break;
-    }
-    return Projectile;
-}
-
 void frmBrontix::Magnetic()
 {
     battle.run([this] { battle.magnetic(); });

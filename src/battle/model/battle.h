@@ -253,8 +253,6 @@ public:
     void alignBanana();
     // The sprite's white takes the skyline behind it, where it stands.
     void makeTransparent(int player);
-    // The last throw as its player typed it (the boxes show it while it flies).
-    const Throw& typedThrow() const { return m_throw; }
     // The velocity every flight step reads: the throw's, as typed (a test sets it by hand).
     void setTypedVelocity(double velocity) { m_velocity = velocity; }
 
