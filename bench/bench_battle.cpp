@@ -90,13 +90,14 @@ constexpr std::int16_t kFlightRestartTick = 15000; // 1500 pixels up
 
 void prepareFlight(frmBrontix* w)
 {
-    w->txtVel->setText(QStringLiteral("1"));
+    w->battle.setTypedVelocity(1);
     w->intAngle = 90;
     w->intTick = 0;
     w->intWeapon = model::Weapon::Banana;
     w->intLaunchX = 300;
     w->intLaunchY = 100;
     modMain::dblGravity = 0;
+    w->takeSettings();
     w->dblWind = 0;
     w->dblWindDrift = 0;
 }
