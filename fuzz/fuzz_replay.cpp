@@ -46,7 +46,8 @@ void checkRefusal(const QString& message)
 
 void checkReplay(const replay::Replay& r)
 {
-    FUZZ_CHECK(r.header.format == replay::kFormatVersion && r.header.simulation == replay::kSimulationVersion);
+    FUZZ_CHECK(r.header.format == replay::kFormatVersion && r.header.simulation >= replay::kOldestSimulationVersion
+               && r.header.simulation <= replay::kSimulationVersion && r.record.simulation == r.header.simulation);
     FUZZ_CHECK(r.header.players.size() == static_cast<std::size_t>(2 * r.header.settings.intGameType));
     FUZZ_CHECK(r.record.throws.size() <= static_cast<std::size_t>(replay::kMaxThrows));
     std::int64_t steps = static_cast<std::int64_t>(r.record.prelude.size());
