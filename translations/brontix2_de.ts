@@ -62,6 +62,14 @@
         <translation>Spiel angehalten</translation>
     </message>
     <message>
+        <source>Replay Paused</source>
+        <translation>Wiedergabe: Pause</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
         <source>Thanks for Playing</source>
         <translation>Danke fürs Spielen</translation>
     </message>

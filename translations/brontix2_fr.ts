@@ -62,6 +62,14 @@
         <translation>Partie en pause</translation>
     </message>
     <message>
+        <source>Replay Paused</source>
+        <translation>Rediffusion en pause</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
         <source>Thanks for Playing</source>
         <translation>Merci d&apos;avoir joué</translation>
     </message>

@@ -58,8 +58,9 @@ public:
     struct Dialogs {
         std::function<void(frmBrontix*)> showPause;    // opens it paused, or turns the open one to that
         std::function<void(frmBrontix*)> showMatchEnd; // opens it with the match's end choices
-        std::function<bool()> pauseShown;              // it is open, paused
+        std::function<bool()> pauseShown;              // it is open, paused (a playback's pause too)
         std::function<void()> close;                   // closes it when it is open (a playback seeking back)
+        std::function<void(frmBrontix*)> showReplayPause; // opens it over a paused playback: Resume, Leave
     };
     static void setDialogs(Dialogs dialogs);
     // The pause dialog is open over the battle.
@@ -291,6 +292,8 @@ public:
     void tmrPlayback_Timer();
     // The record has played to its end (its last throw included).
     bool playbackFinished() const { return battle.tape().driving() && playbackDone(); }
+    // The playback paused by the viewer goes on (the pause dialog's Resume).
+    void resumePlayback();
     // Seeking in the playback (frmBrontix_seek.cpp): the match as it stands once this many of the
     // record's throws have ended (0: before the first; the record's throws: its end), reached at
     // once. False when the game departed from the record on the way.

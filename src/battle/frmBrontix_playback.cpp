@@ -1,8 +1,9 @@
 // Playback of a recorded match in the battle window: the record's steps run at the pace the game
 // would have run them, the typed numbers show in the boxes before each throw, and the viewer can
 // pause and resume (Space), choose the speed (1, 2, 4, 8), seek by throws (N or Right, Left), by
-// rounds (Page Down or Down, Page Up or Up) and to the start and end (Home, End), and leave
-// (Escape). The window's title tells the speed, or that the playback is paused, and where it stands.
+// rounds (Page Down or Down, Page Up or Up) and to the start and end (Home, End), and pause under
+// the pause dialog (Escape: Resume or Leave). The window's title tells the speed, or that the
+// playback is paused, and where it stands.
 #include "battle/frmBrontix.h"
 
 #include "battle/flight_rules.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr int kBetweenThrowsMs = 700; // the pause after a throw, at speed 1
 constexpr int kNumbersShownMs = 600;  // the next throw's numbers stand in the boxes this long
 constexpr int kSteps = 100000;        // bound of the steps one skip runs (a throw takes far fewer)
+
+// Every key the viewer steers the playback with.
+constexpr int kViewerKeys[] = {platform::vk::Escape, platform::vk::Space, platform::vk::Key0 + 1, platform::vk::Key0 + 2,
+                               platform::vk::Key0 + 4, platform::vk::Key0 + 8, platform::vk::KeyA + ('N' - 'A'),
+                               platform::vk::Right, platform::vk::Left, platform::vk::PageDown, platform::vk::Down,
+                               platform::vk::PageUp, platform::vk::Up, platform::vk::Home, platform::vk::End};
 
 // Pressed since the last look, held or already let go: a quick tap counts too.
 bool pressed(int virtualKey) { return (platform::getAsyncKeyState(virtualKey) & 1) != 0; }
@@ -103,9 +110,24 @@ void frmBrontix::playbackSteps(bool toThrowEnd)
 
 void frmBrontix::playbackKeys()
 {
+    // Under the pause dialog the playback waits for its Resume or Leave: a key pressed meanwhile is
+    // used up, not kept for later.
+    if (pauseShown()) {
+        for (const int key : kViewerKeys)
+            pressed(key);
+        return;
+    }
     if (pressed(platform::vk::Escape)) {
+        // Played to its end, the end's choices stand and Escape leaves; before, it pauses.
+        if (playbackDone() || !dialogs().showReplayPause) {
+            tmrPlayback.setEnabled(false);
+            unload();
+            return;
+        }
+        blnPlaybackPaused = true;
         tmrPlayback.setEnabled(false);
-        unload();
+        showPlaybackTitle();
+        dialogs().showReplayPause(this);
         return;
     }
     if (pressed(platform::vk::Space)) {
@@ -148,6 +170,13 @@ void frmBrontix::playbackKeys()
     }
     tmrPlayback.setInterval(kBetweenThrowsMs / intPlaybackSpeed);
     tmrPlayback.setEnabled(!blnPlaybackPaused && !playbackDone());
+}
+
+void frmBrontix::resumePlayback()
+{
+    blnPlaybackPaused = false;
+    tmrPlayback.setEnabled(!playbackDone());
+    showPlaybackTitle();
 }
 
 bool frmBrontix::playbackDone() const { return battle.tape().stepsUsedUp() && !battle.tape().nextFedThrow() && !battle.tape().throwOpen(); }

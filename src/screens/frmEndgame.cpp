@@ -83,16 +83,37 @@ void frmEndgame::Form_Load()
 void frmEndgame::setUse(Use use)
 {
     m_use = use;
-    const bool pause = use == Use::Pause;
-    lblCaption->setText(pause ? tr("Game Paused") : tr("Thanks for Playing"));
-    cmdPlay->setText(pause ? tr("Resume") : tr("Play Again"));
-    cmdCredits->setText(pause ? tr("Start Over") : tr("View Credits"));
+    switch (use) {
+    case Use::MatchEnd:
+        lblCaption->setText(tr("Thanks for Playing"));
+        cmdPlay->setText(tr("Play Again"));
+        cmdCredits->setText(tr("View Credits"));
+        break;
+    case Use::Pause:
+        lblCaption->setText(tr("Game Paused"));
+        cmdPlay->setText(tr("Resume"));
+        cmdCredits->setText(tr("Start Over"));
+        break;
+    case Use::ReplayPause:
+        lblCaption->setText(tr("Replay Paused"));
+        cmdPlay->setText(tr("Resume"));
+        cmdCredits->setText(tr("Leave"));
+        break;
+    }
 }
 
 frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle)
 {
     frmEndgame* dialog = get();
     dialog->setUse(Use::MatchEnd);
+    dialog->showOver(battle);
+    return dialog;
+}
+
+frmEndgame* frmEndgame::openForReplayPause(frmBrontix* battle)
+{
+    frmEndgame* dialog = get();
+    dialog->setUse(Use::ReplayPause);
     dialog->showOver(battle);
     return dialog;
 }
@@ -110,11 +131,12 @@ void frmEndgame::serveBattles()
     frmBrontix::setDialogs({
         [](frmBrontix* battle) { openForPause(battle); },
         [](frmBrontix* battle) { openForMatchEnd(battle); },
-        [] { return current() && current()->use() == Use::Pause; },
+        [] { return current() && current()->use() != Use::MatchEnd; },
         [] {
             if (frmEndgame* d = current())
                 d->closeDialog();
         },
+        [](frmBrontix* battle) { openForReplayPause(battle); },
     });
 }
 
@@ -144,6 +166,13 @@ void frmEndgame::keepClearOfTable(const frmBrontix& battle)
 void frmEndgame::cmdPlay_Click()
 {
     frmBrontix* battle = frmBrontix::current();
+    if (m_use == Use::ReplayPause) {
+        enableBattleStrip(!battle || !battle->blnMatchOver);
+        if (battle)
+            battle->resumePlayback();
+        closeDialog();
+        return;
+    }
     const bool resume = m_use == Use::Pause;
     if (resume && battle && battle->blnMatchOver) {
         // A finished match is not resumed: the pause over its summary gives way to its end choices,
@@ -168,6 +197,14 @@ void frmEndgame::cmdPlay_Click()
 
 void frmEndgame::cmdCredits_Click()
 {
+    if (m_use == Use::ReplayPause) {
+        // Leaving the playback closes the battle, which ends the program as the replay's battle
+        // does (blnInGame stays set).
+        if (frmBrontix* battle = frmBrontix::current())
+            battle->unload();
+        closeDialog();
+        return;
+    }
     enableBattleStrip(true);
     modMain::blnInGame = false;
     const bool startOver = m_use == Use::Pause;

@@ -16,11 +16,13 @@ public:
     static frmEndgame* get();     // loading it disables the battle's control strip
     static frmEndgame* current();
 
-    // The dialog's two uses. Its captions show the use; its buttons act on it.
-    enum class Use { MatchEnd, Pause };
+    // The dialog's uses. Its captions show the use; its buttons act on it. A recorded match played
+    // back pauses with Resume and Leave.
+    enum class Use { MatchEnd, Pause, ReplayPause };
     // Opens the dialog for a use over the battle, or turns the open dialog to that use.
     static frmEndgame* openForMatchEnd(frmBrontix* battle);
     static frmEndgame* openForPause(frmBrontix* battle);
+    static frmEndgame* openForReplayPause(frmBrontix* battle);
     // Makes the battle open this dialog for its pauses and match ends.
     static void serveBattles();
     Use use() const { return m_use; }
@@ -31,7 +33,7 @@ public:
 
     void Form_Load() override;
     // Shows a use's captions: "Thanks for Playing", "Play Again", "View Credits" (the window's own) or
-    // "Game Paused", "Resume", "Start Over".
+    // "Game Paused", "Resume", "Start Over", or for a playback "Replay Paused", "Resume", "Leave".
     void setUse(Use use);
     // Shows the dialog modeless, owned by the battle window and centred on it. Over the summary of a
     // finished match it sits lower where the middle would hide a row of the table: centred in the

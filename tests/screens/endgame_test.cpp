@@ -5,12 +5,14 @@
 #include "battle/frmBrontix.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
+#include "replay/match_recorder.h"
 #include "shared/modMain.h"
 
 #include <QLabel>
@@ -205,4 +207,45 @@ TEST_F(EndgameTest, ThePauseDialogSitsInTheMiddleOfTheBattlesClientArea)
     const frmEndgame* d = paused(false);
     // 722 x 510 around 256 x 78: 233 and 216 pixels in from the battle's client corner.
     EXPECT_EQ(d->geometry().topLeft(), battle->geometry().topLeft() + QPoint(233, 216));
+}
+
+// A recorded match played back: Escape pauses it under the dialog's replay captions, Resume goes on
+// from there, Leave closes the battle, which ends the program as the replay's battle does.
+TEST_F(EndgameTest, EscapeInAPlaybackPausesItWithResumeAndLeave)
+{
+    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR)); // the golden match's characters
+    ASSERT_EQ(replay::playReplayFile(QStringLiteral(BRONTIX_SOURCE_DIR "/tests/replay/golden/gunner-vs-veteran.brontix2-replay")),
+              std::nullopt);
+    frmBrontix* b = frmBrontix::current();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(platform::runUntil([&] { return b->intTick > 5; }, 20000)) << "the first throw flies";
+    screentest::tapKey(platform::vk::Escape);
+    platform::runFor(40);
+    frmEndgame* d = frmEndgame::current();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->use(), frmEndgame::Use::ReplayPause);
+    EXPECT_EQ(d->lblCaption->text(), QStringLiteral("Replay Paused"));
+    EXPECT_EQ(d->cmdPlay->text(), QStringLiteral("Resume"));
+    EXPECT_EQ(d->cmdCredits->text(), QStringLiteral("Leave"));
+    EXPECT_TRUE(b->windowTitle().contains(QStringLiteral("Replay paused")));
+    const std::int16_t tick = b->intTick;
+    platform::runFor(3000);
+    EXPECT_EQ(b->intTick, tick) << "paused, nothing moves";
+    screentest::tapKey(platform::vk::Space);
+    platform::runFor(200);
+    EXPECT_EQ(b->intTick, tick) << "the viewer's keys wait for the dialog";
+
+    d->cmdPlay->click();
+    platform::runFor(500);
+    EXPECT_EQ(frmEndgame::current(), nullptr);
+    EXPECT_NE(b->intTick, tick) << "resumed, it goes on";
+
+    screentest::tapKey(platform::vk::Escape);
+    platform::runFor(40);
+    ASSERT_NE(frmEndgame::current(), nullptr);
+    QPointer<frmBrontix> battle(b);
+    frmEndgame::current()->cmdCredits->click();
+    platform::runFor(1);
+    EXPECT_TRUE(battle.isNull() || battle->isUnloaded());
+    EXPECT_TRUE(platform::programEnded());
 }

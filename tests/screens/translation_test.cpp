@@ -190,7 +190,7 @@ std::vector<Shown> everyText()
     add(textsOf(credits));
     all.push_back(creditsMessage(credits));
     frmEndgame* dialog = frmEndgame::get();
-    for (const frmEndgame::Use use : {frmEndgame::Use::MatchEnd, frmEndgame::Use::Pause}) {
+    for (const frmEndgame::Use use : {frmEndgame::Use::MatchEnd, frmEndgame::Use::Pause, frmEndgame::Use::ReplayPause}) {
         dialog->setUse(use);
         add(textsOf(dialog));
     }
