@@ -114,11 +114,12 @@ public:
         int from = 0;
         if (h.value() == m_start && words == m_words && rgb.size() == m_last.size()
             && m_rows.size() == static_cast<std::size_t>(height) + 1) {
-            // The very pixels hashed last time (a surface that has not drawn since) need no look.
-            from = rgb.constBits() == m_last.constBits() ? height : 0;
             while (from < height && std::memcmp(rgb.constScanLine(from), m_last.constScanLine(from), rowBytes) == 0)
                 ++from;
         } else {
+            // A copy of its own, not a share of the image's pixels: a share would make the surface
+            // copy its pixels away at its next drawing, a large allocation at every throw.
+            m_last = QImage(rgb.size(), QImage::Format_RGB32);
             m_words = words;
             m_start = h.value();
             h.add(static_cast<std::int64_t>(rgb.width()));
@@ -134,8 +135,8 @@ public:
             else
                 h.addRow(row, rgb.width());
             m_rows[static_cast<std::size_t>(y) + 1] = h.value();
+            std::memcpy(m_last.scanLine(y), row, rowBytes);
         }
-        m_last = rgb; // a snapshot: the surface's next drawing gives it pixels of its own
     }
 
 private:
