@@ -193,12 +193,14 @@ public:
     void appendRoundEnd();
     // The last lines, when the match ends or is left: what record gained since the last call (a
     // throw still in flight written as not ended), then the result. Nothing is written after it.
+    // A match that ended before its first throw leaves no file (nor does a writer destroyed then).
     void finish(const Result& result, const model::MatchRecord& record);
 
 private:
     void writeGained(const model::MatchRecord& record, bool last);
     void writeLine(const QByteArray& line);
     void fail(const QString& why);
+    void dropUnplayed();
 
     QFile m_file;
     bool m_active = false;

@@ -96,7 +96,18 @@ ReplayWriter::ReplayWriter(const Header& header, const QString& folder, const QD
         keepNewest(folder, kKeptReplays, QFileInfo(m_file).fileName());
 }
 
-ReplayWriter::~ReplayWriter() = default;
+// A writer dropped before its match's end (another match began, recording stopped) leaves no file
+// that holds no throw.
+ReplayWriter::~ReplayWriter() { dropUnplayed(); }
+
+void ReplayWriter::dropUnplayed()
+{
+    if (!m_active || m_throwsWritten > 0)
+        return;
+    m_file.close();
+    m_file.remove();
+    m_active = false;
+}
 
 void ReplayWriter::appendThrow(const model::MatchRecord& record)
 {
@@ -114,6 +125,10 @@ void ReplayWriter::finish(const Result& result, const model::MatchRecord& record
     writeGained(record, true);
     if (!m_active)
         return;
+    if (m_throwsWritten == 0) { // the match ended before its first throw: nothing to play back
+        dropUnplayed();
+        return;
+    }
     writeLine(lines::resultLine(result));
     m_file.close();
     m_active = false;

@@ -313,6 +313,26 @@ TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
     EXPECT_EQ(r.record.throws.size(), 1u);
 }
 
+// A match left before its first throw leaves no replay: there is nothing in it to play back. One
+// left during its first flight keeps that throw.
+TEST_F(ReplayPlayedTest, AMatchLeftBeforeItsFirstThrowLeavesNoReplay)
+{
+    for (const bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "left in the first flight" : "left before the first throw");
+        QTemporaryDir dir;
+        replay::recordEveryMatch(dir.path());
+        ASSERT_NE(restartBattle(battletest::BattleSetup{}), nullptr);
+        tap(platform::vk::Up); // a step before the first throw
+        if (thrown) {
+            ASSERT_TRUE(throwAt(45, 50));
+        }
+        testsupport::resetProgram();
+        replay::stopRecording();
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        EXPECT_EQ(left.size(), thrown ? 1 : 0) << left.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // Matches one after another in one program, each to its summary: every file reads back whole.
 TEST_F(ReplayPlayedTest, MatchesInARowEachLeaveAWholeReplay)
 {

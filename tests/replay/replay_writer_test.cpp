@@ -152,6 +152,48 @@ TEST(ReplayWriter, TheFolderKeepsTheNewestHundredReplaysAndWhateverElseIsInIt)
     }
 }
 
+// A file that would hold only its header (and the steps before a first throw) is taken away again
+// when the match ends or its writer goes; a throw, ended or still in flight, keeps it.
+TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
+{
+    const replay::Replay sample = sampleReplay();
+    model::MatchRecord none;
+    none.seed = sample.record.seed;
+    model::MatchRecord prelude = none;
+    prelude.prelude = sample.record.prelude;
+    model::MatchRecord inFlight = prelude;
+    inFlight.throws = {sample.record.throws[0]};
+    inFlight.throws[0].ended = false;
+    replay::Result nothing;
+    nothing.points = {0, 0, 0, 0};
+    nothing.frags = {0, 0, 0, 0};
+    const struct {
+        const char* name;
+        const model::MatchRecord* record;
+        bool finished;
+        bool kept;
+    } cases[] = {
+        {"no step, finished", &none, true, false},
+        {"steps before a throw, finished", &prelude, true, false},
+        {"no throw, writer gone unfinished", &prelude, false, false},
+        {"a throw in flight, finished", &inFlight, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        Warnings warnings;
+        {
+            replay::ReplayWriter w(sample.header, dir.path(), kStarted);
+            ASSERT_TRUE(w.active());
+            if (c.finished)
+                w.finish(nothing, *c.record);
+            EXPECT_FALSE(c.finished && w.active());
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.kept ? 1 : 0);
+        EXPECT_TRUE(warnings.list().isEmpty()) << text(warnings.list().join(QLatin1Char('\n')));
+    }
+}
+
 TEST(ReplayWriter, TwoMatchesBegunInTheSameSecondGetFilesOfTheirOwn)
 {
     QTemporaryDir dir;
