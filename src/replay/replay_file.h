@@ -151,8 +151,11 @@ QString defaultFolder();
 // in the order the matches began) and a short unique part.
 QString replayFileName(const QDateTime& startedUtc, std::uint32_t unique);
 bool isReplayFileName(const QString& fileName);
-// Deletes the oldest replays (by name; only names the writer makes, so a replay the player renamed
-// stays) until keep are left, never the file named own. The names deleted, oldest first.
+// Deletes the oldest replays until keep are left, never the file named own: only the writer's own,
+// regular files by names it makes and not made read-only (a replay the player renamed, linked or
+// protected stays, and does not count). Oldest by the time in the name; a name dated after now
+// goes by the file's modification time instead, or first when that is in the future too. The
+// names deleted, oldest first.
 QStringList keepNewest(const QString& folder, int keep, const QString& own);
 
 // Writes a match's replay as it is played: a new file at once with the header line, then a line per

@@ -194,6 +194,57 @@ TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
     }
 }
 
+// The trimming deletes only what the writer made and the player left as it was; a file dated in
+// the future goes by when it was last written, so that it cannot hold its place for ever.
+TEST(ReplayWriter, TrimmingSparesWhatThePlayerProtectedAndPlacesFilesDatedAhead)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString ahead = replay::replayFileName(now.addYears(1), 0x123456);
+    const QString older = fakeName(-1); // before the 99 others
+    const auto made = [](const QString& path, const QDateTime& modified) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QDir&)> add;
+        QStringList deleted;
+    } cases[] = {
+        {"an older replay", [&](const QDir& d) { touch(d.filePath(older)); }, {older}},
+        {"an older replay made read-only",
+         [&](const QDir& d) {
+             touch(d.filePath(older));
+             ASSERT_TRUE(QFile::setPermissions(d.filePath(older), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+         },
+         {}},
+        {"a link named as an older replay, to a newer one",
+         [&](const QDir& d) { ASSERT_TRUE(QFile::link(d.filePath(fakeName(50)), d.filePath(older))); }, {}},
+        {"a link named as an older replay, to nothing",
+         [&](const QDir& d) { ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("gone")), d.filePath(older))); }, {}},
+        {"a folder named as an older replay", [&](const QDir& d) { ASSERT_TRUE(d.mkdir(older)); }, {}},
+        {"dated a year ahead, written an hour ago", [&](const QDir& d) { made(d.filePath(ahead), now.addSecs(-3600)); },
+         {fakeName(0)}},
+        {"dated a year ahead, written before the others",
+         [&](const QDir& d) { made(d.filePath(ahead), QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC)); }, {ahead}},
+        {"dated a year ahead, written a year ahead", [&](const QDir& d) { made(d.filePath(ahead), now.addYears(1)); },
+         {ahead}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        for (int i = 0; i < 99; ++i)
+            touch(d.filePath(fakeName(i)));
+        const QString own = fakeName(1000);
+        touch(d.filePath(own));
+        c.add(d);
+        EXPECT_EQ(replay::keepNewest(dir.path(), 100, own), c.deleted);
+        EXPECT_TRUE(QFileInfo::exists(d.filePath(own)));
+        QFile::setPermissions(d.filePath(older), QFileDevice::ReadOwner | QFileDevice::WriteOwner); // for its removal
+    }
+}
+
 TEST(ReplayWriter, TwoMatchesBegunInTheSameSecondGetFilesOfTheirOwn)
 {
     QTemporaryDir dir;
