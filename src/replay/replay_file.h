@@ -159,9 +159,11 @@ bool isReplayFileName(const QString& fileName);
 QStringList keepNewest(const QString& folder, int keep, const QString& own);
 
 // Writes a match's replay as it is played: a new file at once with the header line, then a line per
-// throw, per round end and the result. Each line goes out whole in one unbuffered write, so a
-// program killed at any moment leaves a file of whole lines (and at most one cut-off last line,
-// which the reader leaves out), and nothing waits in a buffer to be flushed when the program ends.
+// throw, per round end and the result. Each line goes out whole in one unbuffered write (the rest
+// of it in another when the disk took only part), so a program killed at any moment leaves a file
+// of whole lines (and at most one cut-off last line, which the reader leaves out), and nothing
+// waits in a buffer to be flushed when the program ends. A write that fails is reported with the
+// system's reason.
 // Writing is synchronous, between throws: appending a throw of a two-second flight (about 90
 // steps) takes 10 us with its check, one of the longest possible flight 2 ms, far below a flight
 // tick. Whatever goes wrong (no folder, one that cannot be made or written, a full disk, a record

@@ -202,8 +202,18 @@ void ReplayWriter::writeLine(const QByteArray& line)
         }
         m_check->dropSteps();
     }
-    if (m_file.write(line) != line.size()) {
-        const QString error = m_file.errorString();
+    // A disk that fills up within the line takes part of it and sets no error; writing the rest then
+    // fails with the system's reason ("No space left on device").
+    qint64 done = 0;
+    while (done < line.size()) {
+        const qint64 n = m_file.write(line.constData() + done, line.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != line.size()) {
+        const QString error = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                     : QStringLiteral("the disk took only part of a line");
         m_file.resize(m_written); // what of the line went out; the file ends with a whole line again
         fail(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(m_file.fileName()), error));
         return;

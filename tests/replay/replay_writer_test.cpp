@@ -377,10 +377,47 @@ TEST(ReplayWriter, ALineTheDiskTakesOnlyPartOfIsCutOffAgain)
 
     EXPECT_FALSE(w.active());
     ASSERT_EQ(warnings.list().size(), 1);
-    EXPECT_TRUE(warnings.list().front().startsWith(QLatin1StringView("Brontix 2 keeps no more of this match's replay: writing ")))
-        << text(warnings.list().front());
+    // The system's reason for the write that took nothing, not Qt's "Unknown error" of the one that
+    // took part.
+    EXPECT_EQ(text(warnings.list().front()),
+              "Brontix 2 keeps no more of this match's replay: writing " + text(w.path()) + " failed (File too large)");
     EXPECT_EQ(QFileInfo(w.path()).size(), whole);
     expectThrows(w, 1);
+}
+
+// A disk that fills up while a match is recorded: the warning gives the system's reason, and the
+// file ends with its last whole line. Run by full_disk_test.sh on a small filesystem of its own
+// (BRONTIX_SMALL_DISK), which the test fills.
+TEST(ReplayWriter, DISABLED_AFullDiskSaysNoSpaceIsLeft)
+{
+    const QString disk = qEnvironmentVariable("BRONTIX_SMALL_DISK");
+    ASSERT_FALSE(disk.isEmpty()) << "run by full_disk_test.sh";
+    const replay::Replay sample = sampleReplay();
+    Warnings warnings;
+    replay::ReplayWriter w(sample.header, disk, kStarted);
+    ASSERT_TRUE(w.active());
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    // Each throw again until the writer stops: the space left in the file's last block runs out
+    // within a line or at its start.
+    model::MatchRecord tape;
+    tape.prelude = sample.record.prelude;
+    std::size_t appended = 0;
+    for (; w.active() && appended < 1000; ++appended) {
+        tape.throws.push_back(sample.record.throws[appended % 2]);
+        w.appendThrow(tape);
+    }
+    EXPECT_FALSE(w.active());
+    ASSERT_EQ(warnings.list().size(), 1);
+    EXPECT_EQ(text(warnings.list().front()),
+              "Brontix 2 keeps no more of this match's replay: writing " + text(w.path()) + " failed (No space left on device)");
+    QFile::remove(disk + QStringLiteral("/filler"));
+    expectThrows(w, appended - 1);
 }
 
 TEST(ReplayWriter, ReplayNamesAreTheWritersOwn)
