@@ -166,7 +166,7 @@ int checkFromCommandLine(const QString& path)
 {
     const Check c = checkReplayFile(path);
     QTextStream out(stdout);
-    out << QStringLiteral("Checking %1").arg(plain(path)) << Qt::endl;
+    out << QStringLiteral("Checking %1").arg(plain(shownName(path))) << Qt::endl;
     for (const QString& line : c.report)
         out << line << Qt::endl;
     if (!c.fault.isEmpty()) {

@@ -129,6 +129,10 @@ QString gameVersion();
 // A header for a new match: this version's format, game and simulation.
 Header makeHeader(std::uint64_t seed, const modMain::MatchSettings& settings, std::vector<PlayerEntry> players);
 
+// A replay's file name as a player reads it: the system's own name for it (not the program's handle
+// on a name that is not valid UTF-8), its undecodable bytes shown as replacement characters.
+QString shownName(const QString& path);
+
 // ---- Reading. Either the replay or one sentence for the player saying what is wrong (naming the
 // line when it is one line's fault). Never crashes, never allocates beyond the bounds above.
 std::variant<Replay, QString> readReplay(const QString& path);
