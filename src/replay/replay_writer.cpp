@@ -228,8 +228,8 @@ void ReplayWriter::fail(const QString& why)
     if (!m_file.isOpen()) // nothing made, or the file was already finished
         return;
     m_file.close();
-    if (m_written == 0)
-        m_file.remove(); // made here, with nothing of the match in it
+    if (m_throwsWritten == 0)
+        m_file.remove(); // made here, with no throw of the match to play back
 }
 
 } // namespace replay

@@ -153,7 +153,8 @@ TEST(ReplayWriter, TheFolderKeepsTheNewestHundredReplaysAndWhateverElseIsInIt)
 }
 
 // A file that would hold only its header (and the steps before a first throw) is taken away again
-// when the match ends or its writer goes; a throw, ended or still in flight, keeps it.
+// when the match ends, its writer goes or its first throw cannot be written; a throw, ended or
+// still in flight, keeps it.
 TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
 {
     const replay::Replay sample = sampleReplay();
@@ -164,6 +165,9 @@ TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
     model::MatchRecord inFlight = prelude;
     inFlight.throws = {sample.record.throws[0]};
     inFlight.throws[0].ended = false;
+    model::MatchRecord refused = prelude;
+    refused.throws = {sample.record.throws[0]};
+    refused.throws[0].command.angle = QStringLiteral("-5");
     replay::Result nothing;
     nothing.points = {0, 0, 0, 0};
     nothing.frags = {0, 0, 0, 0};
@@ -172,11 +176,13 @@ TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
         const model::MatchRecord* record;
         bool finished;
         bool kept;
+        int warnings;
     } cases[] = {
-        {"no step, finished", &none, true, false},
-        {"steps before a throw, finished", &prelude, true, false},
-        {"no throw, writer gone unfinished", &prelude, false, false},
-        {"a throw in flight, finished", &inFlight, true, true},
+        {"no step, finished", &none, true, false, 0},
+        {"steps before a throw, finished", &prelude, true, false, 0},
+        {"no throw, writer gone unfinished", &prelude, false, false, 0},
+        {"the first throw refused", &refused, true, false, 1},
+        {"a throw in flight, finished", &inFlight, true, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +196,7 @@ TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
             EXPECT_FALSE(c.finished && w.active());
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.kept ? 1 : 0);
-        EXPECT_TRUE(warnings.list().isEmpty()) << text(warnings.list().join(QLatin1Char('\n')));
+        EXPECT_EQ(warnings.list().size(), c.warnings) << text(warnings.list().join(QLatin1Char('\n')));
     }
 }
 
