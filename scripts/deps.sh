@@ -10,9 +10,10 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
           timgm6mb-soundfont fonts-wine scdoc libmosquitto-dev qt6-tools-dev qt6-l10n-tools)
 case "${1:-run}" in
-    # xvfb, xdotool: the real-display tests; mosquitto, openssl: the broker tests (scripts/broker.sh)
+    # xvfb, xdotool, x11-utils (xprop): the real-display tests; libglib2.0-bin (gio): the desktop
+    # entry's launch; mosquitto, openssl: the broker tests (scripts/broker.sh)
     test) packages+=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream desktop-file-utils
-                     shared-mime-info xvfb xdotool mosquitto openssl) ;;
+                     shared-mime-info xvfb xdotool x11-utils libglib2.0-bin mosquitto openssl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     # xfwm4, dbus-x11: a desktop with a real window manager for looking at the windows by hand
     look) packages+=(xvfb xauth imagemagick x11-utils xdotool sox xfwm4 dbus-x11) ;;

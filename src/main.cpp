@@ -14,7 +14,6 @@
 #include "screens/frmSplash.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -34,7 +33,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "brontix2: --check takes one replay file: brontix2 --check FILE\n");
             return replay::kUnreadable;
         }
-        return replay::checkFromCommandLine(QFile::decodeName(argv[2]));
+        // The name's bytes as given: one that is not valid UTF-8 must reach its file.
+        return replay::checkFromCommandLine(platform::fromSystemName(QByteArray(argv[2])));
     }
     platform::warmUpFonts(); // while QApplication starts
     platform::guardDisplayOpening();

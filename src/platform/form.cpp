@@ -25,8 +25,6 @@ namespace platform {
 
 namespace {
 
-const char* const kGameIcon = ":/icons/brontix2.png";
-
 QScreen* screenOf(const QWidget* window, QPoint middle)
 {
     if (QScreen* screen = QGuiApplication::screenAt(middle))
@@ -178,7 +176,7 @@ Form::Form(QWidget* parent)
 {
     // The application's icon, so that the game's message boxes carry it as well as its windows.
     static const bool iconSet = [] {
-        QApplication::setWindowIcon(QIcon(QLatin1String(kGameIcon)));
+        QApplication::setWindowIcon(gameIcon());
         return true;
     }();
     (void)iconSet;

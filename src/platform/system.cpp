@@ -227,6 +227,8 @@ QFont msSansSerif(double pointSize)
     return font;
 }
 
+QIcon gameIcon() { return QIcon(QStringLiteral(":/icons/brontix2.png")); }
+
 // ---- Message box.
 
 namespace {
@@ -247,6 +249,7 @@ void messageBox(QWidget* parent, const QString& text, const QString& title)
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // names typed by players are never read as markup
+    box.setWindowIcon(gameIcon());    // a bad file named on the command line is told before any window
     const HandlerScope scope; // the dialog's own loop must not destroy the windows under its caller
     box.exec();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -59,8 +60,12 @@ QFont tahoma(double pointSize, bool bold = false);
 // MS Sans Serif at a point size, or the Tahoma fallback.
 QFont msSansSerif(double pointSize);
 
-// ---- Message box: a short message with one OK button. Blocks until answered, unless a handler is
-// set (tests), which is called instead and returns at once.
+// The game's icon, compiled into the program.
+QIcon gameIcon();
+
+// ---- Message box: a short message with one OK button and the game's icon (shown before any of the
+// game's windows too). Blocks until answered, unless a handler is set (tests), which is called
+// instead and returns at once.
 void messageBox(QWidget* parent, const QString& text, const QString& title);
 void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler);
 

@@ -2,6 +2,7 @@
 #include "replay/match_recorder.h"
 
 #include "battle/frmBrontix.h"
+#include "replay/replay_check.h"
 #include "shared/modMain.h"
 
 #include <memory>
@@ -119,6 +120,9 @@ std::optional<QString> playReplayFile(const QString& path)
     std::variant<Replay, QString> read = readReplay(path);
     if (const QString* fault = std::get_if<QString>(&read))
         return *fault;
+    // Before the battle opens: without its pictures the match would depart at the first throw.
+    if (std::optional<QString> missing = missingCharactersFault(std::get<Replay>(read).header))
+        return missing;
     playReplay(std::get<Replay>(read));
     return std::nullopt;
 }

@@ -73,6 +73,19 @@ QStringList missingCharacters(const Header& header)
     return missing;
 }
 
+std::optional<QString> missingCharactersFault(const Header& header)
+{
+    const QStringList missing = missingCharacters(header);
+    if (missing.isEmpty())
+        return std::nullopt;
+    QStringList names;
+    for (const QString& m : missing)
+        names << QStringLiteral("\"%1\"").arg(plain(m));
+    if (names.size() == 1)
+        return QStringLiteral("This replay needs the character %1, which this computer lacks.").arg(names[0]);
+    return QStringLiteral("This replay needs the characters %1, which this computer lacks.").arg(names.join(QStringLiteral(", ")));
+}
+
 model::Lineup lineupOf(const Header& header)
 {
     model::Lineup l;
@@ -91,13 +104,9 @@ Check checkReplay(const Replay& replay)
     c.report << matchLine(replay.header.settings);
     for (std::size_t k = 0; k < replay.header.players.size(); ++k)
         c.report << QStringLiteral("Player %1: %2").arg(k + 1).arg(who(replay.header.players[k]));
-    if (const QStringList missing = missingCharacters(replay.header); !missing.isEmpty()) {
-        QStringList names;
-        for (const QString& m : missing)
-            names << QStringLiteral("\"%1\"").arg(plain(m));
+    if (std::optional<QString> missing = missingCharactersFault(replay.header)) {
         c.status = kUnreadable;
-        c.fault = QStringLiteral("This replay needs the character %1, which this computer lacks.")
-                      .arg(names.join(QStringLiteral(", ")));
+        c.fault = *std::move(missing);
         return c;
     }
 
@@ -157,7 +166,7 @@ int checkFromCommandLine(const QString& path)
 {
     const Check c = checkReplayFile(path);
     QTextStream out(stdout);
-    out << QStringLiteral("Checking %1").arg(plain(path)) << Qt::endl;
+    out << QStringLiteral("Checking %1").arg(plain(shownName(path))) << Qt::endl;
     for (const QString& line : c.report)
         out << line << Qt::endl;
     if (!c.fault.isEmpty()) {

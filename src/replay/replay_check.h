@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace replay {
 
@@ -24,6 +25,8 @@ struct Check {
 
 // The characters of the replay's players that this computer lacks (their three pictures).
 QStringList missingCharacters(const Header& header);
+// One sentence naming them, for a player; none when this computer has every character.
+std::optional<QString> missingCharactersFault(const Header& header);
 
 // The match's players and settings as the battle plays them.
 model::Lineup lineupOf(const Header& header);

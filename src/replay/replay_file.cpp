@@ -2,6 +2,7 @@
 // bytes of a whole replay.
 #include "replay/replay_file.h"
 
+#include "platform/system_names.h"
 #include "replay/replay_lines.h"
 
 #include <QBuffer>
@@ -16,7 +17,6 @@ namespace {
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
 constexpr qint64 kReadPiece = 64 * 1024; // a line is read in pieces: readLine(n) reserves n bytes
 
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString tooLarge(qint64 size)
 {
@@ -93,6 +93,11 @@ std::variant<Replay, QString> readFrom(QIODevice& in)
 
 } // namespace
 
+QString shownName(const QString& path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(platform::toSystemName(path)));
+}
+
 QString gameVersion() { return QStringLiteral(BRONTIX_VERSION); }
 
 Header makeHeader(std::uint64_t seed, const modMain::MatchSettings& settings, std::vector<PlayerEntry> players)
@@ -109,15 +114,15 @@ std::variant<Replay, QString> readReplay(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("There is no replay file at %1.").arg(shown(path));
+        return QStringLiteral("There is no replay file at %1.").arg(shownName(path));
     // Only a regular file: a pipe would wait for a writer, a device never end.
     if (!info.isFile())
-        return QStringLiteral("%1 is not a replay file.").arg(shown(path));
+        return QStringLiteral("%1 is not a replay file.").arg(shownName(path));
     if (info.size() > kMaxFileBytes)
         return tooLarge(info.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The replay file %1 could not be opened (%2).").arg(shown(path), file.errorString());
+        return QStringLiteral("The replay file %1 could not be opened (%2).").arg(shownName(path), file.errorString());
     return readFrom(file);
 }
 

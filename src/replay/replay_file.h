@@ -129,6 +129,10 @@ QString gameVersion();
 // A header for a new match: this version's format, game and simulation.
 Header makeHeader(std::uint64_t seed, const modMain::MatchSettings& settings, std::vector<PlayerEntry> players);
 
+// A replay's file name as a player reads it: the system's own name for it (not the program's handle
+// on a name that is not valid UTF-8), its undecodable bytes shown as replacement characters.
+QString shownName(const QString& path);
+
 // ---- Reading. Either the replay or one sentence for the player saying what is wrong (naming the
 // line when it is one line's fault). Never crashes, never allocates beyond the bounds above.
 std::variant<Replay, QString> readReplay(const QString& path);
@@ -151,14 +155,19 @@ QString defaultFolder();
 // in the order the matches began) and a short unique part.
 QString replayFileName(const QDateTime& startedUtc, std::uint32_t unique);
 bool isReplayFileName(const QString& fileName);
-// Deletes the oldest replays (by name; only names the writer makes, so a replay the player renamed
-// stays) until keep are left, never the file named own. The names deleted, oldest first.
+// Deletes the oldest replays until keep are left, never the file named own: only the writer's own,
+// regular files by names it makes and not made read-only (a replay the player renamed, linked or
+// protected stays, and does not count). Oldest by the time in the name; a name dated after now
+// goes by the file's modification time instead, or first when that is in the future too. The
+// names deleted, oldest first.
 QStringList keepNewest(const QString& folder, int keep, const QString& own);
 
 // Writes a match's replay as it is played: a new file at once with the header line, then a line per
-// throw, per round end and the result. Each line goes out whole in one unbuffered write, so a
-// program killed at any moment leaves a file of whole lines (and at most one cut-off last line,
-// which the reader leaves out), and nothing waits in a buffer to be flushed when the program ends.
+// throw, per round end and the result. Each line goes out whole in one unbuffered write (the rest
+// of it in another when the disk took only part), so a program killed at any moment leaves a file
+// of whole lines (and at most one cut-off last line, which the reader leaves out), and nothing
+// waits in a buffer to be flushed when the program ends. A write that fails is reported with the
+// system's reason.
 // Writing is synchronous, between throws: appending a throw of a two-second flight (about 90
 // steps) takes 10 us with its check, one of the longest possible flight 2 ms, far below a flight
 // tick. Whatever goes wrong (no folder, one that cannot be made or written, a full disk, a record
@@ -193,12 +202,14 @@ public:
     void appendRoundEnd();
     // The last lines, when the match ends or is left: what record gained since the last call (a
     // throw still in flight written as not ended), then the result. Nothing is written after it.
+    // A match that ended before its first throw leaves no file (nor does a writer destroyed then).
     void finish(const Result& result, const model::MatchRecord& record);
 
 private:
     void writeGained(const model::MatchRecord& record, bool last);
     void writeLine(const QByteArray& line);
     void fail(const QString& why);
+    void dropUnplayed();
 
     QFile m_file;
     bool m_active = false;

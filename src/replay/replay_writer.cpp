@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace replay {
 
@@ -45,18 +47,50 @@ bool isReplayFileName(const QString& fileName)
     return pattern.match(fileName).hasMatch();
 }
 
+namespace {
+
+// When a replay in the folder began, for its place among those kept: the time in its name, unless
+// that lies after now (written while the clock was wrong, or copied from a computer whose clock
+// was). Such a file was made before now at the latest; its modification time tells when, if that is
+// not in the future too, else nothing does and it goes first. A name's time is never later than
+// now, so a file cannot keep its place for ever.
+QDateTime beganAt(const QFileInfo& file, const QDateTime& now)
+{
+    const QDateTime named = QDateTime::fromString(file.fileName().left(16), QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QDateTime began(named.date(), named.time(), Qt::UTC);
+    if (began.isValid() && began <= now)
+        return began;
+    const QDateTime modified = file.lastModified().toUTC();
+    return modified.isValid() && modified <= now ? modified : QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+} // namespace
+
 QStringList keepNewest(const QString& folder, int keep, const QString& own)
 {
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    names.removeIf([&](const QString& n) { return !isReplayFileName(n) || n == own; });
-    // The names begin with the time in UTC, so their order is the order the matches began.
-    std::sort(names.begin(), names.end());
+    // Only what the writer itself makes is its to delete: regular files by names it gives. A link
+    // (even to a replay), a folder, and a file the player made read-only are the player's, and are
+    // neither deleted nor counted.
+    const QFileInfoList found = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    std::vector<std::pair<QDateTime, QString>> replays;
+    for (const QFileInfo& f : found) {
+        const QString name = f.fileName();
+        if (name == own || !isReplayFileName(name) || f.isSymLink() || !f.isFile()
+            || !f.permission(QFileDevice::WriteOwner))
+            continue;
+        replays.emplace_back(beganAt(f, now), name);
+    }
+    // Oldest first; the names break ties (matches begun in the same second).
+    std::sort(replays.begin(), replays.end());
     const bool ownThere = !own.isEmpty() && QFileInfo::exists(folder + QLatin1Char('/') + own);
-    const qsizetype excess = names.size() + (ownThere ? 1 : 0) - keep;
+    const qsizetype excess = static_cast<qsizetype>(replays.size()) + (ownThere ? 1 : 0) - keep;
     QStringList deleted;
-    for (qsizetype i = 0; i < excess && i < names.size(); ++i)
-        if (QFile::remove(folder + QLatin1Char('/') + names[i]))
-            deleted.append(names[i]);
+    for (qsizetype i = 0; i < excess && i < static_cast<qsizetype>(replays.size()); ++i) {
+        const QString& name = replays[static_cast<std::size_t>(i)].second;
+        if (QFile::remove(folder + QLatin1Char('/') + name))
+            deleted.append(name);
+    }
     return deleted;
 }
 
@@ -96,7 +130,18 @@ ReplayWriter::ReplayWriter(const Header& header, const QString& folder, const QD
         keepNewest(folder, kKeptReplays, QFileInfo(m_file).fileName());
 }
 
-ReplayWriter::~ReplayWriter() = default;
+// A writer dropped before its match's end (another match began, recording stopped) leaves no file
+// that holds no throw.
+ReplayWriter::~ReplayWriter() { dropUnplayed(); }
+
+void ReplayWriter::dropUnplayed()
+{
+    if (!m_active || m_throwsWritten > 0)
+        return;
+    m_file.close();
+    m_file.remove();
+    m_active = false;
+}
 
 void ReplayWriter::appendThrow(const model::MatchRecord& record)
 {
@@ -114,6 +159,10 @@ void ReplayWriter::finish(const Result& result, const model::MatchRecord& record
     writeGained(record, true);
     if (!m_active)
         return;
+    if (m_throwsWritten == 0) { // the match ended before its first throw: nothing to play back
+        dropUnplayed();
+        return;
+    }
     writeLine(lines::resultLine(result));
     m_file.close();
     m_active = false;
@@ -153,8 +202,18 @@ void ReplayWriter::writeLine(const QByteArray& line)
         }
         m_check->dropSteps();
     }
-    if (m_file.write(line) != line.size()) {
-        const QString error = m_file.errorString();
+    // A disk that fills up within the line takes part of it and sets no error; writing the rest then
+    // fails with the system's reason ("No space left on device").
+    qint64 done = 0;
+    while (done < line.size()) {
+        const qint64 n = m_file.write(line.constData() + done, line.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != line.size()) {
+        const QString error = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                     : QStringLiteral("the disk took only part of a line");
         m_file.resize(m_written); // what of the line went out; the file ends with a whole line again
         fail(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(m_file.fileName()), error));
         return;
@@ -169,8 +228,8 @@ void ReplayWriter::fail(const QString& why)
     if (!m_file.isOpen()) // nothing made, or the file was already finished
         return;
     m_file.close();
-    if (m_written == 0)
-        m_file.remove(); // made here, with nothing of the match in it
+    if (m_throwsWritten == 0)
+        m_file.remove(); // made here, with no throw of the match to play back
 }
 
 } // namespace replay

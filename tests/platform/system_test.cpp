@@ -11,9 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -222,6 +226,32 @@ TEST_F(SystemTest, MessageBoxGoesToTheHandler)
 {
     platform::messageBox(nullptr, QStringLiteral("Please enter a name"), QStringLiteral("Brontix 2"));
     EXPECT_EQ(testsupport::messageBoxes(), QStringList{"Brontix 2: Please enter a name"});
+}
+
+// The box itself, as a player sees it: shown before any of the game's windows (a bad replay named
+// on the command line), it still carries the game's icon.
+TEST_F(SystemTest, AMessageBoxShownCarriesTheGamesIcon)
+{
+    QApplication::setWindowIcon(QIcon()); // as at the program's start: no window has set it
+    platform::setMessageBoxHandler(nullptr);
+    QString text;
+    QImage icon;
+    // Read and answered from the box's own event loop, once it is up.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            icon = box->windowIcon().pixmap(QSize(32, 32)).toImage();
+            box->accept();
+        }
+    });
+    answer.start(0);
+    platform::messageBox(nullptr, QStringLiteral("This file is not a Brontix 2 replay."), QStringLiteral("Brontix 2"));
+    platform::setMessageBoxHandler(testsupport::recordMessageBox);
+    EXPECT_EQ(text, QStringLiteral("This file is not a Brontix 2 replay."));
+    const QImage game = QIcon(QStringLiteral(":/icons/brontix2.png")).pixmap(QSize(32, 32)).toImage();
+    ASSERT_FALSE(game.isNull());
+    EXPECT_EQ(icon, game);
 }
 
 TEST_F(SystemTest, WindowHelpers)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <variant>
 
 namespace {
@@ -153,4 +154,19 @@ TEST_F(ReplayCheckTest, TheProgramChecksAReplayWithNoDisplay)
         const QString said = QString::fromUtf8(c.status == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
         EXPECT_TRUE(said.contains(c.inOutput)) << said.toStdString();
     }
+
+    // A file name that is not valid UTF-8 reaches its file, byte for byte (through the shell: a
+    // QProcess argument is a QString); the report names it with its stray byte replaced.
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/r\xe9play.brontix2-replay";
+    ASSERT_TRUE(QFile::copy(golden("gunner-vs-veteran.brontix2-replay"), dir.filePath(QStringLiteral("latin1"))));
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath(QStringLiteral("latin1"))).constData(), latin1.constData()), 0);
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --check \"$1\"/r*play.brontix2-replay"),
+                                        QStringLiteral(BRONTIX_PROGRAM), dir.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString said = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Checking ") + dir.path() + QStringLiteral("/r\uFFFDplay.brontix2-replay\n")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Verified: each of the 12 throws"))) << said.toStdString();
 }

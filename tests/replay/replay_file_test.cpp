@@ -2,13 +2,17 @@
 // kind of bad file refused in one sentence, and a file cut off anywhere read as far as it is whole.
 #include "replay/replay_samples.h"
 
+#include "platform/system_names.h"
 #include "replay/replay_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using model::Step;
 using model::StepKind;
@@ -344,4 +348,42 @@ TEST(ReplayFile, AFileCutOffAnywhereReadsAsTheWholeLinesBeforeTheCut)
               "The replay file is cut off in line 11; the match is kept up to throw 6.");
     EXPECT_EQ(text(std::get<replay::Replay>(replay::parseReplay(bytes.left(headerEnd + 3))).note),
               "The replay file is cut off in line 2, before its first throw.");
+}
+
+// A file name that is not valid UTF-8, as the command line gives it: the replay reads, and what is
+// said of such a name shows the name itself (its stray bytes replaced), not the program's handle.
+TEST(ReplayFile, ANameThatIsNotUtf8ReadsAndIsShownAsItself)
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray good = base + "/r\xe9play.brontix2-replay";
+    const QByteArray folder = base + "/f\xe9ld\xff.brontix2-replay";
+    const QByteArray bytes = replay::encodeReplay(replaytest::sampleReplay());
+    const int fd = ::open(good.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    ::close(fd);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QString shownBase = QDir::toNativeSeparators(dir.path());
+    const QString bad = QString(QChar::ReplacementCharacter);
+    const struct {
+        QByteArray name;
+        QString said; // empty: it reads
+    } cases[] = {
+        {good, QString()},
+        {folder, shownBase + QStringLiteral("/f") + bad + QStringLiteral("ld") + bad + QStringLiteral(".brontix2-replay is not a replay file.")},
+        {base + "/gon\xe9.brontix2-replay",
+         QStringLiteral("There is no replay file at ") + shownBase + QStringLiteral("/gon") + bad + QStringLiteral(".brontix2-replay.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = platform::fromSystemName(c.name);
+        const std::variant<replay::Replay, QString> read = replay::readReplay(path);
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(std::holds_alternative<replay::Replay>(read));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<QString>(read));
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.said.toStdString());
+    }
 }

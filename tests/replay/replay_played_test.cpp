@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 using battletest::tap;
@@ -229,6 +230,42 @@ TEST_F(ReplayPlayedTest, EveryMatchIsRecordedAndItsFilePlaysBackWithoutTheComput
     EXPECT_EQ(frmBrontix::current(), nullptr);
 }
 
+// A replay naming characters this computer lacks names them before anything plays: no battle
+// opens, where it would otherwise depart from its record at the first throw.
+TEST_F(ReplayPlayedTest, AReplayWithACharacterThisComputerLacksNamesItAndOpensNoBattle)
+{
+    struct Case {
+        const char* name;
+        std::array<const char*, 2> characters;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"one missing", {"Classic Brontix", "Dr Nobody"}, "This replay needs the character \"Dr Nobody\", which this computer lacks."},
+        {"both missing", {"Dr Nobody", "Mrs Nobody"},
+         "This replay needs the characters \"Dr Nobody\", \"Mrs Nobody\", which this computer lacks."},
+        {"one missing twice", {"Dr Nobody", "Dr Nobody"}, "This replay needs the character \"Dr Nobody\", which this computer lacks."},
+    };
+    std::variant<replay::Replay, QString> golden =
+        replay::readReplay(QStringLiteral(BRONTIX_SOURCE_DIR "/tests/replay/golden/gunner-vs-veteran.brontix2-replay"));
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(golden));
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::resetProgram();
+        platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
+        replay::Replay r = std::get<replay::Replay>(golden);
+        r.header.players[0].character = QString::fromLatin1(c.characters[0]);
+        r.header.players[1].character = QString::fromLatin1(c.characters[1]);
+        const QString path = dir.filePath(QStringLiteral("lacking.brontix2-replay"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(replay::encodeReplay(r));
+        file.close();
+        EXPECT_EQ(replay::playReplayFile(path), std::optional<QString>(QString::fromLatin1(c.sentence)));
+        EXPECT_EQ(frmBrontix::current(), nullptr);
+    }
+}
+
 // A golden match played back in the window from its start to its end, on the game clock: at 8x every
 // wait of the battle is an eighth as long (the flights, the pauses between throws, the impacts, the
 // rounds' building, the dance, the points' rise), so the whole playback takes about an eighth as long.
@@ -327,6 +364,26 @@ TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
     ASSERT_EQ(r.header.players.size(), 2u);
     EXPECT_EQ(r.header.players[1].computerLevel, 0);
     EXPECT_EQ(r.record.throws.size(), 1u);
+}
+
+// A match left before its first throw leaves no replay: there is nothing in it to play back. One
+// left during its first flight keeps that throw.
+TEST_F(ReplayPlayedTest, AMatchLeftBeforeItsFirstThrowLeavesNoReplay)
+{
+    for (const bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "left in the first flight" : "left before the first throw");
+        QTemporaryDir dir;
+        replay::recordEveryMatch(dir.path());
+        ASSERT_NE(restartBattle(battletest::BattleSetup{}), nullptr);
+        tap(platform::vk::Up); // a step before the first throw
+        if (thrown) {
+            ASSERT_TRUE(throwAt(45, 50));
+        }
+        testsupport::resetProgram();
+        replay::stopRecording();
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        EXPECT_EQ(left.size(), thrown ? 1 : 0) << left.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 // Matches one after another in one program, each to its summary: every file reads back whole.

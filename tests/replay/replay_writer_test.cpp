@@ -152,6 +152,105 @@ TEST(ReplayWriter, TheFolderKeepsTheNewestHundredReplaysAndWhateverElseIsInIt)
     }
 }
 
+// A file that would hold only its header (and the steps before a first throw) is taken away again
+// when the match ends, its writer goes or its first throw cannot be written; a throw, ended or
+// still in flight, keeps it.
+TEST(ReplayWriter, AMatchWithNoThrowLeavesNoFile)
+{
+    const replay::Replay sample = sampleReplay();
+    model::MatchRecord none;
+    none.seed = sample.record.seed;
+    model::MatchRecord prelude = none;
+    prelude.prelude = sample.record.prelude;
+    model::MatchRecord inFlight = prelude;
+    inFlight.throws = {sample.record.throws[0]};
+    inFlight.throws[0].ended = false;
+    model::MatchRecord refused = prelude;
+    refused.throws = {sample.record.throws[0]};
+    refused.throws[0].command.angle = QStringLiteral("-5");
+    replay::Result nothing;
+    nothing.points = {0, 0, 0, 0};
+    nothing.frags = {0, 0, 0, 0};
+    const struct {
+        const char* name;
+        const model::MatchRecord* record;
+        bool finished;
+        bool kept;
+        int warnings;
+    } cases[] = {
+        {"no step, finished", &none, true, false, 0},
+        {"steps before a throw, finished", &prelude, true, false, 0},
+        {"no throw, writer gone unfinished", &prelude, false, false, 0},
+        {"the first throw refused", &refused, true, false, 1},
+        {"a throw in flight, finished", &inFlight, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        Warnings warnings;
+        {
+            replay::ReplayWriter w(sample.header, dir.path(), kStarted);
+            ASSERT_TRUE(w.active());
+            if (c.finished)
+                w.finish(nothing, *c.record);
+            EXPECT_FALSE(c.finished && w.active());
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.kept ? 1 : 0);
+        EXPECT_EQ(warnings.list().size(), c.warnings) << text(warnings.list().join(QLatin1Char('\n')));
+    }
+}
+
+// The trimming deletes only what the writer made and the player left as it was; a file dated in
+// the future goes by when it was last written, so that it cannot hold its place for ever.
+TEST(ReplayWriter, TrimmingSparesWhatThePlayerProtectedAndPlacesFilesDatedAhead)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString ahead = replay::replayFileName(now.addYears(1), 0x123456);
+    const QString older = fakeName(-1); // before the 99 others
+    const auto made = [](const QString& path, const QDateTime& modified) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QDir&)> add;
+        QStringList deleted;
+    } cases[] = {
+        {"an older replay", [&](const QDir& d) { touch(d.filePath(older)); }, {older}},
+        {"an older replay made read-only",
+         [&](const QDir& d) {
+             touch(d.filePath(older));
+             ASSERT_TRUE(QFile::setPermissions(d.filePath(older), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+         },
+         {}},
+        {"a link named as an older replay, to a newer one",
+         [&](const QDir& d) { ASSERT_TRUE(QFile::link(d.filePath(fakeName(50)), d.filePath(older))); }, {}},
+        {"a link named as an older replay, to nothing",
+         [&](const QDir& d) { ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("gone")), d.filePath(older))); }, {}},
+        {"a folder named as an older replay", [&](const QDir& d) { ASSERT_TRUE(d.mkdir(older)); }, {}},
+        {"dated a year ahead, written an hour ago", [&](const QDir& d) { made(d.filePath(ahead), now.addSecs(-3600)); },
+         {fakeName(0)}},
+        {"dated a year ahead, written before the others",
+         [&](const QDir& d) { made(d.filePath(ahead), QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC)); }, {ahead}},
+        {"dated a year ahead, written a year ahead", [&](const QDir& d) { made(d.filePath(ahead), now.addYears(1)); },
+         {ahead}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        for (int i = 0; i < 99; ++i)
+            touch(d.filePath(fakeName(i)));
+        const QString own = fakeName(1000);
+        touch(d.filePath(own));
+        c.add(d);
+        EXPECT_EQ(replay::keepNewest(dir.path(), 100, own), c.deleted);
+        EXPECT_TRUE(QFileInfo::exists(d.filePath(own)));
+        QFile::setPermissions(d.filePath(older), QFileDevice::ReadOwner | QFileDevice::WriteOwner); // for its removal
+    }
+}
+
 TEST(ReplayWriter, TwoMatchesBegunInTheSameSecondGetFilesOfTheirOwn)
 {
     QTemporaryDir dir;
@@ -284,10 +383,47 @@ TEST(ReplayWriter, ALineTheDiskTakesOnlyPartOfIsCutOffAgain)
 
     EXPECT_FALSE(w.active());
     ASSERT_EQ(warnings.list().size(), 1);
-    EXPECT_TRUE(warnings.list().front().startsWith(QLatin1StringView("Brontix 2 keeps no more of this match's replay: writing ")))
-        << text(warnings.list().front());
+    // The system's reason for the write that took nothing, not Qt's "Unknown error" of the one that
+    // took part.
+    EXPECT_EQ(text(warnings.list().front()),
+              "Brontix 2 keeps no more of this match's replay: writing " + text(w.path()) + " failed (File too large)");
     EXPECT_EQ(QFileInfo(w.path()).size(), whole);
     expectThrows(w, 1);
+}
+
+// A disk that fills up while a match is recorded: the warning gives the system's reason, and the
+// file ends with its last whole line. Run by full_disk_test.sh on a small filesystem of its own
+// (BRONTIX_SMALL_DISK), which the test fills.
+TEST(ReplayWriter, DISABLED_AFullDiskSaysNoSpaceIsLeft)
+{
+    const QString disk = qEnvironmentVariable("BRONTIX_SMALL_DISK");
+    ASSERT_FALSE(disk.isEmpty()) << "run by full_disk_test.sh";
+    const replay::Replay sample = sampleReplay();
+    Warnings warnings;
+    replay::ReplayWriter w(sample.header, disk, kStarted);
+    ASSERT_TRUE(w.active());
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    // Each throw again until the writer stops: the space left in the file's last block runs out
+    // within a line or at its start.
+    model::MatchRecord tape;
+    tape.prelude = sample.record.prelude;
+    std::size_t appended = 0;
+    for (; w.active() && appended < 1000; ++appended) {
+        tape.throws.push_back(sample.record.throws[appended % 2]);
+        w.appendThrow(tape);
+    }
+    EXPECT_FALSE(w.active());
+    ASSERT_EQ(warnings.list().size(), 1);
+    EXPECT_EQ(text(warnings.list().front()),
+              "Brontix 2 keeps no more of this match's replay: writing " + text(w.path()) + " failed (No space left on device)");
+    QFile::remove(disk + QStringLiteral("/filler"));
+    expectThrows(w, appended - 1);
 }
 
 TEST(ReplayWriter, ReplayNamesAreTheWritersOwn)
