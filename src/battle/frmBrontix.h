@@ -281,7 +281,9 @@ public:
     // Runs the record's next step from the top of the event loop (the steps recorded inside the
     // battle's pauses run there on their own). Checks each step before it runs and each throw's
     // fingerprint after it.
-    Drive driveStep() { return isUnloaded() ? Drive::Finished : battle.driveStep(); }
+    // A recorded match's summary and end choices wait for the end of the step that brought them,
+    // so that a last throw that departs from its record says so before them, not over them.
+    Drive driveStep();
     // The last driveStep ran a flight step or made a throw (a pacer waits a flight interval after it).
     bool lastDriveFlew() const { return battle.lastDriveFlew(); }
     // A step runs now with the battle waiting inside it (an impact's animation): a driver waits too.
@@ -397,4 +399,6 @@ private:
     model::MatchRecord m_playbackRecord; // the record played back, whole
     std::vector<int> m_roundEnds;        // its rounds end with these throws (counted from 1)
     bool m_seeking = false;              // a seek drives the battle: nothing is shown or paced
+    bool m_summaryDue = false;           // a driven match's summary and end choices wait for the
+    bool m_endChoicesDue = false;        // step that brought them to end as recorded
 };

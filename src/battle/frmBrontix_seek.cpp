@@ -68,6 +68,7 @@ bool frmBrontix::seekTo(int throwsEnded)
         d = battle.driveStep();
     }
     m_seeking = false;
+    m_summaryDue = m_endChoicesDue = false; // the whole battle is shown below
     showWholeBattle();
     m_playbackPhase = PlaybackPhase::BetweenThrows;
     showPlaybackTitle();

@@ -79,6 +79,22 @@ void frmBrontix::deferredThrow()
         Throw(*command);
 }
 
+frmBrontix::Drive frmBrontix::driveStep()
+{
+    if (isUnloaded())
+        return Drive::Finished;
+    const Drive d = battle.driveStep();
+    const bool summary = std::exchange(m_summaryDue, false);
+    const bool choices = std::exchange(m_endChoicesDue, false);
+    if (d == Drive::Failed || isUnloaded())
+        return d;
+    if (summary)
+        showSummary();
+    if (choices && dialogs().showMatchEnd)
+        dialogs().showMatchEnd(this);
+    return d;
+}
+
 void frmBrontix::throwEnded(const model::ThrowRecord& record, bool roundEnded)
 {
     tell(&Listeners::throwEnded, record, roundEnded);

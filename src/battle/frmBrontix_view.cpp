@@ -76,7 +76,12 @@ void frmBrontix::shown(model::Battle::Shown what)
         if (m_collisionTimed != battle.collisionTicking())
             tmrCollision.setEnabled(m_collisionTimed = battle.collisionTicking());
         break;
-    case Shown::Summary: showSummary(); break;
+    case Shown::Summary:
+        if (battle.tape().driving())
+            m_summaryDue = true;
+        else
+            showSummary();
+        break;
     }
 }
 
@@ -199,6 +204,10 @@ void frmBrontix::endChoicesDue()
 {
     // A battle closed meanwhile (Start Over in the pause dialog) opens no dialog of its own; a pause
     // dialog opened during the wait and still open becomes the end-of-match dialog.
-    if (!m_seeking && !isUnloaded() && dialogs().showMatchEnd)
+    if (m_seeking || isUnloaded())
+        return;
+    if (battle.tape().driving())
+        m_endChoicesDue = true;
+    else if (dialogs().showMatchEnd)
         dialogs().showMatchEnd(this);
 }

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QDir>
 #include <QTemporaryDir>
@@ -344,6 +345,35 @@ TEST_F(ReplayPlayedTest, SeekingToAnyThrowShowsTheStateRecordedForIt)
     EXPECT_TRUE(b->lbl1->isHidden());
     EXPECT_TRUE(b->picUI->isEnabled());
     EXPECT_EQ(b->stateHash(), record.throws[10].hash);
+}
+
+// A recorded match whose last throw departs from its record says so before its summary and end
+// choices, not over them: neither is ever shown, and the battle closes with the message.
+TEST_F(ReplayPlayedTest, ADepartureAtTheLastThrowShowsBeforeTheSummary)
+{
+    platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR)); // the golden match's characters
+    std::variant<replay::Replay, QString> read =
+        replay::readReplay(QStringLiteral(BRONTIX_SOURCE_DIR "/tests/replay/golden/gunner-vs-veteran.brontix2-replay"));
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read));
+    replay::Replay r = std::get<replay::Replay>(std::move(read));
+    r.record.throws.back().hash ^= 1;
+    replay::playReplay(r);
+    QPointer<frmBrontix> b(frmBrontix::current());
+    ASSERT_FALSE(b.isNull());
+    bool summaryShown = false;
+    bool choicesShown = false;
+    platform::Timer sampler([&] {
+        summaryShown = summaryShown || (b && !b->lbl1->isHidden());
+        choicesShown = choicesShown || frmEndgame::current() != nullptr;
+    }, 1);
+    sampler.setEnabled(true);
+    tap(platform::vk::Key0 + 8);
+    ASSERT_TRUE(platform::runUntil([&] { return b.isNull() || b->isUnloaded(); }, programtest::kMatchLimitMs));
+    EXPECT_FALSE(summaryShown);
+    EXPECT_FALSE(choicesShown);
+    ASSERT_FALSE(testsupport::messageBoxes().isEmpty());
+    EXPECT_TRUE(testsupport::messageBoxes().last().contains(QStringLiteral("departs from this game at throw 12")))
+        << testsupport::messageBoxes().last().toStdString();
 }
 
 // A network match's player at another computer is a person there: the replay holds him as one.
