@@ -366,40 +366,9 @@ void BM_HeadlessMatch(benchmark::State& state)
 }
 BENCHMARK(BM_HeadlessMatch)->Arg(1)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Checking a 100-throw replay headless, as brontix2 --check does once the file is read: the match
-// driven again from its record with every throw's state compared. Its throws are scattered (a
-// turn's angle and velocity drawn from a fixed stream), so the rounds are long.
-void BM_HeadlessCheck(benchmark::State& state)
-{
-    const model::Lineup lineup = headlessLineup(50);
-    const model::Cast cast = battlepics::castOf(lineup.characters, lineup.players);
-    model::HeadlessBattle player;
-    platform::RandomStream aim(7);
-    model::Start start;
-    start.seed = 11;
-    const auto scattered = [&](model::Battle&) {
-        return model::Throw{model::Weapon::Banana, QString::number(20 + static_cast<int>(aim.next() * 60)),
-                            QString::number(40 + static_cast<int>(aim.next() * 60))};
-    };
-    const model::HeadlessBattle::Outcome played = player.play(lineup, cast, start, scattered, 100);
-    if (played.throws != 100) {
-        state.SkipWithError("the match did not reach 100 throws");
-        return;
-    }
-    const model::MatchRecord record = player.battle.record();
-    for (auto _ : state) {
-        model::HeadlessBattle checker;
-        if (checker.drive(lineup, cast, record).end != model::Battle::Drive::Finished)
-            state.SkipWithError("the check departed from the record");
-    }
-    state.counters["throws"] = played.throws;
-    state.counters["rounds"] = static_cast<double>(played.roundEnds.size());
-}
-BENCHMARK(BM_HeadlessCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// Seeking in a 100-throw replay played back in the window: to its end, the farthest a seek goes
-// (the battle begins again and is driven to the throw, then the window shows it).
-void BM_PlaybackSeek(benchmark::State& state)
+// A match of 100 scattered throws (each turn's angle and velocity drawn from a fixed stream, so the
+// rounds are long), played headless: its record.
+model::MatchRecord scatteredRecord()
 {
     const model::Lineup lineup = headlessLineup(50);
     model::HeadlessBattle player;
@@ -411,11 +380,38 @@ void BM_PlaybackSeek(benchmark::State& state)
                             QString::number(40 + static_cast<int>(aim.next() * 60))};
     };
     player.play(lineup, battlepics::castOf(lineup.characters, lineup.players), start, scattered, 100);
+    return player.battle.record();
+}
+
+// Checking a 100-throw replay headless, as brontix2 --check does once the file is read: the match
+// driven again from its record with every throw's state compared.
+void BM_HeadlessCheck(benchmark::State& state)
+{
+    const model::Lineup lineup = headlessLineup(50);
+    const model::Cast cast = battlepics::castOf(lineup.characters, lineup.players);
+    const model::MatchRecord record = scatteredRecord();
+    if (record.throws.size() != 100) {
+        state.SkipWithError("the match did not reach 100 throws");
+        return;
+    }
+    for (auto _ : state) {
+        model::HeadlessBattle checker;
+        if (checker.drive(lineup, cast, record).end != model::Battle::Drive::Finished)
+            state.SkipWithError("the check departed from the record");
+    }
+}
+BENCHMARK(BM_HeadlessCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Seeking in a 100-throw replay played back in the window: to its end, the farthest a seek goes
+// (the battle begins again and is driven to the throw, then the window shows it).
+void BM_PlaybackSeek(benchmark::State& state)
+{
+    const model::Lineup lineup = headlessLineup(50);
     benchsupport::setDefaultMatch(2, false);
     modMain::intFragLimit = 50;
     modMain::strPlayerName[0] = lineup.names[0];
     modMain::strPlayerName[1] = lineup.names[1];
-    frmBrontix::driveNextMatch(player.battle.record());
+    frmBrontix::driveNextMatch(scatteredRecord());
     frmBrontix* w = frmBrontix::get();
     w->show();
     Battle b{w};
