@@ -3,6 +3,7 @@
 // windows) starts right after that frame.
 #include "platform/audio.h"
 #include "platform/keyboard.h"
+#include "platform/memory.h"
 #include "platform/probe.h"
 #include "platform/system.h"
 #include "platform/system_names.h"
@@ -20,6 +21,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::keepMemoryLean();
     // brontix2 --check FILE checks a replay headless: no window, no display, no sound.
     if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
         QCoreApplication app(argc, argv);

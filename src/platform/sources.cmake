@@ -23,6 +23,8 @@ set(PLATFORM_SOURCES
     src/platform/keyboard.h
     src/platform/media_file.cpp
     src/platform/media_file.h
+    src/platform/memory.cpp
+    src/platform/memory.h
     src/platform/module.cpp
     src/platform/module.h
     src/platform/module_check.cpp
