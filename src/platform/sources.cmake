@@ -8,6 +8,8 @@ set(PLATFORM_SOURCES
     src/platform/audio_decode.cpp
     src/platform/audio_decode.h
     src/platform/audio_mixer.cpp
+    src/platform/audio_pcm.cpp
+    src/platform/audio_pcm.h
     src/platform/audio_music.cpp
     src/platform/audio_output.cpp
     src/platform/audio_output.h
