@@ -173,8 +173,8 @@ void closeIfIdle(Audio& a)
 
 bool openAudio(Audio& a)
 {
-    if (!loadAudioApi(AudioLibrary::Sndfile))
-        return false; // no sound libraries: as with no device at all, every request stays silent
+    // libsndfile is loaded when a sound first needs it: the pack's plain PCM sounds never do, and
+    // with its codecs it would map over a megabyte into every game.
     a.idlePending = true;
     a.midiLoaded = false;
     // Our own output plays the effects where SDL would use ALSA or its dummy driver; anything else
