@@ -35,6 +35,7 @@ void startSound(Audio& a, const QString& path)
         haltMixerEffect(a); // a new sound stops the one still playing
     else
         a.output.halt();
+    a.sounds.releaseLong(path);
     // Looked at every time, so a file removed or replaced since is noticed.
     const std::optional<FileStamp> stamp = regularFileStamp(path);
     if (!stamp || stamp->size > kMaxSoundFileBytes)
