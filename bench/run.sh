@@ -38,7 +38,7 @@ probe() { "$build/bench/brontix2_probe" "$@"; }
 # 30 s: a 10 s window swings by a tenth of a per cent from run to run.
 read -r title_cpu title_rss < <(probe title 30)
 read -r battle_cpu battle_rss < <(probe battle 10)
-read -r screens_cpu < <(bench/screens_probe.sh "$build/brontix2" 10)
+read -r screens_cpu screens_title_rss screens_battle_rss < <(bench/screens_probe.sh "$build/brontix2" 10)
 read -r _ music_rss < <(probe battle-music 3)
 read -r wait_cpu _ < <(probe waitms 5)
 read -r spin_cpu _ < <(probe spin 5)
@@ -51,9 +51,9 @@ installed=$(du -sk "$staging/usr/lib/brontix2" | cut -f1)
 rm -rf "$staging"
 
 python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$music_rss" \
-    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" "$ui_gap" <<'PY'
+    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" "$ui_gap" "$screens_title_rss" "$screens_battle_rss" <<'PY'
 import json, sys
-startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu, uigap = sys.argv[1:]
+startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu, uigap, sctrss, scbrss = sys.argv[1:]
 benches = [b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
            if b.get("aggregate_name", "median") == "median"]
 micro = {b["run_name"].split("/")[0]: b for b in benches}
@@ -128,10 +128,12 @@ rows = [
 ] + [
     ("Ace: CPU of one decision, 95th percentile", ace_decision_p95(), "ms", 300),
     ("Largest stall of the UI thread while a computer thinks", float(uigap), "ms", 50),
-    ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 150),
+    ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 40),
     ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
     ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
     ("Peak memory in a battle, music on", int(mrss) / 1024, "MiB", 64),
+    ("Peak memory at the program's own title", int(sctrss) / 1024, "MiB", 30),
+    ("... in its battle reached through the screens", int(scbrss) / 1024, "MiB", 35),
     ("CPU while the title dances (30 s)", float(tcpu), "%", 0.5),
     ("CPU while the battle waits for input (10 s)", float(bcpu), "%", 0.5),
     ("The same, the battle reached through the screens", float(sccpu), "%", 0.5),

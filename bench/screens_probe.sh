@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures the CPU of a battle waiting for input when it is reached the way a player reaches it:
 # the real program on the X display $DISPLAY, its title, options and player screens driven with
-# xdotool (music off), the last player screen closed with an Enter held as long as a person holds it.
+# xdotool (music off), the last player screen closed with an Enter held as long as a person holds it;
+# and the program's peak memory at its title and in that battle.
 # Usage: bench/screens_probe.sh <program> <seconds>
-# Prints "<cpu percent of one core>"; exits non-zero when a screen does not appear.
+# Prints "<cpu percent of one core> <peak RSS at the title in KiB> <peak RSS in the battle in KiB>";
+# exits non-zero when a screen does not appear.
 set -euo pipefail
 program=$1
 seconds=$2
@@ -42,7 +44,13 @@ player() {
     sleep 0.5
 }
 
-click "$(window '^Brontix 2 - The Return$')" 286 162 # Start
+# The peak resident memory so far, in KiB.
+peak() { awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status"; }
+
+title=$(window '^Brontix 2 - The Return$')
+sleep 2 # the first frames, the intro sound, the fonts of later windows
+title_peak=$(peak)
+click "$title" 286 162 # Start
 sleep 0.5
 setup=$(window '^Setup$')
 click "$setup" 268 134 # Music off, as in the battle probe: the figure is the battle's own
@@ -61,4 +69,5 @@ c0=$(ticks)
 sleep "$seconds"
 c1=$(ticks)
 t1=$(date +%s%N)
-awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f\n", c / hz / (ns / 1e9) * 100 }'
+awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" -v title="$title_peak" -v battle="$(peak)" \
+    'BEGIN { printf "%.2f %d %d\n", c / hz / (ns / 1e9) * 100, title, battle }'

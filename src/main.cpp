@@ -3,6 +3,7 @@
 // windows) starts right after that frame.
 #include "platform/audio.h"
 #include "platform/keyboard.h"
+#include "platform/memory.h"
 #include "platform/probe.h"
 #include "platform/system.h"
 #include "platform/system_names.h"
@@ -20,6 +21,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::keepMemoryLean();
     // --language CODE (anywhere on the line) chooses the language over the system's.
     const std::optional<QString> language = platform::takeLanguageOption(argc, argv);
     if (!language) {

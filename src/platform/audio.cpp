@@ -35,6 +35,7 @@ void startSound(Audio& a, const QString& path)
         haltMixerEffect(a); // a new sound stops the one still playing
     else
         a.output.halt();
+    a.sounds.releaseLong(path);
     // Looked at every time, so a file removed or replaced since is noticed.
     const std::optional<FileStamp> stamp = regularFileStamp(path);
     if (!stamp || stamp->size > kMaxSoundFileBytes)
@@ -173,8 +174,8 @@ void closeIfIdle(Audio& a)
 
 bool openAudio(Audio& a)
 {
-    if (!loadAudioApi(AudioLibrary::Sndfile))
-        return false; // no sound libraries: as with no device at all, every request stays silent
+    // libsndfile is loaded when a sound first needs it: the pack's plain PCM sounds never do, and
+    // with its codecs it would map over a megabyte into every game.
     a.idlePending = true;
     a.midiLoaded = false;
     // Our own output plays the effects where SDL would use ALSA or its dummy driver; anything else

@@ -111,7 +111,7 @@ const AudioApi* loadAudioApi(AudioLibrary library, QString* error)
             pickSdlConverters(l.table); // before any thread gets the table to convert with
         // Once per library. Without ALSA the mixer's device is tried instead: nothing to say yet.
         if (!l.loaded[i] && library == AudioLibrary::Sndfile)
-            qWarning("Brontix 2 plays without sound: %s", qPrintable(l.errors[i]));
+            qWarning("Brontix 2 plays the sounds only libsndfile reads silent: %s", qPrintable(l.errors[i]));
         else if (!l.loaded[i] && library != AudioLibrary::Alsa)
             qWarning("Brontix 2 plays without music: %s", qPrintable(l.errors[i]));
     }

@@ -4,6 +4,7 @@
 
 #include "platform/audio_api.h"
 #include "platform/audio_convert.h"
+#include "platform/audio_pcm.h"
 
 #include <SDL.h>
 #include <sndfile.h>
@@ -61,11 +62,16 @@ SNDFILE* openWithSndfile(MemoryFile& memory, SF_INFO& info)
     return audioApi().sf_open_virtual(&io, SFM_READ, &info, &memory);
 }
 
-// The bytes a sound of these properties takes in the device's format.
+// The bytes a sound of so many frames at a rate takes in the device's format.
+double convertedBytes(std::int64_t frames, int rate, const DeviceFormat& device)
+{
+    const double converted = double(frames) * device.freq / std::max(rate, 1);
+    return converted * device.channels * (SDL_AUDIO_BITSIZE(device.format) / 8);
+}
+
 double convertedBytes(const SF_INFO& info, const DeviceFormat& device)
 {
-    const double frames = double(info.frames) * device.freq / std::max(info.samplerate, 1);
-    return frames * device.channels * (SDL_AUDIO_BITSIZE(device.format) / 8);
+    return convertedBytes(info.frames, info.samplerate, device);
 }
 
 // SDL converts through 32-bit floats in a buffer several times the sound's converted length, and
@@ -117,9 +123,27 @@ DecodedSound converted(const void* samples, std::size_t bytes, const SDL_AudioSp
     return sound;
 }
 
-// libsndfile's 16-bit samples of the file, converted; nothing when it cannot read them.
+// The samples of a plain 16-bit PCM file, converted: what libsndfile reads of it, read here.
+DecodedSound decodePlain(const QByteArray& bytes, const PlainPcm& layout, const DeviceFormat& device)
+{
+    if (layout.frames <= 0 || convertedBytes(layout.frames, layout.rate, device) > SoundCache::kMaxDecodedBytes)
+        return DecodedSound{};
+    const std::vector<std::int16_t> samples = plainPcm16Samples(bytes, layout);
+    SDL_AudioSpec from{};
+    from.format = AUDIO_S16SYS;
+    from.channels = static_cast<Uint8>(layout.channels);
+    from.freq = layout.rate;
+    return converted(samples.data(), samples.size() * sizeof(std::int16_t), from, device);
+}
+
+// libsndfile's 16-bit samples of the file, converted; nothing when it cannot read them. A plain
+// 16-bit PCM file is read here, without the library.
 DecodedSound decodeWithSndfile(const QByteArray& bytes, const DeviceFormat& device)
 {
+    if (const std::optional<PlainPcm> plain = plainPcm16(bytes))
+        return decodePlain(bytes, *plain, device);
+    if (!loadAudioApi(AudioLibrary::Sndfile))
+        return DecodedSound{};
     const AudioApi& api = audioApi();
     MemoryFile memory{&bytes};
     SF_INFO info;
@@ -218,6 +242,10 @@ Mix_Chunk* loadWithMixer(const QByteArray& bytes)
 
 bool tooLongOnceConverted(const QByteArray& bytes, const DeviceFormat& device)
 {
+    if (const std::optional<PlainPcm> plain = plainPcm16(bytes))
+        return convertedBytes(plain->frames, plain->rate, device) > SoundCache::kMaxDecodedBytes;
+    if (!loadAudioApi(AudioLibrary::Sndfile))
+        return false;
     MemoryFile memory{&bytes};
     SF_INFO info;
     SNDFILE* file = openWithSndfile(memory, info);
@@ -258,14 +286,20 @@ DecodedSound decodeWithoutMixer(const QByteArray& bytes, bool au, const DeviceFo
         other.needsMixer = true; // AIFF, VOC, Ogg, FLAC, MP3, MOD... or nothing at all: the mixer tells
         return other;
     }
-    MemoryFile memory{&bytes};
-    SF_INFO info;
-    if (SNDFILE* file = openWithSndfile(memory, info)) {
-        const bool same = sndfileReadsAsSdl(info, device);
-        audioApi().sf_close(file);
-        if (same)
-            return decodeWithSndfile(bytes, device);
+    // A plain 16-bit file is what libsndfile reads as SDL does wherever it is at the device's rate.
+    bool same = false;
+    if (const std::optional<PlainPcm> plain = plainPcm16(bytes)) {
+        same = convertsHere(AUDIO_S16SYS, plain->channels, plain->rate, device);
+    } else if (loadAudioApi(AudioLibrary::Sndfile)) {
+        MemoryFile memory{&bytes};
+        SF_INFO info;
+        if (SNDFILE* file = openWithSndfile(memory, info)) {
+            same = sndfileReadsAsSdl(info, device);
+            audioApi().sf_close(file);
+        }
     }
+    if (same)
+        return decodeWithSndfile(bytes, device);
     DecodedSound sound = decodeWavWithSdl(bytes, device);
     if (!sound.buffer)
         sound = decodeWithSndfile(bytes, device); // as SDL2_mixer's failure falls back to libsndfile

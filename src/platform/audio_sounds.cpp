@@ -42,6 +42,18 @@ void SoundCache::clear()
     m_entries.clear();
 }
 
+void SoundCache::releaseLong(const QString& path)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->path == path || it->sound.bytes <= kLongSoundBytes) {
+            ++it;
+            continue;
+        }
+        release(*it);
+        it = m_entries.erase(it);
+    }
+}
+
 DecodedSound decodeSoundFile(const QString& path, const DeviceFormat& device, bool withMixer)
 {
     // Read afresh through the media reader: a FIFO, a folder or a file of gigabytes put there since

@@ -55,6 +55,10 @@ public:
     // stereo it is over three minutes, and a header claiming a sample rate of a few hertz would
     // otherwise ask for hundreds of megabytes.
     static constexpr std::int64_t kMaxDecodedBytes = 16 * 1024 * 1024;
+    // A sound longer than this once decoded (about three seconds at 22050 Hz stereo: the title's
+    // intro, no effect of the battle) is kept only until another sound starts: it is rarely played
+    // again, and decoding it afresh then takes a millisecond.
+    static constexpr std::size_t kLongSoundBytes = 256 * 1024;
 
     // The decoded sound of the file at path as stamped now: kept from before while the stamp is
     // unchanged, else decoded afresh; null when it cannot be read, is not a regular file, is larger
@@ -69,6 +73,9 @@ public:
     DecodedSound take(const Uint8* samples);
     // Frees every entry (the effect channel must be halted).
     void clear();
+    // Frees the long sounds' entries (over kLongSoundBytes) but path's (the effect channel must be
+    // halted).
+    void releaseLong(const QString& path);
 
 private:
     struct Entry {

@@ -8,6 +8,8 @@ set(PLATFORM_SOURCES
     src/platform/audio_decode.cpp
     src/platform/audio_decode.h
     src/platform/audio_mixer.cpp
+    src/platform/audio_pcm.cpp
+    src/platform/audio_pcm.h
     src/platform/audio_music.cpp
     src/platform/audio_output.cpp
     src/platform/audio_output.h
@@ -23,6 +25,8 @@ set(PLATFORM_SOURCES
     src/platform/keyboard.h
     src/platform/media_file.cpp
     src/platform/media_file.h
+    src/platform/memory.cpp
+    src/platform/memory.h
     src/platform/module.cpp
     src/platform/module.h
     src/platform/module_check.cpp

@@ -80,12 +80,51 @@ void setProgramDirectory(const QString& folder)
     programDirectorySetting() = dir;
 }
 
+namespace {
+
+// Whether name matches a pattern of literal characters, "?" (any one) and "*" (any run), ignoring
+// letter case as QDir's name filters do. Matched here rather than by QDir, which would compile the
+// pattern to a regular expression for the one listing of the characters folder.
+bool wildcardMatches(QStringView pattern, QStringView name)
+{
+    qsizetype p = 0;
+    qsizetype n = 0;
+    qsizetype star = -1; // the pattern just after the last "*", and where in name it resumed
+    qsizetype resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            star = ++p;
+            resume = n;
+        } else if (p < pattern.size()
+                   && (pattern[p] == u'?' || pattern.mid(p, 1).compare(name.mid(n, 1), Qt::CaseInsensitive) == 0)) {
+            ++p;
+            ++n;
+        } else if (star >= 0) {
+            p = star;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
 QStringList listFiles(const QString& folder, const QString& pattern)
 {
     const QDir dir(folder);
     if (!dir.exists())
         return {};
-    QStringList names = dir.entryList(QStringList{pattern}, QDir::Files, QDir::NoSort);
+    QStringList names;
+    if (pattern.contains(u'[')) {
+        names = dir.entryList(QStringList{pattern}, QDir::Files, QDir::NoSort); // a set: QDir's own matching
+    } else {
+        names = dir.entryList(QDir::Files, QDir::NoSort);
+        names.removeIf([&](const QString& name) { return !wildcardMatches(pattern, name); });
+    }
     // Ignoring case first; names equal but for case fall back to the exact order, so the order is total.
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = QString::compare(a, b, Qt::CaseInsensitive);

@@ -6,7 +6,9 @@
 #include "platform/audio.h"
 #include "platform/audio_api.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <mutex>
 
 namespace {
@@ -217,9 +219,52 @@ TEST_P(MissingAudioLibraryTest, TheGameGoesOnWithOneWarningAndEveryRequestLogged
 INSTANTIATE_TEST_SUITE_P(
     Libraries, MissingAudioLibraryTest,
     ::testing::Values(
-        Missing{"Sndfile", without(&AudioLibraryNames::sndfile), false, "Brontix 2 plays without sound: "},
         Missing{"Mixer", without(&AudioLibraryNames::mixer), true, "Brontix 2 plays without music: "},
         Missing{"Sdl", without(&AudioLibraryNames::sdl), true, "Brontix 2 plays without music: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without libsndfile the plain PCM sounds (all of the pack's) play; a sound only it reads is silent,
+// with one warning when the first such sound is asked for.
+class MissingLibsndfileTest : public MissingAudioLibraryTest {};
+
+TEST_P(MissingLibsndfileTest, ThePacksSoundsPlayAndWhatOnlyItReadsIsSilentWithOneWarning)
+{
+    const QString intro = QStringLiteral(BRONTIX_MEDIA_DIR "/sounds/brontix2intro.wav");
+    const QString explosion = QStringLiteral(BRONTIX_MEDIA_DIR "/Explosion-2.au");
+    QTemporaryDir dir;
+    const QString muLaw = dir.filePath(QStringLiteral("mu-law.au"));
+    QFile f(muLaw);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A Sun .au header (big-endian): data at 24, 4000 bytes, mu-law (1), 8000 Hz, mono.
+    f.write(QByteArray::fromHex("2e736e64" "00000018" "00000fa0" "00000001" "00001f40" "00000001")
+            + QByteArray(4000, '\x55'));
+    f.close();
+
+    ASSERT_TRUE(platform::audioInit());
+    platform::playSound(intro);
+    EXPECT_TRUE(platform::soundPlaying());
+    platform::playSound(explosion);
+    EXPECT_TRUE(platform::soundPlaying());
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+
+    for (int i = 0; i < 2; ++i) {
+        platform::playSound(muLaw);
+        EXPECT_FALSE(platform::soundPlaying());
+    }
+    const QStringList said = warnings();
+    ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(said.front().startsWith(QLatin1String(GetParam().warning))) << said.front().toStdString();
+    EXPECT_TRUE(said.front().contains(kMissing)) << said.front().toStdString();
+
+    platform::playSound(intro);
+    EXPECT_TRUE(platform::soundPlaying()) << "a silent sound leaves the others playing";
+    platform::playSound(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Library, MissingLibsndfileTest,
+    ::testing::Values(Missing{"Sndfile", without(&AudioLibraryNames::sndfile), true,
+                              "Brontix 2 plays the sounds only libsndfile reads silent: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

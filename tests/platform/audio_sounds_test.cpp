@@ -324,3 +324,38 @@ TEST_F(FileKinds, WhatOnlyTheMixerReadsIsLeftToIt)
 }
 
 } // namespace
+
+namespace {
+
+// A decoded sound of so many bytes of silence, as our decoders leave one (a malloc'd buffer).
+platform::DecodedSound silence(std::size_t bytes)
+{
+    platform::DecodedSound sound;
+    sound.buffer = static_cast<Uint8*>(std::calloc(bytes, 1));
+    sound.bytes = bytes;
+    return sound;
+}
+
+TEST(SoundCache, KeepsALongSoundOnlyUntilAnotherStarts)
+{
+    constexpr std::size_t kLong = platform::SoundCache::kLongSoundBytes + 2;
+    const platform::FileStamp stamp{};
+    platform::SoundCache cache;
+    cache.insert(QStringLiteral("intro.wav"), stamp, silence(kLong));
+    cache.insert(QStringLiteral("throw.wav"), stamp, silence(40 * 1024));
+    cache.insert(QStringLiteral("edge.wav"), stamp, silence(platform::SoundCache::kLongSoundBytes));
+    cache.insert(QStringLiteral("long.au"), stamp, silence(kLong));
+
+    cache.releaseLong(QStringLiteral("long.au")); // long.au starts again: the intro goes
+    EXPECT_EQ(cache.find(QStringLiteral("intro.wav"), stamp), nullptr);
+    EXPECT_NE(cache.find(QStringLiteral("throw.wav"), stamp), nullptr);
+    EXPECT_NE(cache.find(QStringLiteral("edge.wav"), stamp), nullptr) << "no longer than the limit: kept";
+    EXPECT_NE(cache.find(QStringLiteral("long.au"), stamp), nullptr);
+
+    cache.releaseLong(QStringLiteral("throw.wav"));
+    EXPECT_EQ(cache.find(QStringLiteral("long.au"), stamp), nullptr);
+    EXPECT_NE(cache.find(QStringLiteral("throw.wav"), stamp), nullptr);
+    cache.clear();
+}
+
+} // namespace

@@ -96,6 +96,24 @@ TEST_F(SystemTest, ListFilesMatchesThePatternAndSortsIgnoringCase)
               (QStringList{"A.bmp", "a2.bmp", "b.bmp", "c.BMP", "X.bmp", "x.bmp"}));
     EXPECT_EQ(platform::listFiles(dir.path(), QStringLiteral("*.txt")), QStringList{"note.txt"});
     EXPECT_TRUE(platform::listFiles(dir.filePath(QStringLiteral("missing")), QStringLiteral("*")).isEmpty());
+    // The wildcards: "?" is one character, "*" any run (none included), letter case ignored.
+    const struct Case {
+        const char* pattern;
+        QStringList names;
+    } cases[] = {
+        {"?.bmp", {"A.bmp", "b.bmp", "c.BMP", "X.bmp", "x.bmp"}},
+        {"a*", {"A.bmp", "a2.bmp"}},
+        {"*b*p", {"A.bmp", "a2.bmp", "b.bmp", "bmp", "c.BMP", "X.bmp", "x.bmp"}},
+        {"*.*.*", {}},
+        {"bmp*", {"bmp"}},
+        {"NOTE.TXT", {"note.txt"}},
+        {"*", {"A.bmp", "a2.bmp", "b.bmp", "bmp", "c.BMP", "note.txt", "X.bmp", "x.bmp"}},
+        {"[ab].bmp", {"A.bmp", "b.bmp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(platform::listFiles(dir.path(), QString::fromLatin1(c.pattern)), c.names);
+    }
 }
 
 TEST_F(SystemTest, ReadTextLinesSplitsAtEveryLineEndAndDecodesWindowsLatin)

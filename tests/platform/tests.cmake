@@ -1,5 +1,6 @@
 brontix2_add_tests(brontix2_platform_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio_api_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio_pcm_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio_sounds_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/clock_test.cpp
