@@ -7,21 +7,36 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace {
 
 constexpr int kFirstPrintable = 32;    // codes below are control characters (Backspace, Enter, paste)
 constexpr char16_t kDeleteText = 0x7F; // the text X11 attaches to the Delete key
 
+// Up to kMaxTypedDigits ASCII digits; anything else (a paste of letters, a fourth digit) is refused.
+// Checked by hand: a pattern matcher would be kept in memory for the whole battle for this alone.
+class DigitValidator final : public QValidator {
+public:
+    explicit DigitValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int& pos) const override
+    {
+        (void)pos;
+        if (input.size() > model::kMaxTypedDigits)
+            return Invalid;
+        for (const QChar c : input)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 // Digits only, however the text arrives: the key filter covers typing, the validator pasting.
 void makeDigitBox(QLineEdit* box)
 {
     // Angles and velocities range over 0 .. 999 as typed.
     box->setMaxLength(model::kMaxTypedDigits);
-    const QString digits = QStringLiteral("[0-9]{0,%1}").arg(model::kMaxTypedDigits);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(digits), box));
+    box->setValidator(new DigitValidator(box));
 }
 
 // A typed character passes when it is a control character or a digit; anything else is swallowed.

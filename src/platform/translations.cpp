@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
@@ -21,9 +20,12 @@ const QString kSuffix = QStringLiteral(".qm");
 QString comparable(const QString& name)
 {
     QString n = name.trimmed().toLower();
-    const qsizetype cut = n.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        n.truncate(cut);
+    for (qsizetype i = 0; i < n.size(); ++i) {
+        if (n.at(i) == QLatin1Char('.') || n.at(i) == QLatin1Char('@')) {
+            n.truncate(i);
+            break;
+        }
+    }
     return n.replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 

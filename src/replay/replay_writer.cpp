@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <utility>
@@ -40,11 +39,25 @@ QString replayFileName(const QDateTime& startedUtc, std::uint32_t unique)
            + QLatin1StringView(kFileSuffix);
 }
 
+// YYYYMMDDTHHMMSSZ-xxxxxx and the suffix, checked character by character: a pattern matcher here
+// would be the only one a battle runs, its code kept in memory for the whole match.
 bool isReplayFileName(const QString& fileName)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9]{8}T[0-9]{6}Z-[0-9a-f]{6}") + QRegularExpression::escape(QLatin1StringView(kFileSuffix))));
-    return pattern.match(fileName).hasMatch();
+    static const QString form = QStringLiteral("99999999T999999Z-ffffff");
+    const QLatin1StringView suffix(kFileSuffix);
+    if (fileName.size() != form.size() + suffix.size() || !fileName.endsWith(suffix))
+        return false;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const QChar c = fileName.at(i);
+        const QChar f = form.at(i);
+        const bool ok = f == QLatin1Char('9')   ? c >= QLatin1Char('0') && c <= QLatin1Char('9')
+                        : f == QLatin1Char('f') ? (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                                                      || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                                                : c == f;
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 namespace {
