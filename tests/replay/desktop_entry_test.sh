@@ -19,6 +19,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
+# System libraries only: libxkbcommon hands strndup a buffer shorter than the length it names, and
+# libdbus keeps what it allocates until exit (the sanitizer build's suppressions).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:suppressions=$(dirname "$0")/../sanitizers/asan.supp"
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data" DBUS_SESSION_BUS_ADDRESS=disabled:
 # The entry runs "brontix2" from the PATH.
