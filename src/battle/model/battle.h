@@ -80,7 +80,7 @@ public:
     // What changed, for whoever shows the battle. Each is told at the moment the battle makes the
     // change, so that a view shows every frame of an animation as the battle draws it.
     enum class Shown {
-        Loading,    // loadingStatus() / loadingProgress()
+        Loading,    // the loading window while a round is built: loadingStatus() / loadingProgress()
         Sprites,    // the players' places, pictures and whether they are shown; the wind box and the points panel
         Projectile, // its place, frame and whether it is shown
         Wind,       // the arrow and the strength are drawn afresh
@@ -236,7 +236,9 @@ public:
     FieldView fieldView() const { return field.view(m_lineup.players); }
     // The flight that a throw of these typed numbers would start now, in the current wind.
     Flight flightFor(double typedAngle, double typedVelocity) const;
-    // A fingerprint of the match as it stands (see frmBrontix::stateHash).
+    // A fingerprint of the match as it stands: the sky and the skyline, every sprite's place and
+    // pixels, points, frags, misses, holdings, the turn, the round and its score, the wind and the
+    // match's random stream. The same after a throw on any machine that played the same match.
     std::uint64_t stateHash() const;
     // The match's random stream.
     double rnd() { return m_stream.next(); }

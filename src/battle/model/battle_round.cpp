@@ -139,7 +139,7 @@ void Battle::drawBuildings()
         modMain::DrawGradient(field.skyline, shade.top, shade.top, shade.top, shade.bottom, shade.bottom,
                               shade.bottom, left + 1, left + w, skyline::kGround - h, skyline::kGround);
         for (int dy = 0; dy <= h - skyline::kStorey; dy += skyline::kWindowRowStep) {
-            pumpPause(); // one pump per row of windows keeps the window alive while the city is drawn
+            pumpPause(); // one pump per row of windows keeps the game alive while the city is drawn
             for (int dx = 0; dx <= w - skyline::kWidthUnit; dx += skyline::kWindowColumnStep) {
                 const bool lit = num::Int(2 * rnd()) == 0;
                 const std::int32_t c = lit ? kWindowLit : kWindowDark;
