@@ -212,12 +212,13 @@ void BM_FullMatch(benchmark::State& state)
 {
     std::uint64_t seed = 1;
     for (auto _ : state) {
+        platform::RandomStream aim(seed);
         platform::setRandomBase(seed++);
         Battle b;
         int throws = 0;
         while (!b.w->lbl1->isVisible() && throws < 400 && !b.w->isUnloaded()) {
-            b.w->txtAngle->setText(QString::number(30 + static_cast<int>(platform::rnd() * 40)));
-            b.w->txtVel->setText(QString::number(40 + static_cast<int>(platform::rnd() * 50)));
+            b.w->txtAngle->setText(QString::number(30 + static_cast<int>(aim.next() * 40)));
+            b.w->txtVel->setText(QString::number(40 + static_cast<int>(aim.next() * 50)));
             b.w->cmdThrow_Click();
             platform::runUntil([&] { return !b.w->tmrMain.isEnabled() && b.w->txtAngle->isEnabled(); }, 60000);
             ++throws;

@@ -54,7 +54,6 @@ int main(int argc, char* argv[])
     platform::audioDefer();
     platform::afterFirstFrame([] { platform::audioStart(); });
     platform::afterFirstFrame([] { platform::loadFonts(); });
-    platform::randomize();
     frmEndgame::serveBattles();
     players::seatComputers();
     replay::recordEveryMatch();

@@ -3,7 +3,6 @@
 
 #include "platform/clock.h"
 #include "platform/media_file.h"
-#include "platform/random_stream.h"
 #include "platform/system_names.h"
 
 #include <QApplication>
@@ -30,12 +29,6 @@ namespace {
 
 constexpr std::uint64_t kBaseMix = 0x9E3779B97F4A7C15ull; // odd: spreads small bases over all bits
 
-RandomStream& generator()
-{
-    static RandomStream gen;
-    return gen;
-}
-
 std::uint64_t& randomBase()
 {
     static std::uint64_t base = 0;
@@ -44,12 +37,7 @@ std::uint64_t& randomBase()
 
 } // namespace
 
-double rnd() { return generator().next(); }
-
 std::uint64_t clockSeed() { return static_cast<std::uint64_t>(tickCount()) ^ (randomBase() * kBaseMix); }
-void randomize() { seedRandom(clockSeed()); }
-std::string randomState() { return generator().state(); }
-void seedRandom(std::uint64_t seed) { generator().seed(seed); }
 void setRandomBase(std::uint64_t base) { randomBase() = base; }
 
 // ---- Files.

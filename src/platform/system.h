@@ -10,25 +10,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 class QWidget;
 
 namespace platform {
 
-// ---- Random numbers: the match's stream (see random_stream.h for streams of their own).
-// Uniform in [0, 1).
-double rnd();
+// ---- Random seeds. Every stream of draws is a RandomStream of its owner's (random_stream.h): a
+// battle's match, the music, each computer player.
 // A seed from the clock (on the virtual clock therefore the same on every run), mixed with the base
 // set by setRandomBase.
 std::uint64_t clockSeed();
-// Reseeds the match's stream with clockSeed().
-void randomize();
-// The match stream's whole state as text.
-std::string randomState();
-// Seeds explicitly (tests).
-void seedRandom(std::uint64_t seed);
-// A value mixed into every randomize(), so tests and the soak can vary matches reproducibly. 0 by default.
+// A value mixed into every clockSeed(), so tests and the soak can vary matches reproducibly. 0 by default.
 void setRandomBase(std::uint64_t base);
 
 // ---- Files.

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/random_stream.h"
 #include "platform/system.h"
 #include "platform/system_names.h"
 
@@ -28,11 +29,11 @@ namespace {
 
 class SystemTest : public testsupport::BrontixTest {};
 
-std::vector<double> draws(int n)
+std::vector<double> draws(platform::RandomStream& stream, int n)
 {
     std::vector<double> out;
     for (int i = 0; i < n; ++i)
-        out.push_back(platform::rnd());
+        out.push_back(stream.next());
     return out;
 }
 
@@ -45,12 +46,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 TEST_F(SystemTest, SameSeedSameSequenceInUnitInterval)
 {
-    platform::seedRandom(7);
-    const std::vector<double> a = draws(1000);
-    platform::seedRandom(7);
-    EXPECT_EQ(draws(1000), a);
-    platform::seedRandom(8);
-    EXPECT_NE(draws(1000), a);
+    platform::RandomStream seven(7);
+    const std::vector<double> a = draws(seven, 1000);
+    platform::RandomStream again(7);
+    EXPECT_EQ(draws(again, 1000), a);
+    platform::RandomStream eight(8);
+    EXPECT_NE(draws(eight, 1000), a);
     double sum = 0;
     for (double v : a) {
         ASSERT_GE(v, 0.0);
@@ -64,24 +65,24 @@ TEST_F(SystemTest, RndIsTheTop53BitsOfMersenneTwister64)
 {
     // The 10000th output of a default-seeded (5489) 64-bit Mersenne Twister is 9981545732273789042;
     // its top 53 bits are 4873801627086811 out of 2^53.
-    platform::seedRandom(5489);
-    draws(9999);
-    EXPECT_DOUBLE_EQ(platform::rnd(), 4873801627086811.0 / 9007199254740992.0);
+    platform::RandomStream stream(5489);
+    draws(stream, 9999);
+    EXPECT_DOUBLE_EQ(stream.next(), 4873801627086811.0 / 9007199254740992.0);
 }
 
-TEST_F(SystemTest, RandomizeRepeatsOnTheVirtualClockAndMixesTheBase)
+TEST_F(SystemTest, ClockSeedRepeatsOnTheVirtualClockAndMixesTheBase)
 {
-    platform::randomize();
-    const std::vector<double> first = draws(20);
-    platform::randomize(); // same tick count: same seed
-    EXPECT_EQ(draws(20), first);
+    const auto streamOfClock = [] {
+        platform::RandomStream stream(platform::clockSeed());
+        return draws(stream, 20);
+    };
+    const std::vector<double> first = streamOfClock();
+    EXPECT_EQ(streamOfClock(), first) << "same tick count: same seed";
     platform::setRandomBase(1);
-    platform::randomize();
-    EXPECT_NE(draws(20), first);
+    EXPECT_NE(streamOfClock(), first);
     platform::setRandomBase(0);
     platform::runFor(1);
-    platform::randomize();
-    EXPECT_NE(draws(20), first);
+    EXPECT_NE(streamOfClock(), first);
 }
 
 TEST_F(SystemTest, ListFilesMatchesThePatternAndSortsIgnoringCase)

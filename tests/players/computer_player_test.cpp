@@ -84,12 +84,11 @@ TEST(ComputerPlayer, AnAceNeverAimsWithoutError)
 }
 
 // The aim's direction comes from the computer's own stream, seeded by whoever made it: the same
-// seed aims the same, another seed otherwise, and the match's stream is never drawn from.
+// seed aims the same, another seed otherwise. (The match's stream is its battle's own, out of the
+// computer's reach.)
 TEST(ComputerPlayer, DrawsFromItsOwnStreamOnly)
 {
     const players::Situation s = field(kCity, {{0}, {2}});
-    platform::seedRandom(99);
-    const std::string match = platform::randomState();
     players::ComputerPlayer a(players::Level::Gunner, 5);
     players::ComputerPlayer b(players::Level::Gunner, 5);
     players::ComputerPlayer c(players::Level::Gunner, 6);
@@ -103,8 +102,6 @@ TEST(ComputerPlayer, DrawsFromItsOwnStreamOnly)
         differs += x.x != z.x || x.y != z.y;
     }
     EXPECT_EQ(differs, 5);
-    a.decide(s);
-    EXPECT_EQ(platform::randomState(), match);
 }
 
 // Each level above another is at least as good in every trait, and better in its first aim.

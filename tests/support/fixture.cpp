@@ -40,7 +40,6 @@ void resetProgram()
     platform::resetProgramEnded();
     platform::releaseAllKeys();
     platform::clearAudioLog();
-    platform::seedRandom(12345);
     platform::setRandomBase(0);
     platform::setProgramDirectory(QStringLiteral(BRONTIX_MEDIA_DIR));
     modMain::ResetState();
