@@ -245,7 +245,7 @@ public:
     // The boxes take a person's keys only while a person at this computer has the turn.
     void showWhoTypes();
     // The battle takes the match's settings, players and pictures as they stand (a battle window
-    // that a test sets up by hand, without loading a match).
+    // that a test sets up by hand, without loading a match; Form_Load gives a match its own).
     void takeSettings();
 
     // ---- The match's inputs (frmBrontix_steps.cpp).

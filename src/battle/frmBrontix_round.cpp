@@ -40,7 +40,6 @@ frmBrontix::frmBrontix()
     connectControls();
     battle.setPacer(this);
     battle.setView(this);
-    takeSettings();
 }
 
 void frmBrontix::takeSettings()

@@ -22,7 +22,7 @@ void frmBrontix::learnPlayback()
 {
     m_playbackRecord = battle.record();
     model::HeadlessBattle headless;
-    m_roundEnds = headless.drive(battle.lineup(), cast(), m_playbackRecord).roundEnds;
+    m_roundEnds = headless.drive(battle.lineup(), battle.cast(), m_playbackRecord).roundEnds;
 }
 
 int frmBrontix::playbackThrows() const { return static_cast<int>(m_playbackRecord.throws.size()); }
@@ -58,7 +58,7 @@ bool frmBrontix::seekTo(int throwsEnded)
     if (dialogs().close)
         dialogs().close();
     m_seeking = true;
-    battle.begin(battle.lineup(), cast(), model::Start{0, 0, m_playbackRecord});
+    battle.begin(battle.lineup(), battle.cast(), model::Start{0, 0, m_playbackRecord});
     battle.buildRound();
     Drive d = Drive::Stepped;
     for (int n = 0; n < kSeekSteps && (d == Drive::Stepped || d == Drive::ThrowEnded); ++n) {

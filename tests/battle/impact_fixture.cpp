@@ -106,6 +106,7 @@ void ImpactTest::SetUp()
     setGame(1);
 
     f = new frmBrontix;
+    f->takeSettings();
     ensureControls(*f);
     f->tmrCollision.setHandler([this] { f->tmrCollision_Timer(); });
     f->tmrCollision.setInterval(flight::kCollisionMs);

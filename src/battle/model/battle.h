@@ -128,6 +128,7 @@ public:
     // (begin() sets them too).
     void setLineup(const Lineup& lineup) { m_lineup = lineup; }
     void setCast(const Cast& cast) { m_cast = cast; }
+    const Cast& cast() const { return m_cast; }
     // The scores of a match not yet begun: nothing won, round 1.
     void resetScores();
     // A new match: scores, the first round's number, the pictures, the record started or driven.
