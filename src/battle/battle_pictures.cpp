@@ -74,20 +74,22 @@ QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize)
     return img;
 }
 
+QString characterFile(const QString& character, const QString& pose)
+{
+    return modMain::MediaPath(QStringLiteral("characters/") + character + pose + QStringLiteral(".bmp"));
+}
+
 model::Cast castOf(const std::array<QString, model::kMaxPlayers>& characters, int players)
 {
     model::Cast cast;
-    const auto file = [](const QString& character, const QString& suffix) {
-        return modMain::MediaPath(QStringLiteral("characters/") + character + suffix + QStringLiteral(".bmp"));
-    };
     for (int k = 0; k < players && k < model::kMaxPlayers; ++k) {
         const QString& c = characters[static_cast<std::size_t>(k)];
         model::Cast::Character& who = cast.players[static_cast<std::size_t>(k)];
-        who.standing = pictureOrPlaceholder(file(c, QString()), kSpriteSize);
+        who.standing = pictureOrPlaceholder(characterFile(c), kSpriteSize);
         for (int pose = 0; pose < 2; ++pose) {
             const QString suffix = QString::number(pose + 1);
-            who.throwing[static_cast<std::size_t>(pose)] = pictureOrPlaceholder(file(c, suffix), kSpriteSize);
-            who.dancing[static_cast<std::size_t>(pose)] = platform::loadPicture(file(c, suffix));
+            who.throwing[static_cast<std::size_t>(pose)] = pictureOrPlaceholder(characterFile(c, suffix), kSpriteSize);
+            who.dancing[static_cast<std::size_t>(pose)] = platform::loadPicture(characterFile(c, suffix));
         }
     }
     for (int type = 0; type < model::kWeaponTypes; ++type)

@@ -25,6 +25,9 @@ QImage projectileIcon(int type);
 // largest bitmap.
 QImage pictureOrPlaceholder(const QString& path, QSize placeholderSize);
 
+// The media path of a character's bitmap: its standing picture, or the throwing pose "1" or "2".
+QString characterFile(const QString& character, const QString& pose = QString());
+
 // The pictures of a match: the players' characters (standing, throwing, dancing) and the projectile's
 // frames.
 model::Cast castOf(const std::array<QString, model::kMaxPlayers>& characters, int players);

@@ -4,7 +4,6 @@
 
 #include "battle/wind_rules.h"
 #include "platform/system.h"
-#include "shared/modMain.h"
 
 #include <QImage>
 #include <QLabel>
@@ -15,7 +14,7 @@ constexpr std::int32_t kArrowColour = platform::rgb(220, 220, 220);
 
 void frmBrontix::RollRoundWind()
 {
-    match.rollRoundWind(modMain::intWindExtremity, [this] { return battle.rnd(); });
+    match.rollRoundWind(battle.lineup().settings.intWindExtremity, [this] { return battle.rnd(); });
 }
 
 // The gust, then the display anew.

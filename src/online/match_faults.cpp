@@ -11,7 +11,6 @@
 #include "players/computer_seats.h"
 #include "shared/modMain.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 namespace online {

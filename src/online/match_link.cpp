@@ -3,13 +3,13 @@
 // a step at a time from a timer, a flight step per flight interval, so that everyone sees it fly.
 #include "online/match_link.h"
 
+#include "battle/battle_pictures.h"
 #include "battle/frmBrontix.h"
 #include "net/turns.h"
 #include "online/frmDropout.h"
 #include "shared/modMain.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace online {
 
@@ -20,7 +20,7 @@ constexpr int kStepsPerTick = 100'000;   // bound of the steps one tick runs (a 
 
 bool hasCharacter(const QString& character)
 {
-    return QFileInfo::exists(modMain::MediaPath(QStringLiteral("characters/") + character + QStringLiteral(".bmp")));
+    return QFileInfo::exists(battlepics::characterFile(character));
 }
 
 } // namespace

@@ -63,8 +63,7 @@ QStringList missingCharacters(const Header& header)
         if (missing.contains(p.character))
             continue;
         for (const QString& suffix : {QString(), QStringLiteral("1"), QStringLiteral("2")}) {
-            const QString path = modMain::MediaPath(QStringLiteral("characters/") + p.character + suffix + QStringLiteral(".bmp"));
-            if (!QFileInfo(path).isFile()) {
+            if (!QFileInfo(battlepics::characterFile(p.character, suffix)).isFile()) {
                 missing << p.character;
                 break;
             }

@@ -7,23 +7,9 @@
 #include "battle/model/impacts.h"
 #include "shared/numeric.h"
 
+#include <QScopeGuard>
+
 namespace model {
-
-namespace {
-
-// Leaves the collision test however it ends.
-class CollisionScope {
-public:
-    explicit CollisionScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~CollisionScope() { m_flag = false; }
-    CollisionScope(const CollisionScope&) = delete;
-    CollisionScope& operator=(const CollisionScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
-} // namespace
 
 void Battle::collisionTick()
 {
@@ -31,7 +17,8 @@ void Battle::collisionTick()
     // run inside them would see the same projectile and start a second impact.
     if (m_inCollision)
         return;
-    const CollisionScope scope(m_inCollision);
+    m_inCollision = true;
+    const auto leave = qScopeGuard([this] { m_inCollision = false; });
     CollisionScan scan(match.intPlayer, m_projectile.left, m_projectile.top);
     // The probes' colours stay readable, as each probe left them.
     const auto keepReads = [this, &scan] {

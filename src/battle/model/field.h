@@ -55,14 +55,8 @@ private:
 public:
     // The first `count` players' sprites and the two field surfaces, as a flight meets them.
     FieldView view(int count) const;
-    // What the match's fingerprint covers of the field: the sky and the skyline (the battle's own
-    // fingerprint adds them through caches that hash only what changed).
-    void hashSurfaces(StateHash& h) const
-    {
-        h.add(sky.image());
-        h.add(skyline.image());
-    }
-    // ... and of a player: the sprite's place and pixels.
+    // What the match's fingerprint covers of a player: the sprite's place and pixels (the sky and
+    // the skyline go in through the battle's caches, which hash only what changed).
     void hashSprite(StateHash& h, int player) const
     {
         const PlayerSprite& s = players[static_cast<std::size_t>(player)];

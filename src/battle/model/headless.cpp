@@ -62,11 +62,8 @@ HeadlessBattle::Outcome HeadlessBattle::play(const Lineup& lineup, const Cast& c
 
 void HeadlessBattle::throwEnded(const ThrowRecord& record, bool roundEnded)
 {
-    (void)record;
-    ++m_outcome.throws;
-    if (roundEnded)
-        m_outcome.roundEnds.push_back(m_outcome.throws);
-    m_roundsWon = battle.match.intRoundsWon[0] + battle.match.intRoundsWon[1];
+    (void)record, (void)roundEnded; // the rounds won tell it, as for a driven record
+    noteThrowEnd();
 }
 
 // The battle's waits and pumps let the flight timers run meanwhile, as the window's event loop does.
