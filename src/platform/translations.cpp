@@ -33,9 +33,11 @@ QString comparable(const QString& name)
 
 QStringList shippedLanguages()
 {
+    // The names checked by hand: a name filter would run a pattern matcher at every start.
     QStringList codes;
-    for (const QString& file : QDir(kFolder).entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name))
-        codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+    for (const QString& file : QDir(kFolder).entryList(QDir::Files, QDir::Name))
+        if (file.startsWith(kPrefix) && file.endsWith(kSuffix) && file.size() > kPrefix.size() + kSuffix.size())
+            codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
     return codes;
 }
 
