@@ -396,7 +396,6 @@ private:
     bool m_collisionTimed = false;
     enum class PlaybackPhase { BetweenThrows, NumbersShown, Flying };
     PlaybackPhase m_playbackPhase = PlaybackPhase::BetweenThrows;
-    model::MatchRecord m_playbackRecord; // the record played back, whole
     std::vector<int> m_roundEnds;        // its rounds end with these throws (counted from 1)
     bool m_seeking = false;              // a seek drives the battle: nothing is shown or paced
     bool m_summaryDue = false;           // a driven match's summary and end choices wait for the

@@ -20,12 +20,12 @@ constexpr int kSeekSteps = 1 << 24; // bound of the steps one seek drives (a who
 
 void frmBrontix::learnPlayback()
 {
-    m_playbackRecord = battle.record();
+    // A driven battle's record is the one played back, whole, whatever of it has been driven.
     model::HeadlessBattle headless;
-    m_roundEnds = headless.drive(battle.lineup(), battle.cast(), m_playbackRecord).roundEnds;
+    m_roundEnds = headless.drive(battle.lineup(), battle.cast(), battle.record()).roundEnds;
 }
 
-int frmBrontix::playbackThrows() const { return static_cast<int>(m_playbackRecord.throws.size()); }
+int frmBrontix::playbackThrows() const { return static_cast<int>(battle.record().throws.size()); }
 
 int frmBrontix::playbackPosition() const
 {
@@ -58,7 +58,7 @@ bool frmBrontix::seekTo(int throwsEnded)
     if (dialogs().close)
         dialogs().close();
     m_seeking = true;
-    battle.begin(battle.lineup(), battle.cast(), model::Start{0, 0, m_playbackRecord});
+    battle.begin(battle.lineup(), battle.cast(), model::Start{0, 0, battle.record()}); // a copy, taken first
     battle.buildRound();
     Drive d = Drive::Stepped;
     for (int n = 0; n < kSeekSteps && (d == Drive::Stepped || d == Drive::ThrowEnded); ++n) {
