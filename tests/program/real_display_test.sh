@@ -79,6 +79,13 @@ awaitEnd() {
     gamepid=""
     ms=$(( ($(date +%s%N) - start) / 1000000 ))
 }
+# awaitEnd, then fails unless the game ended within the seconds with the status:
+#   endsWith SECONDS STATUS WHAT [PREFIX]   (WHAT: what ended it, as "Exit"; PREFIX starts the message)
+endsWith() {
+    awaitEnd "$1"
+    [ "$ms" -ge 0 ] || fail "${4:-}still running $1 s after $3"
+    [ "$status" = "$2" ] || fail "${4:-}status $status after $3, expected $2"
+}
 # Escape held past the keyboard trap's poll opens the pause dialog. A loaded machine may not run
 # the game at all while the key is down, so it is held again until the dialog shows, for up to 30 s
 # (Escape under the open dialog only shows it again).
@@ -109,9 +116,7 @@ LostDisplayAtTitle|LostDisplayInBattle)
     startX; startGame
     if [ "$case" = LostDisplayAtTitle ]; then window '^Brontix 2 - The Return$' >/dev/null; sleep 1; else toBattle; fi
     kill -9 "$xvfb"; xvfb=""
-    awaitEnd 10
-    [ "$ms" -ge 0 ] || fail "still running 10 s after the display went"
-    [ "$status" = 1 ] || fail "status $status: expected Qt's plain exit status 1"
+    endsWith 10 1 "the display went"
     noReport
     ;;
 QuitWhileTheSoundServerNeverAnswers)
@@ -128,9 +133,7 @@ while True:
     startX
     PULSE_SERVER="unix:$work/pulse" SDL_AUDIODRIVER=pulseaudio startGame
     click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit, while the device is still opening
-    awaitEnd 10
-    [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
-    [ "$status" = 0 ] || fail "status $status after Exit"
+    endsWith 10 0 "Exit"
     noReport
     ;;
 QuitWhileTheSoundDeviceIsBlockedInAWrite)
@@ -143,9 +146,7 @@ QuitWhileTheSoundDeviceIsBlockedInAWrite)
     t=$(window '^Brontix 2 - The Return$')
     sleep 2 # the intro sound has filled the pipe
     click "$t" 37 162 # Exit
-    awaitEnd 10
-    [ "$ms" -ge 0 ] || fail "still running 10 s after Exit"
-    [ "$status" = 0 ] || fail "status $status after Exit"
+    endsWith 10 0 "Exit"
     noReport
     ;;
 TitleToAThrowAndQuit)
@@ -158,9 +159,7 @@ TitleToAThrowAndQuit)
     sleep 4 # the flight and whatever it hits
     pauseBattle "$b"
     click "$(window '^Game Over$')" 211 60
-    awaitEnd 20
-    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
-    [ "$status" = 0 ] || fail "status $status after Quit"
+    endsWith 20 0 "Quit"
     noReport
     ;;
 JoinLoadsNetworkPlayOnlyThen)
@@ -177,9 +176,7 @@ JoinLoadsNetworkPlayOnlyThen)
     done
     click "$j" 115 404 # Cancel
     click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
-    awaitEnd 20
-    [ "$ms" -ge 0 ] || fail "still running 20 s after Exit"
-    [ "$status" = 0 ] || fail "status $status after Exit"
+    endsWith 20 0 "Exit"
     noReport
     ;;
 SmallScreenScalesTheBattle)
@@ -202,9 +199,7 @@ SmallScreenScalesTheBattle)
         click "$b" $(at 444 276)                         # its Quit
         kill -0 "$gamepid" 2>/dev/null || break
     done
-    awaitEnd 20
-    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
-    [ "$status" = 0 ] || fail "status $status after Quit"
+    endsWith 20 0 "Quit"
     noReport
     ;;
 JoinWithADamagedNetworkModule)
@@ -228,9 +223,7 @@ JoinWithADamagedNetworkModule)
         ! grep -q brontix2-network.so "/proc/$gamepid/maps" || fail "$damage: the damaged module was mapped"
         xdotool mousemove --window "$m" 10 10 key Return; sleep 0.3
         click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
-        awaitEnd 20
-        [ "$ms" -ge 0 ] || fail "$damage: still running 20 s after Exit"
-        [ "$status" = 0 ] || fail "$damage: status $status after Exit"
+        endsWith 20 0 "Exit" "$damage: "
         noReport
     done
     ;;
@@ -248,9 +241,7 @@ NamesThatAreNotUtf8)
     toBattle # the characters in the folder's characters
     pauseBattle "$(window '^Ann')"
     click "$(window '^Game Over$')" 211 60
-    awaitEnd 20
-    [ "$ms" -ge 0 ] || fail "still running 20 s after Quit"
-    [ "$status" = 0 ] || fail "status $status after Quit"
+    endsWith 20 0 "Quit"
     replay=$folder/$(printf 'r\xe9play.brontix2-replay')
     cp "$(dirname "$0")/../replay/golden/people-every-type.brontix2-replay" "$replay" || fail "no replay"
     "$game" "$replay" 2>"$work/err" & gamepid=$!
