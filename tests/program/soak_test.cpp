@@ -30,6 +30,7 @@
 #include <optional>
 #include <random>
 #include <unistd.h>
+#include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BRONTIX_SOAK_ASAN 1
@@ -77,8 +78,11 @@ int envNumber(const char* name, int fallback)
     return ok && n >= 0 ? n : fallback;
 }
 
+// What the program holds: the heap's free pages go back to the system first, or the reading swings
+// by 15 MiB from match to match with whatever the allocator happens to keep for reuse.
 double residentMiB()
 {
+    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
