@@ -116,6 +116,15 @@ TEST(Translations, TheLanguageFollowsTheEnvironmentOfTheProgram)
         {{{"LANG", "de_DE.UTF-8"}, {"BRONTIX2_LANGUAGE", "fr"}}, "fr", "Partie terminée"},
         {{{"LANG", "de_DE.UTF-8"}, {"BRONTIX2_LANGUAGE", "en"}}, "", "Game Over"},
         {{{"LANG", "de_DE.UTF-8"}, {"BRONTIX2_LANGUAGE", "xx"}}, "", "Game Over"},
+        // The other eight, each from its usual locale name: a language and its region.
+        {{{"LANG", "es_ES.UTF-8"}}, "es", "Fin de la partida"},
+        {{{"LANG", "it_IT.UTF-8"}}, "it", "Partita finita"},
+        {{{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Fim de jogo"},
+        {{{"LANG", "pl_PL.UTF-8"}}, "pl", "Koniec gry"},
+        {{{"LANG", "nl_BE.UTF-8"}}, "nl", "Spel voorbij"},
+        {{{"LANG", "sv_SE.UTF-8"}}, "sv", "Spelet är slut"},
+        {{{"LANG", "cs_CZ.UTF-8"}}, "cs", "Konec hry"},
+        {{{"LANG", "ru_RU.UTF-8"}}, "ru", "Игра окончена"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

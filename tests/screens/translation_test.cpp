@@ -207,8 +207,10 @@ class TranslationTest : public screentest::ScreenTest {};
 TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
 {
     QStringList languages = platform::shippedLanguages();
-    ASSERT_TRUE(languages.contains(QStringLiteral("de")) && languages.contains(QStringLiteral("fr")))
-        << languages.join(QLatin1Char(' ')).toStdString();
+    const QStringList ten = {QStringLiteral("cs"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                             QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"),
+                             QStringLiteral("ru"), QStringLiteral("sv")};
+    ASSERT_EQ(languages, ten) << languages.join(QLatin1Char(' ')).toStdString();
     languages.prepend(QStringLiteral("en")); // the measure itself: English fits as the windows were drawn
     // The controls whose English text leaves less than 30 % of room: there the pseudo-language cannot
     // fit, and a translator has to be as short as the English. Everywhere else it must fit.
@@ -256,8 +258,9 @@ TEST_F(TranslationTest, EachLanguageTranslatesEveryTextOfTheWindows)
     // The texts that stay the same in a language: names, and what reads alike.
     const std::map<QString, QStringList> alike = {
         {QStringLiteral("de"), {QStringLiteral("Brontix 2"), QStringLiteral("Start")}},
-        {QStringLiteral("fr"), {QStringLiteral("Brontix 2")}},
+        {QStringLiteral("nl"), {QStringLiteral("Brontix 2"), QStringLiteral("Start")}},
     };
+    const QStringList name = {QStringLiteral("Brontix 2")}; // every other language
     const std::vector<Shown> english = everyText();
     unloadWindows();
     for (const QString& code : platform::shippedLanguages()) {
@@ -267,7 +270,7 @@ TEST_F(TranslationTest, EachLanguageTranslatesEveryTextOfTheWindows)
         ASSERT_EQ(texts.size(), english.size());
         const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!english[i].text.contains(letters) || alike.at(code).contains(english[i].text))
+            if (!english[i].text.contains(letters) || (alike.count(code) ? alike.at(code) : name).contains(english[i].text))
                 continue;
             EXPECT_NE(texts[i].text, english[i].text) << code.toStdString() << ": \"" << english[i].text.toStdString()
                                                       << "\" in " << texts[i].control.toStdString();

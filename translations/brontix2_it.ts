@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>frmBrontix</name>
+    <message>
+        <source>Angle of the throw, in degrees</source>
+        <translation>Angolo del lancio, in gradi</translation>
+    </message>
+    <message>
+        <source>Speed of the throw</source>
+        <translation>Velocità del lancio</translation>
+    </message>
+    <message>
+        <source>Which way the wind blows</source>
+        <translation>Direzione del vento</translation>
+    </message>
+    <message>
+        <source>Strength of the wind</source>
+        <translation>Forza del vento</translation>
+    </message>
+    <message>
+        <source>Rounds a side must win to take the match</source>
+        <translation>Round che una squadra deve vincere per aggiudicarsi la partita</translation>
+    </message>
+    <message>
+        <source>The round being played</source>
+        <translation>Il round in corso</translation>
+    </message>
+    <message>
+        <source>Rounds won by the left side and by the right side</source>
+        <translation>Round vinti dalla squadra di sinistra e da quella di destra</translation>
+    </message>
+    <message>
+        <source>Throw with this angle and velocity</source>
+        <translation>Lancia con questo angolo e questa velocità</translation>
+    </message>
+</context>
+<context>
+    <name>frmCredits</name>
+    <message>
+        <source>Brontix Credits</source>
+        <translation>Crediti di Brontix</translation>
+    </message>
+    <message>
+        <source>Credits Completed</source>
+        <translation>Fine dei crediti</translation>
+    </message>
+</context>
+<context>
+    <name>frmEndgame</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Partita in pausa</translation>
+    </message>
+    <message>
+        <source>Replay Paused</source>
+        <translation>Replay in pausa</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message>
+        <source>Thanks for Playing</source>
+        <translation>Grazie di aver giocato</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rigioca</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>View Credits</source>
+        <translation>Crediti</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetup</name>
+    <message>
+        <source>Setup</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Gravity Level (0.5 - 20)</source>
+        <translation>Gravità (0.5 - 20)</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Time of Day</source>
+        <translation>Ora del giorno</translation>
+    </message>
+    <message>
+        <source>Frag Limit</source>
+        <translation>Limite frag</translation>
+    </message>
+    <message>
+        <source>Wind Extremity</source>
+        <translation>Vento massimo</translation>
+    </message>
+    <message>
+        <source>Building Height</source>
+        <translation>Altezza edifici</translation>
+    </message>
+    <message>
+        <source>  Wind Gusts</source>
+        <translation>  Raffiche</translation>
+    </message>
+    <message>
+        <source>  Music</source>
+        <translation> Musica</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>1 vs 1</source>
+        <translation>1 contro 1</translation>
+    </message>
+    <message>
+        <source>2 vs 2</source>
+        <translation>2 contro 2</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Notte</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Brontix 2 - The Return</source>
+        <translation>Brontix 2 - Il Ritorno</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+</context>
+</TS>
