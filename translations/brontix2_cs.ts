@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Hodit s tímto úhlem a rychlostí</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Skóre:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Fragy</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Přesnost</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Limit</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Kolo</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Skóre</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Úhel</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Hodit</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>Záznam zde končí.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Záznam pozastaven</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Záznam %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - hod %3 z %4, kolo %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 b.</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Tvůrci</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Synchronizace časovačů...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Načítání</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Mimo okraj???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Srážka???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Kreslení oblohy...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Kreslení budov...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Kreslení hráče %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Vytváření větru...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>Počítač: Nováček</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>Počítač: Střelec</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>Počítač: Zkušený</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>Počítač: Veterán</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>Počítač: Eso</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Jiný počítač</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Člověk</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Postavy nenalezeny</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Zadejte jméno hráče</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Počítač %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Test synchronizace</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Lanzar con este ángulo y esta velocidad</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Final:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Límite</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Ronda</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Total</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Áng.</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Lanzar</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>La grabación termina aquí.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Repetición en pausa</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Repetición %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - lanzamiento %3 de %4, ronda %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 pts</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Sincronizando temporizadores...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Fuera del borde???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Colisión???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Dibujando el cielo...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Dibujando los edificios...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Dibujando al jugador %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Creando el viento...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>CPU: Novato</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>CPU: Artillero</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>CPU: Regular</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>CPU: Veterano</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>CPU: As</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Otra máquina</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>No hay personajes</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Escribe un nombre de jugador</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>CPU %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Sincronización</translation>
     </message>
 </context>
 </TS>

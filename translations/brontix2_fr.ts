@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Lancer avec cet angle et cette vitesse</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Limite</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Tour</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Score</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>L&apos;enregistrement s&apos;arrête ici.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Rediffusion en pause</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Rediffusion %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - lancer %3 sur %4, manche %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 pts</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Générique</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Synchronisation des minuteries...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Hors du bord ???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Collision ???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Dessin du ciel...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Dessin des immeubles...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Dessin du joueur %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Création du vent...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>Ordinateur : Bleu</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>Ordinateur : Artilleur</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>Ordinateur : Habitué</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>Ordinateur : Vétéran</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>Ordinateur : As</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Aucun personnage</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Entrez un nom de joueur</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordinateur %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Synchronisation</translation>
     </message>
 </context>
 </TS>

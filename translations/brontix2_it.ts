@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Lancia con questo angolo e questa velocità</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Esito:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Frag</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Limite</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Round</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Vinti:</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ang.</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>La registrazione finisce qui.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Replay in pausa</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Replay %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - lancio %3 di %4, round %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 pt</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Crediti</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Sincronizzazione dei timer...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Fuori dal bordo???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Collisione???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Disegno del cielo...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Disegno degli edifici...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Disegno del giocatore %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Creazione del vento...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>CPU: Recluta</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>CPU: Artigliere</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>CPU: Regolare</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>CPU: Veterano</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>CPU: Asso</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Altro computer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Nessun personaggio</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Inserisci il nome del giocatore</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>CPU %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Sincronizzazione</translation>
     </message>
 </context>
 </TS>

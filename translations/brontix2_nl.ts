@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Werp met deze hoek en snelheid</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Fraglimiet</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Ronde</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Stand</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Gooien</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>De opname eindigt hier.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Replay gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Replay %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - worp %3 van %4, ronde %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 ptn</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Aftiteling</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Timers synchroniseren...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Over de rand???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Botsing???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Lucht tekenen...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Gebouwen tekenen...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Speler %1 tekenen...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Wind maken...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>Computer: Groentje</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>Computer: Kanonnier</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>Computer: Geoefend</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>Computer: Veteraan</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>Computer: Aas</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Andere computer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Mens</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Geen personages</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Voer een spelersnaam in</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Synchronisatietests</translation>
     </message>
 </context>
 </TS>

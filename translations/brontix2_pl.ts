@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Rzuć pod tym kątem i z tą prędkością</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Fragi</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Celność</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Limit</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Runda</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Wynik</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Rzuć</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>Nagranie kończy się tutaj.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Powtórka wstrzymana</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Powtórka %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - rzut %3 z %4, runda %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 pkt</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Twórcy</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Synchronizacja zegarów...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wczytywanie</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Poza krawędzią???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Kolizja???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Rysowanie nieba...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Rysowanie budynków...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Rysowanie gracza %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Tworzenie wiatru...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>Komputer: Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>Komputer: Kanonier</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>Komputer: Bywalec</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>Komputer: Weteran</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>Komputer: As</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Inny komputer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Człowiek</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Nie znaleziono postaci</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Wpisz nazwę gracza</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Komputer %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Test synchronizacji</translation>
     </message>
 </context>
 </TS>

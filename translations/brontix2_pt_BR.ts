@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Arremessar com este ângulo e esta velocidade</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisão</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Limite</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Round</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Placar</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Âng.</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Força</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>A gravação termina aqui.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Replay pausado</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Replay %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - arremesso %3 de %4, rodada %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 pts</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Sincronizando os temporizadores...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Fora da borda???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Colisão???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Desenhando o céu...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Desenhando os prédios...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Desenhando o jogador %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Criando o vento...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>CPU: Novato</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>CPU: Artilheiro</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>CPU: Regular</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>CPU: Veterano</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>CPU: Ás</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Outro computador</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Pessoa</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Nenhum personagem</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Digite o nome do jogador</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>CPU %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Sincronização</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,86 @@
         <source>Throw with this angle and velocity</source>
         <translation>Бросить с этим углом и скоростью</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Счёт:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Фраги</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Меткость</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Лимит</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Раунд</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Счёт:</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Бросок</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>Запись на этом заканчивается.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Повтор на паузе</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Повтор %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - бросок %3 из %4, раунд %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 очк.</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 пикс/с</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -88,6 +168,104 @@
     <message>
         <source>View Credits</source>
         <translation>Титры</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Синхронизация таймеров...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>За краем???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Столкновение???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Рисуем небо...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Рисуем здания...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Рисуем игрока %1...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Создаём ветер...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>Компьютер: Новичок</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>Компьютер: Стрелок</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>Компьютер: Бывалый</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>Компьютер: Ветеран</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>Компьютер: Ас</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Другой компьютер</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Нет персонажей</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Введите имя игрока</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Компьютер %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +352,13 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Синхронизация</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,6 @@ using screens::place;
 namespace {
 
 constexpr int kEnter = 13;
-const QString kAppTitle = QStringLiteral("Brontix 2");
 
 struct Voice {
     const char* character;
@@ -37,7 +36,7 @@ constexpr Voice kVoices[] = {
     {"Space Brontix", "sounds/spaceB.wav"},     {"Suit Brontix", "sounds/suitB.wav"},
     {"Vexor", "sounds/vexorB.wav"},             {"Tobrunk", "sounds/tobrunkB.wav"}};
 
-QString playerCaption(int index) { return QStringLiteral("Player ") + QString::number(index + 1); }
+QString playerCaption(int index) { return frmPlayer::tr("Player %1").arg(index + 1); }
 
 // Some player up to and including index is played from another computer: the match is a network game.
 bool anyRemoteUpTo(int index)
@@ -65,13 +64,15 @@ int playerIndex(const QString& caption)
 
 QString frmPlayer::playedByText(int level)
 {
-    static const char* const kLevels[] = {"Rookie", "Gunner", "Regular", "Veteran", "Ace"};
+    static const char* const kLevels[] = {QT_TR_NOOP("Computer: Rookie"), QT_TR_NOOP("Computer: Gunner"),
+                                          QT_TR_NOOP("Computer: Regular"), QT_TR_NOOP("Computer: Veteran"),
+                                          QT_TR_NOOP("Computer: Ace")};
     static_assert(std::size(kLevels) == modMain::kComputerLevels);
     if (level == modMain::kRemotePlayer)
-        return QStringLiteral("Another computer");
+        return tr("Another computer");
     if (level <= 0 || level > modMain::kComputerLevels)
-        return QStringLiteral("Person");
-    return QStringLiteral("Computer: ") + QLatin1String(kLevels[level - 1]);
+        return tr("Person");
+    return tr(kLevels[level - 1]);
 }
 
 int centredOffset(int clientSize, int boxSize)
@@ -85,7 +86,7 @@ frmPlayer* frmPlayer::current() { return s_instance; }
 
 frmPlayer::frmPlayer()
 {
-    setWindowTitle(QStringLiteral("Player"));
+    setWindowTitle(tr("Player"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
@@ -110,8 +111,8 @@ void frmPlayer::buildLayout()
 
     std::tie(FlatScroll, txtName) = screens::placeChooser(this, 50, 175, 0, QStringLiteral("Classic Brontix"));
 
-    cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
-    cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
+    cmdBack = place(new QPushButton(tr("Back"), this), 66, 203, 57, 20);
+    cmdOk = place(new QPushButton(tr("Next"), this), 123, 203, 57, 20);
 
     // Under the name: who plays, a chooser like the character's. Tab runs down the screen: the
     // name, who plays, the character, then Back and Next; Enter on a chooser is Next.
@@ -129,6 +130,9 @@ void frmPlayer::buildLayout()
     picPreload->setBorderWidth(playerscan::kPreloadFrame);
     picPreload->setAutoSize(true);
     picPreload->hide();
+    screens::nameControls({{this, "frmPlayer"}, {txtPname, "txtPname"}, {scrPlayedBy, "scrPlayedBy"},
+                           {txtPlayedBy, "txtPlayedBy"}, {imgPlayer, "imgPlayer"}, {FlatScroll, "FlatScroll"},
+                           {txtName, "txtName"}, {cmdBack, "cmdBack"}, {cmdOk, "cmdOk"}});
 
     connect(FlatScroll, &QScrollBar::valueChanged, this, [this] { FlatScroll_Change(); });
     connect(txtName, &QLineEdit::textChanged, this, [this] { txtName_Change(); });
@@ -148,7 +152,7 @@ void frmPlayer::Form_Load()
         txtName->setText(modMain::strCharacters[0]);
     } else {
         imgPlayer->setPicture(QImage());
-        txtName->setText(QStringLiteral("No characters found"));
+        txtName->setText(tr("No characters found"));
         cmdOk->setEnabled(false);
     }
     FlatScroll->setMaximum(std::max(m_offered - 1, 0));
@@ -255,7 +259,7 @@ void frmPlayer::cmdOk_Click()
     if (!cmdOk->isEnabled())
         return; // no character to take
     if (txtPname->text().isEmpty()) {
-        platform::messageBox(this, QStringLiteral("Enter a player name"), kAppTitle);
+        platform::messageBox(this, tr("Enter a player name"), tr("Brontix 2"));
         txtPname->setFocus(); // the name is what is missing
         return;
     }
@@ -311,7 +315,7 @@ void frmPlayer::scrPlayedBy_Change()
     const bool untouched = txtPname->text().isEmpty() || txtPname->text() == m_defaultName;
     if (!untouched)
         return;
-    m_defaultName = level > 0 ? QStringLiteral("Computer ") + QString::number(index + 1) : QString();
+    m_defaultName = level > 0 ? tr("Computer %1").arg(index + 1) : QString();
     txtPname->setText(m_defaultName);
 }
 
@@ -349,7 +353,7 @@ void frmPlayer::openLobby()
     QString why;
     const screens::NetworkWindows* windows = screens::networkWindows(why);
     if (!windows) {
-        platform::messageBox(this, why, kAppTitle);
+        platform::messageBox(this, why, tr("Brontix 2"));
         return;
     }
     blnInLobby = true;
