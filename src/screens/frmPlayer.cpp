@@ -51,15 +51,6 @@ bool anyRemoteUpTo(int index)
 // chooser ends at the computer's levels.
 int highestPlayedBy(int index) { return index == 0 ? modMain::kComputerLevels : modMain::kRemotePlayer; }
 
-// The player (0 .. 3) a caption names; 0 for any other caption.
-int playerIndex(const QString& caption)
-{
-    for (int index = 0; index < 4; ++index)
-        if (caption == playerCaption(index))
-            return index;
-    return 0;
-}
-
 } // namespace
 
 QString frmPlayer::playedByText(int level)
@@ -156,7 +147,7 @@ void frmPlayer::Form_Load()
         cmdOk->setEnabled(false);
     }
     FlatScroll->setMaximum(std::max(m_offered - 1, 0));
-    setWindowTitle(playerCaption(0));
+    showSeat(0);
     txtPname->setFocus(); // ready for the first name
 }
 
@@ -263,25 +254,26 @@ void frmPlayer::cmdOk_Click()
         txtPname->setFocus(); // the name is what is missing
         return;
     }
-    const QString caption = windowTitle();
-    for (int index = 0; index < 4; ++index) {
-        if (caption != playerCaption(index))
-            continue;
-        const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
-        storePlayer(index);
-        if (last && anyRemoteUpTo(index)) {
-            openLobby();
-        } else if (last) {
-            blnLastStored = true;
-            unload();
-        } else {
-            setWindowTitle(playerCaption(index + 1));
-            txtPname->clear();
-            resetPlayedBy();
-            txtPname->setFocus();
-        }
-        return;
+    const int index = m_seat;
+    const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
+    storePlayer(index);
+    if (last && anyRemoteUpTo(index)) {
+        openLobby();
+    } else if (last) {
+        blnLastStored = true;
+        unload();
+    } else {
+        showSeat(index + 1);
+        txtPname->clear();
+        resetPlayedBy();
+        txtPname->setFocus();
     }
+}
+
+void frmPlayer::showSeat(int index)
+{
+    m_seat = index;
+    setWindowTitle(playerCaption(index));
 }
 
 void frmPlayer::storePlayer(int index)
@@ -295,7 +287,7 @@ void frmPlayer::scrPlayedBy_Change()
 {
     const int level = scrPlayedBy->value();
     txtPlayedBy->setText(playedByText(level));
-    const int index = playerIndex(windowTitle());
+    const int index = m_seat;
     // A player on another computer types his own name when he joins: the box only holds the place,
     // greyed, and gives back a name typed here when the choice changes again.
     if (level == modMain::kRemotePlayer) {
@@ -326,7 +318,7 @@ void frmPlayer::resetPlayedBy()
     m_typedName.clear();
     txtPname->setEnabled(true);
     scrPlayedBy->setValue(0);
-    scrPlayedBy->setMaximum(highestPlayedBy(playerIndex(windowTitle())));
+    scrPlayedBy->setMaximum(highestPlayedBy(m_seat));
 }
 
 void frmPlayer::cmdBack_Click()
@@ -339,7 +331,7 @@ void frmPlayer::cmdBack_Click()
 
 void frmPlayer::restartFromFirst()
 {
-    setWindowTitle(playerCaption(0));
+    showSeat(0);
     txtPname->clear();
     resetPlayedBy();
     txtPname->setFocus();
