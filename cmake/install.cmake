@@ -99,10 +99,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the program links come from dpkg-shlibdeps; the sound libraries are opened by
 # name when the audio layer first needs each (src/platform/audio_api.cpp, and ALSA's error hook
 # in audio_mixer.cpp), so no linker sees them: they are listed here, at the versions their shared-library files would give when linked, with the soundfont, the
-# fonts and Qt's platform plugins the program also needs at run time.
+# fonts and Qt's platform plugins the program also needs at run time. Qt's own translations (its
+# message box's buttons) are recommended: without them those buttons stay in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0 (>= 2.6.2+dfsg), libsdl2-2.0-0 (>= 2.26.5+dfsg), libsndfile1 (>= 1.2.0), libasound2 (>= 1.2.8), timgm6mb-soundfont, fonts-wine, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Installed stripped; the debug symbols stay in the build tree.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -91,6 +91,38 @@ TEST(TranslationsChild, DISABLED_Report)
     const QString code = platform::installLanguage(QString());
     std::printf("language=[%s] shown=[%s]\n", qPrintable(code),
                 qPrintable(QCoreApplication::translate("frmEndgame", "Game Over")));
+    // Qt's own buttons, as its message box and button boxes caption them.
+    std::printf("qt=[%s|%s]\n", qPrintable(QCoreApplication::translate("QPlatformTheme", "OK")),
+                qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));
+}
+
+TEST(Translations, QtsOwnButtonsSpeakTheLanguageWhereDebianTranslatesThem)
+{
+    struct Case {
+        const char* language;
+        const char* buttons; // "OK|Cancel" as Qt shows them
+    };
+    const Case cases[] = {
+        {"en", "OK|Cancel"},
+        {"es", "Aceptar|Cancelar"},
+        {"de", "OK|Abbrechen"},
+        {"ru", "OK|Отмена"},
+        {"pt_BR", "OK|Cancelar"},
+        {"sv", "OK|Cancel"}, // Debian has no Swedish one: Qt's texts stay English, the game's do not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BRONTIX2_LANGUAGE"), QLatin1String(c.language));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=TranslationsChild.*")});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("qt=[%1]").arg(QString::fromUtf8(c.buttons)))) << out.toStdString();
+        EXPECT_EQ(out.contains(QLatin1String("language=[sv]")), QLatin1String(c.language) == QLatin1String("sv"));
+    }
 }
 
 TEST(Translations, TheLanguageFollowsTheEnvironmentOfTheProgram)
