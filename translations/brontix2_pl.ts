@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Velocity</source>
-        <translation>Prędkość</translation>
+        <translation>Siła</translation>
     </message>
     <message>
         <source>Throw</source>

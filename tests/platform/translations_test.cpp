@@ -15,6 +15,16 @@ namespace {
 
 const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("pt_BR")};
 
+// Runs this test program as TranslationsChild.DISABLED_Report in the environment; false when it
+// does not finish.
+bool runChild(QProcess& child, const QProcessEnvironment& environment)
+{
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=TranslationsChild.*")});
+    return child.waitForFinished(30000);
+}
+
 } // namespace
 
 TEST(Translations, TheShippedLanguagesAreBuiltIn)
@@ -115,10 +125,7 @@ TEST(Translations, QtsOwnButtonsSpeakTheLanguageWhereDebianTranslatesThem)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("BRONTIX2_LANGUAGE"), QLatin1String(c.language));
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=TranslationsChild.*")});
-        ASSERT_TRUE(child.waitForFinished(30000));
+        ASSERT_TRUE(runChild(child, environment));
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QStringLiteral("qt=[%1]").arg(QString::fromUtf8(c.buttons)))) << out.toStdString();
         EXPECT_EQ(out.contains(QLatin1String("language=[sv]")), QLatin1String(c.language) == QLatin1String("sv"));
@@ -169,10 +176,7 @@ TEST(Translations, TheLanguageFollowsTheEnvironmentOfTheProgram)
         }
         SCOPED_TRACE(said.toStdString());
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=TranslationsChild.*")});
-        ASSERT_TRUE(child.waitForFinished(30000));
+        ASSERT_TRUE(runChild(child, environment));
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         const QString expected = QStringLiteral("language=[%1] shown=[%2]").arg(QString::fromUtf8(c.language), QString::fromUtf8(c.shown));
         EXPECT_TRUE(out.contains(expected)) << out.toStdString();
