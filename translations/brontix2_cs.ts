@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation>Úhel</translation>
+        <translation>Sklon</translation>
     </message>
     <message>
         <source>Velocity</source>

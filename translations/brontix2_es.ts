@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation>Áng.</translation>
+        <translation>Alza</translation>
     </message>
     <message>
         <source>Velocity</source>

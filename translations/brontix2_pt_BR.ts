@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation>Âng.</translation>
+        <translation>Graus</translation>
     </message>
     <message>
         <source>Velocity</source>
