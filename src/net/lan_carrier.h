@@ -40,6 +40,8 @@ public:
 
     // The port it listens on (the one chosen when it was asked for port 0); 0 before it listens.
     quint16 port() const { return m_server.serverPort(); }
+    // The address it listens on, as given.
+    const QHostAddress& address() const { return m_address; }
     int connections() const { return static_cast<int>(m_clients.size()); }
 
 private:

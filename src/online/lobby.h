@@ -26,6 +26,9 @@ struct Place {
     // The host over a broker: the invite code of the match account its keeper made (a broker
     // admits only the matches it knows). Empty: a fresh code.
     QString code;
+    // A LAN host listens on a port the system gives instead (tests beside other runs); the game's
+    // announcements and NetworkGame::lanPort() say which.
+    bool anyPort = false;
 };
 
 struct SeatView {

@@ -50,10 +50,9 @@ NetworkGame::~NetworkGame()
 
 bool NetworkGame::isHost() const { return m_host; }
 
-void NetworkGame::host(quint16 lanPort)
+void NetworkGame::host()
 {
     m_host = true;
-    m_lanPort = lanPort;
     std::map<int, net::MatchSession::Player> ours;
     for (int k = 0; k < modMain::intPlayers && k < net::kMaxSeats; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -61,8 +60,14 @@ void NetworkGame::host(quint16 lanPort)
             ours[k] = {modMain::strPlayerName[i], modMain::strPlayerCharacter[i]};
     }
     m_session->host(*m_code, ours, modMain::CurrentSettings(), platform::clockSeed());
+    const auto* lan = qobject_cast<const net::LanHost*>(&m_session->carrier());
+    if (lan)
+        m_lanPort = lan->port(); // the one it listens on, chosen by the system when asked for any
     if (m_route == Route::Lan && m_session->phase() == net::MatchSession::Phase::Lobby) {
-        m_announcer = std::make_unique<net::LanAnnouncer>();
+        // A game on loopback is offered on loopback only: its broadcast would reach the whole LAN.
+        const bool loopback = lan && lan->address().isLoopback();
+        m_announcer = std::make_unique<net::LanAnnouncer>(loopback ? QHostAddress(QHostAddress::LocalHost)
+                                                                   : QHostAddress(QHostAddress::Broadcast));
         announce();
     }
 }
@@ -150,12 +155,12 @@ std::unique_ptr<NetworkGame> hostNetworkGame(const Place& place, std::optional<n
     std::unique_ptr<net::Carrier> carrier;
     if (place.route == Route::Lan) {
         const QHostAddress bind = place.address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(place.address);
-        carrier = std::make_unique<net::LanHost>(bind, portOf(place, net::kLanPort));
+        carrier = std::make_unique<net::LanHost>(bind, place.anyPort ? 0 : portOf(place, net::kLanPort));
     } else {
         carrier = net::brokerCarrier(code, place.address, portOf(place, net::kBrokerPort), brokerCaFile());
     }
     auto game = std::make_unique<NetworkGame>(std::move(carrier), code, place.route);
-    game->host(portOf(place, net::kLanPort));
+    game->host();
     return game;
 }
 

@@ -33,12 +33,14 @@ public:
     // A joiner's own seat: played here by a person (0, as joinGame leaves it) or by the computer at
     // a level 1 .. 5. Set it before the match starts.
     void setOwnLevel(int level) { m_ownLevel = level; }
+    // The TCP port a LAN host listens on (0 before it listens, and over the broker).
+    quint16 lanPort() const { return m_lanPort; }
     // Null once the match has started (the battle's link holds it then).
     net::MatchSession* session() { return m_session.get(); }
 
     // Host: the players of modMain (as the player screen left them) sit at seats played here, except
     // those marked modMain::kRemotePlayer, which joiners take in order.
-    void host(quint16 lanPort = net::kLanPort);
+    void host();
     void join(const QString& name, const QString& character);
 
 private:
@@ -51,7 +53,7 @@ private:
     Route m_route;
     std::unique_ptr<net::LanAnnouncer> m_announcer;
     int m_ownLevel = 0;
-    quint16 m_lanPort = net::kLanPort; // the host's, for its announcements
+    quint16 m_lanPort = 0; // the LAN host's, for its announcements
     bool m_host = false;
 };
 

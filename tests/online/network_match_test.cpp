@@ -76,13 +76,23 @@ protected:
         EXPECT_TRUE(p.process.waitForStarted(10000)) << name.toStdString();
         return p;
     }
-    // A host or a joiner of the match on route at port, with its replays in a folder of its own.
-    Peer& host(const QString& route, quint16 port, const QString& code, QStringList more = {})
+    // A host or a joiner of the match on route at port, with its replays in a folder of its own. A
+    // LAN host is given port 0 and listens where the system lets it (lanPort says where), so that
+    // runs side by side never meet.
+    Peer& host(const QString& route, quint16 port, const QString& code, QStringList more = {},
+               const QString& character = QStringLiteral("Classic Brontix"))
     {
         more << QStringLiteral("--replays") << replays(QStringLiteral("host"));
-        return run(QStringLiteral("host"), QStringList{QStringLiteral("host"), route, QString::number(port), code,
-                                                       QStringLiteral("Host"), QStringLiteral("Classic Brontix")}
-                                               + more);
+        return run(QStringLiteral("host"),
+                   QStringList{QStringLiteral("host"), route, QString::number(port), code, QStringLiteral("Host"), character}
+                       + more);
+    }
+    // The port a LAN host said it listens on, once it has said it; 0 if it never does.
+    quint16 lanPort(const Peer& h)
+    {
+        if (!waitFor([&] { return h.has(QStringLiteral("port ")); }, kStepLimitMs))
+            return 0;
+        return static_cast<quint16>(h.line(QStringLiteral("port ")).mid(5).toUInt());
     }
     Peer& join(const QString& name, const QString& route, quint16 port, const QString& code, QStringList more = {})
     {
@@ -124,8 +134,9 @@ protected:
 
 TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
 {
-    const quint16 port = 47231;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     expectSameEnd({&h, &j});
@@ -136,10 +147,11 @@ TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
 TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayedBefore)
 {
     // Without wind extremity a match keeps the wind the last one ended in, and that differs here.
-    const quint16 port = 47238;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0],
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0],
                    {QStringLiteral("--frags"), QStringLiteral("2"), QStringLiteral("--wind"), QStringLiteral("0"),
                     QStringLiteral("--kept-wind"), QStringLiteral("0.3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--kept-wind"), QStringLiteral("0.05")});
     expectSameEnd({&h, &j});
@@ -148,8 +160,9 @@ TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayed
 TEST_F(NetworkMatchTest, AHostLeavingTheMomentItsMatchEndsLetsTheOthersSeeTheLastThrow)
 {
     // Its last throw and its goodbye arrive together: the joiner plays the throw out to the end.
-    const quint16 port = 47237;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3"), QStringLiteral("--leave-at-end")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3"), QStringLiteral("--leave-at-end")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     expectSameEnd({&h, &j});
@@ -180,24 +193,25 @@ TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHos
     struct Case {
         const char* name;
         const char* route;
-        quint16 port; // 0: the broker's
+        bool lan; // else the broker
         QString code;
         bool freeze;   // stopped, not killed: only its silence tells
         bool takeOver;
     };
     const Case cases[] = {
-        {"killed, and back", "lan", 47232, kCodes[0], false, false},
-        {"killed, and played on", "lan", 47233, kCodes[0], false, true},
-        {"frozen, and played on", "broker", 0, kCodes[2], true, true},
+        {"killed, and back", "lan", true, kCodes[0], false, false},
+        {"killed, and played on", "lan", true, kCodes[0], false, true},
+        {"frozen, and played on", "broker", false, kCodes[2], true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stopAll();
         const QString route = QLatin1String(c.route);
-        const quint16 port = c.port != 0 ? c.port : brokerPort();
-        Peer& h = host(route, port, c.code,
+        Peer& h = host(route, c.lan ? 0 : brokerPort(), c.code,
                        c.takeOver ? QStringList{QStringLiteral("--take-over"), QStringLiteral("--frags"), QStringLiteral("2")}
                                   : QStringList{QStringLiteral("--frags"), QStringLiteral("2")});
+        const quint16 port = c.lan ? lanPort(h) : brokerPort();
+        ASSERT_NE(port, 0) << dump();
         ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
         Peer& ben = join(QStringLiteral("Ben"), route, port, c.code);
         ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("throw 2")); }, kMatchLimitMs)) << dump();
@@ -220,8 +234,9 @@ TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHos
 
 TEST_F(NetworkMatchTest, AGameOutOfStepStopsTheMatchOnBothSidesAndBothRecordsAreSaved)
 {
-    const quint16 port = 47234;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& ben = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--desync")});
     ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("message")) && ben.has(QStringLiteral("message")); }, kMatchLimitMs))
@@ -249,9 +264,9 @@ TEST_F(NetworkMatchTest, AGameOutOfStepStopsTheMatchOnBothSidesAndBothRecordsAre
 
 TEST_F(NetworkMatchTest, ACharacterAComputerLacksStopsTheMatchWithAMessage)
 {
-    const quint16 port = 47236;
-    Peer& h = run(QStringLiteral("host"), {QStringLiteral("host"), QStringLiteral("lan"), QString::number(port), kCodes[0],
-                                           QStringLiteral("Host"), QStringLiteral("Nobody Brontix")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {}, QStringLiteral("Nobody Brontix"));
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& ben = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("message")) && ben.has(QStringLiteral("message")); }, kStepLimitMs))
@@ -265,8 +280,9 @@ TEST_F(NetworkMatchTest, ACharacterAComputerLacksStopsTheMatchWithAMessage)
 
 TEST_F(NetworkMatchTest, TheHostLostEndsTheJoinersMatchWithItsMessage)
 {
-    const quint16 port = 47235;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& ben = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("throw 1")); }, kMatchLimitMs)) << dump();

@@ -1,11 +1,12 @@
 // One computer of a network game in a program of its own, for the network match tests to start,
 // kill and read: the real battle on the virtual clock, offscreen, with the computer playing every
 // seat of this computer. It reports on its standard output, a line each:
-//   seated N | started | throw N (made so far) | dropped N | taken N | over HASH | stopped MESSAGE |
+//   port N (a LAN host: the port the system gave it) | seated N | started | throw N (made so far) | dropped N | taken N | over HASH | stopped MESSAGE |
 //   title (a message shows over the title screen) | message TEXT
 // Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
 //        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS]
+// A LAN host given PORT 0 listens on any port the system gives, and says which.
 // --kept-wind stands for the wind an earlier match on this computer ended in.
 // --leave-at-end closes the battle the moment its match is over, as a player in a hurry does.
 // --real-clock plays at the game's own pace in a window, to be watched on a desktop.
@@ -84,8 +85,9 @@ int main(int argc, char** argv)
     replay::recordEveryMatch(option(args, QStringLiteral("--replays"), replay::defaultFolder()));
 
     const bool hosting = args.at(1) == QLatin1String("host");
-    const online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
-                              QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString()};
+    online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
+                        QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString()};
+    place.anyPort = place.port == 0;
     const QString code = args.at(4);
     const bool desync = args.contains(QStringLiteral("--desync"));
     const bool takeOver = args.contains(QStringLiteral("--take-over"));
@@ -137,6 +139,8 @@ int main(int argc, char** argv)
             modMain::intPlayerLevel[i] = static_cast<std::int16_t>(remote.contains(QString::number(k)) ? modMain::kRemotePlayer : kLevel);
         }
         game = online::hostNetworkGame(place, net::InviteCode::parse(code));
+        if (place.route == online::Route::Lan)
+            say(QStringLiteral("port ") + QString::number(game->lanPort()));
     } else {
         game = online::joinNetworkGame(place, code, args.at(5), args.at(6));
         game->setOwnLevel(kLevel);
