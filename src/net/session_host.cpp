@@ -144,9 +144,9 @@ void MatchSession::sendCatchUp(const QString& peer, int from)
     // their turns as it drives them.
     std::vector<Turn> all(m_turns.begin() + from, m_turns.end());
     for (auto it = m_waiting.find(static_cast<int>(m_turns.size())); it != m_waiting.end(); ++it) {
-        if (it->first != from + static_cast<int>(all.size()))
+        if (it->first != from + static_cast<int>(all.size()) || it->second.empty())
             break;
-        all.push_back(it->second.turn);
+        all.push_back(it->second.front().turn); // the first that came: the rejoiner's battle checks it
     }
     Message piece = make(MessageType::CatchUp);
     piece.to = peer;

@@ -107,7 +107,7 @@ void MatchLink::ended(const QString& why)
     // The throws that came before the end play out first: the host may leave as soon as its match
     // is over, while ours still shows the last throw in the air.
     const frmBrontix* b = frmBrontix::current();
-    if (b && (m_fed || m_session->throwWaiting(static_cast<int>(b->matchRecord().throws.size())))) {
+    if (b && (m_fed || m_session->throwWaiting(static_cast<int>(b->matchRecord().throws.size()), b->intPlayer))) {
         m_pendingEnd = why;
         return;
     }

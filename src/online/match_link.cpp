@@ -151,7 +151,7 @@ void MatchLink::markTurn(frmBrontix& b)
 {
     // A rejoiner's own earlier throws come with the catch-up: they are driven like any remote one.
     const int index = static_cast<int>(b.matchRecord().throws.size());
-    b.setRemoteTurn(!m_session->owns(b.intPlayer) || m_session->throwWaiting(index) || index < m_caughtUpTo);
+    b.setRemoteTurn(!m_session->owns(b.intPlayer) || m_session->throwWaiting(index, b.intPlayer) || index < m_caughtUpTo);
 }
 
 void MatchLink::matchStarted(frmBrontix& b)

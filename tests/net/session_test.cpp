@@ -152,6 +152,54 @@ TEST_F(SessionTest, RefusesForgedOutOfTurnAndOutOfOrderMessagesAndKeepsPlaying)
     EXPECT_FALSE(at(1).sendThrow(nettest::sampleTurn(1))) << "not Ben's turn: nothing goes out";
 }
 
+// A throw that comes before its turn from a connection whose turn it will not be waits unheeded:
+// it neither marks the turn as another computer's nor keeps the genuine throw of its number out.
+TEST_F(SessionTest, AnEarlyOrForgedThrowNeverHoldsATurnNorShutsOutTheGenuineOne)
+{
+    add(QStringLiteral("anna")).host(nettest::sampleCode(), kPlayers[0], nettest::twoVersusTwo(), 1);
+    for (int i = 1; i < 3; ++i) {
+        add(QStringLiteral("seat") + QString::number(i)).join(nettest::sampleCode(), kPlayers[i]);
+        ASSERT_TRUE(waitFor([&] { return at(i).phase() == MatchSession::Phase::Lobby; }));
+    }
+    Puppet dan(m_hub, QStringLiteral("dan"));
+    dan.say(dan.hello());
+    ASSERT_TRUE(waitFor([&] { return at(0).roster().size() == 4 && at(2).roster().size() == 4; }));
+    ASSERT_TRUE(at(0).start());
+    settle();
+    const auto early = [&](int index, int forSeat) {
+        Message m = dan.next(MessageType::Throw, 3);
+        m.index = index;
+        m.turn = nettest::sampleTurn(forSeat, 0xbad0u + static_cast<std::uint64_t>(index));
+        dan.say(m);
+        settle();
+    };
+
+    // Throw 1 is the host's: Dan's, sent before the host's battle got there, waits but holds nothing.
+    early(0, 3);
+    EXPECT_FALSE(at(0).throwWaiting(0, 0)) << "the host's own turn stays the host's to play";
+    for (int i = 0; i < 3; ++i)
+        at(i).expectThrow(0, 0);
+    EXPECT_NE(heard(0).refused.join(QLatin1Char(';')).indexOf(QLatin1String("a throw by seat 3 for seat 3 when it is seat 0's turn")), -1)
+        << heard(0).refused.join(QLatin1Char(';')).toStdString();
+    ASSERT_TRUE(at(0).sendThrow(nettest::sampleTurn(0, 0x100)));
+    ASSERT_TRUE(waitFor([&] { return heard(1).throws.size() == 1 && heard(2).throws.size() == 1; }));
+
+    // Throw 2 is Cleo's: Dan throws for her first, then Cleo's own comes; both wait, hers is taken.
+    early(1, 2);
+    at(2).expectThrow(1, 2);
+    ASSERT_TRUE(at(2).sendThrow(nettest::sampleTurn(2, 0x200)));
+    settle();
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(at(i).throwWaiting(1, 2));
+        at(i).expectThrow(1, 2);
+        ASSERT_EQ(heard(i).throws.size(), i == 0 ? 1u : 2u) << "the host's own throw 1 did not arrive, it went";
+        EXPECT_EQ(heard(i).throws.back().first, 1);
+        EXPECT_EQ(heard(i).throws.back().second.record.hash, 0x200u) << "Cleo's, not Dan's";
+        EXPECT_EQ(at(i).turns(), at(2).turns());
+    }
+}
+
 TEST_F(SessionTest, ASeatSilentForThreeHeartbeatsIsDroppedAndComesBackWithTheThrowsSoFar)
 {
     seatFour();
@@ -310,7 +358,7 @@ TEST_F(SessionTest, APlayerWhoseProgramRestartedGetsItsSeatBackByNameWithEveryTh
     EXPECT_EQ(heard(4).caughtUp, 3);
     for (int k = 0; k < 3; ++k) {
         again.expectThrow(k, nettest::kTwoVersusTwo[static_cast<std::size_t>(k)]);
-        EXPECT_TRUE(again.throwWaiting(k + 1) || k == 2) << k;
+        EXPECT_TRUE(k == 2 || again.throwWaiting(k + 1, nettest::kTwoVersusTwo[static_cast<std::size_t>(k) + 1])) << k;
     }
     EXPECT_EQ(again.turns(), first) << "Ben's own throw 3 comes back too";
     EXPECT_TRUE(heard(4).refused.isEmpty()) << heard(4).refused.join(QLatin1Char(';')).toStdString();
