@@ -3,6 +3,7 @@
 #include "net/lan_carrier.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace net {
 
@@ -60,9 +61,26 @@ void LanHost::close()
         setState(State::Closed);
 }
 
+int LanHost::knocking() const
+{
+    return static_cast<int>(std::count_if(m_clients.begin(), m_clients.end(), [](const auto& c) { return !c.second->admitted; }));
+}
+
+void LanHost::closeOldestKnock()
+{
+    auto oldest = m_clients.end();
+    for (auto it = m_clients.begin(); it != m_clients.end(); ++it)
+        if (!it->second->admitted && (oldest == m_clients.end() || it->second->order < oldest->second->order))
+            oldest = it;
+    if (oldest != m_clients.end())
+        drop(oldest->first, QStringLiteral("it made way for a newer connection"), false);
+}
+
 void LanHost::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (knocking() >= kMaxKnocking)
+            closeOldestKnock();
         if (static_cast<int>(m_clients.size()) >= kMaxConnections) {
             socket->abort();
             socket->deleteLater();
@@ -74,12 +92,26 @@ void LanHost::accept()
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto client = std::make_unique<Client>();
         client->socket = socket;
+        client->order = ++m_connected;
         m_clients[peer] = std::move(client);
         connect(socket, &QTcpSocket::readyRead, this, [this, peer] { readFrom(peer); });
         connect(socket, &QTcpSocket::disconnected, this,
                 [this, peer] { drop(peer, QStringLiteral("it closed the connection")); });
         connect(socket, &QTcpSocket::errorOccurred, this, [this, peer, socket] { drop(peer, socket->errorString()); });
+        // Its hello and the host's welcome take milliseconds; one that stays silent holds a slot.
+        QTimer::singleShot(m_helloWaitMs, socket, [this, peer, order = m_connected] {
+            const auto it = m_clients.find(peer);
+            if (it != m_clients.end() && it->second->order == order && !it->second->admitted)
+                drop(peer, QStringLiteral("it was not admitted within ") + QString::number(m_helloWaitMs) + QStringLiteral(" ms"),
+                     false);
+        });
     }
+}
+
+void LanHost::admitPeer(const QString& peer)
+{
+    if (const auto it = m_clients.find(peer); it != m_clients.end())
+        it->second->admitted = true;
 }
 
 void LanHost::readFrom(const QString& peer)
@@ -96,7 +128,7 @@ void LanHost::readFrom(const QString& peer)
         });
 }
 
-void LanHost::drop(const QString& peer, const QString& why)
+void LanHost::drop(const QString& peer, const QString& why, bool announce)
 {
     const auto it = m_clients.find(peer);
     if (it == m_clients.end())
@@ -106,8 +138,10 @@ void LanHost::drop(const QString& peer, const QString& why)
         socket->abort();
         socket->deleteLater();
     }
+    const bool admitted = it->second->admitted;
     m_clients.erase(it);
-    Q_EMIT peerGone(peer, why);
+    if (announce || admitted)
+        Q_EMIT peerGone(peer, why);
 }
 
 void LanHost::write(Client& client, const QString& peer, const QByteArray& line)
@@ -128,7 +162,16 @@ void LanHost::send(const QByteArray& message)
         return;
     const QByteArray line = framedLine(message);
     for (auto& [peer, client] : m_clients)
-        write(*client, peer, line);
+        if (client->admitted)
+            write(*client, peer, line);
+}
+
+void LanHost::sendTo(const QString& peer, const QByteArray& message)
+{
+    if (state() != State::Open)
+        return;
+    if (const auto it = m_clients.find(peer); it != m_clients.end())
+        write(*it->second, peer, framedLine(message));
 }
 
 void LanHost::relay(const QString& fromPeer, const QByteArray& message)
@@ -137,7 +180,7 @@ void LanHost::relay(const QString& fromPeer, const QByteArray& message)
         return;
     const QByteArray line = framedLine(message);
     for (auto& [peer, client] : m_clients)
-        if (peer != fromPeer)
+        if (peer != fromPeer && client->admitted)
             write(*client, peer, line);
 }
 

@@ -18,6 +18,7 @@
 #include "net/gate.h"
 #include "net/invite.h"
 #include "net/messages.h"
+#include "net/rate_limit.h"
 
 #include <QObject>
 #include <QTimer>
@@ -150,7 +151,8 @@ private:
     SeatEntry* entry(int seat);
     // session_host.cpp: the host's part
     void admit(const Message& hello, const QString& peer);
-    void turnAway(const QString& peer, const QString& why);
+    // The refusal goes to the joiner alone where the carrier can, under the match its hello named.
+    void turnAway(const QString& peer, const QString& why, const QString& helloMatch = {});
     void welcome(int seat, const QString& peer);
     void sendCatchUp(const QString& peer, int from);
     void hostDrop(int seat, const QString& why);
@@ -190,6 +192,9 @@ private:
     int m_rejoinSeat = kNoSeat; // a rejoiner until its catch-up is complete
     std::vector<Turn> m_catchUp; // pieces of the catch-up gathered so far
     QString m_endReason;
+    // A flood of bad messages costs a few refusals and log lines a second, not one each.
+    RateLimit m_refusals{kRefusalsPerSecond, 2 * kRefusalsPerSecond};
+    RateLimit m_logLines{kLogLinesPerSecond, 2 * kLogLinesPerSecond};
 };
 
 } // namespace net

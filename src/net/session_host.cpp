@@ -86,7 +86,9 @@ void MatchSession::admit(const Message& hello, const QString& peer)
             turnAway(peer, QStringLiteral("The rejoiner holds more throws than the match has made"));
             return;
         }
-        *e = {seat, hello.name, hello.character, peer, hello.seq, true};
+        // The seat keeps its character: the battle under way has it, whatever a restarted Join
+        // window now shows; the welcome's roster tells the rejoiner which it is.
+        *e = {seat, hello.name, e->character, peer, hello.seq, true};
     } else {
         if (m_phase != Phase::Lobby) {
             turnAway(peer, QStringLiteral("The match has started"));
@@ -103,6 +105,7 @@ void MatchSession::admit(const Message& hello, const QString& peer)
         std::sort(m_roster.begin(), m_roster.end(), [](const SeatEntry& a, const SeatEntry& b) { return a.seat < b.seat; });
     }
     m_gate.seat(seat, peer, hello.seq);
+    m_carrier->admitPeer(peer); // it hears the match from its welcome on
     m_heardAt[static_cast<std::size_t>(seat)] = m_clock();
     const bool back = m_droppedAt[static_cast<std::size_t>(seat)] >= 0;
     m_droppedAt[static_cast<std::size_t>(seat)] = -1;
@@ -114,12 +117,18 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     Q_EMIT rosterChanged();
 }
 
-void MatchSession::turnAway(const QString& peer, const QString& why)
+void MatchSession::turnAway(const QString& peer, const QString& why, const QString& helloMatch)
 {
-    Message r = make(MessageType::Refuse);
-    r.to = peer;
-    r.reason = why;
-    broadcast(r);
+    if (m_refusals.take(m_clock())) {
+        // Outside the host's sequence: the others never see it, or pass it by (over the broker).
+        Message r = make(MessageType::Refuse);
+        if (!helloMatch.isEmpty())
+            r.match = helloMatch;
+        r.to = peer;
+        r.reason = why.left(kMaxReasonLength);
+        r.seq = m_nextSeq;
+        m_carrier->sendTo(peer, encodeMessage(r));
+    }
     m_carrier->disconnectPeer(peer);
     refuse(peer, QStringLiteral("a joiner turned away: ") + why);
 }

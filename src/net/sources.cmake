@@ -15,6 +15,7 @@ set(NET_SOURCES
     src/net/offer.cpp
     src/net/offer.h
     src/net/protocol.h
+    src/net/rate_limit.h
     src/net/steps_codec.cpp
     src/net/steps_codec.h
     src/net/turns.cpp

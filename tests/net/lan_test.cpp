@@ -223,3 +223,39 @@ TEST(LanDiscovery, ReadsOnlyWellFormedOffersOfThisGame)
         EXPECT_NE(why.indexOf(QLatin1String(c.why)), -1) << why.toStdString();
     }
 }
+
+// Connections that never say hello (a port scanner, a hostile client) hold no seat's slot, hear
+// nothing of the match, and are closed once the wait for their hello is over.
+TEST_F(LanTest, SilentConnectionsHearNothingAndNeverShutOutAJoiner)
+{
+    hostOn();
+    m_host->setHelloWait(300);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost, m_host->port());
+    }
+    ASSERT_TRUE(waitFor([&] { return m_host->knocking() == net::LanHost::kMaxKnocking; })) << m_host->knocking();
+
+    client().join(nettest::sampleCode(), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return at(1).phase() == MatchSession::Phase::Lobby; })) << heard(1).ended.toStdString();
+    EXPECT_EQ(at(1).seat(), 1);
+    at(0).leave(); // the host's goodbye goes to the seats, and to none of the silent ones
+    ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] {
+        return std::all_of(silent.begin(), silent.end(), [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    })) << "closed once their wait is over";
+    for (const auto& s : silent)
+        EXPECT_EQ(s->bytesAvailable(), 0) << "a connection without a seat heard the match";
+}
+
+// A joiner on the LAN who typed another game's code reaches the host all the same: it is told
+// what to do rather than left waiting for an answer that never comes.
+TEST_F(LanTest, AJoinerWithAnotherGamesCodeIsToldWhy)
+{
+    hostOn();
+    client().join(*net::InviteCode::parse(u"3HJK-5MNP"), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }, 5000));
+    EXPECT_EQ(heard(1).ended.toStdString(),
+              "The host turned us away: That is not this game's invite code. Ask the host for the code and type it again.");
+}

@@ -409,6 +409,70 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
     EXPECT_EQ(heard(6).ended.toStdString(), "The host turned us away: The match has started");
 }
 
+// A flood of hellos into a full match: the host answers a few a second and logs a few lines,
+// not one refusal to every seat and one line per hello.
+TEST_F(SessionTest, AFloodOfHellosCostsAFewRefusalsAndLogLinesASecond)
+{
+    seatFour(false);
+    int refusals = 0;
+    Puppet watcher(m_hub, QStringLiteral("watcher"));
+    QObject::connect(&watcher.carrier, &net::Carrier::received, &watcher.carrier, [&](const QByteArray& bytes, const QString&) {
+        const net::Decoded d = net::decodeMessage(bytes);
+        refusals += d.message && d.message->type == MessageType::Refuse;
+    });
+    static int logged = 0;
+    logged = 0;
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString&) {
+        logged += c.category && QByteArray(c.category) == "brontix2.net";
+    });
+    constexpr int kHellos = 500;
+    for (int i = 0; i < kHellos; ++i) {
+        Message h = watcher.hello();
+        h.name = QStringLiteral("Flood");
+        watcher.say(h);
+    }
+    settle();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(heard(0).refused.size(), kHellos) << "each is still turned away";
+    EXPECT_EQ(refusals, 2 * net::kRefusalsPerSecond) << "the clock stood still: the burst, and no more";
+    EXPECT_EQ(logged, 2 * net::kLogLinesPerSecond);
+
+    // A second later the bound lets a few more through, and the next line counts those not logged.
+    m_clock.now += 1000;
+    logged = 0;
+    QString line;
+    static QString* lastLine = nullptr;
+    lastLine = &line;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { *lastLine = text; });
+    watcher.say(watcher.hello());
+    settle();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(refusals, 2 * net::kRefusalsPerSecond + 1);
+    EXPECT_NE(line.indexOf(QStringLiteral("(and ") + QString::number(kHellos - 2 * net::kLogLinesPerSecond)
+                           + QStringLiteral(" more not logged)")),
+              -1)
+        << line.toStdString();
+}
+
+// A restarted Join window starts at the first character: the seat waiting for its player keeps
+// the character its battle has, on the host and on the rejoiner, so both stay in step.
+TEST_F(SessionTest, ARejoinKeepsTheSeatsCharacterWhateverTheJoinerChose)
+{
+    seatFour();
+    nettest::playScript(sessions(), heards(), 2, nettest::kTwoVersusTwo);
+    vanish(1);
+    advance(net::kDropAfterMs + net::kLivenessCheckMs);
+    ASSERT_EQ(heard(0).dropped, std::vector<int>{1});
+    MatchSession& again = add(QStringLiteral("ben-again"));
+    again.join(nettest::sampleCode(), {kPlayers[1].name, QStringLiteral("Classic Brontix")});
+    ASSERT_TRUE(waitFor([&] { return heard(4).caughtUp >= 0; }));
+    EXPECT_EQ(again.seat(), 1);
+    for (MatchSession* s : {&at(0), &again, &at(2)}) {
+        ASSERT_EQ(s->roster().size(), 4u);
+        EXPECT_EQ(s->roster()[1].character, kPlayers[1].character);
+    }
+}
+
 TEST_F(SessionTest, ADesyncOrALeaveDuringTheMatchEndsItForEverySeat)
 {
     seatFour();
