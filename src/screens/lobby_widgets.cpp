@@ -15,6 +15,35 @@ QString routeText(online::Route route)
     return route == online::Route::Broker ? QStringLiteral("Internet (broker)") : QStringLiteral("Local network");
 }
 
+std::optional<TypedAddress> splitHostPort(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    qsizetype colon = -1;
+    QString host = t;
+    if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return TypedAddress{t, 0}; // the connection's own error names it
+        host = t.mid(1, close - 1);
+        if (close + 1 == t.size())
+            return TypedAddress{host, 0};
+        if (t.at(close + 1) != QLatin1Char(':'))
+            return std::nullopt;
+        colon = close + 1;
+    } else if (t.count(QLatin1Char(':')) == 1) {
+        colon = t.indexOf(QLatin1Char(':'));
+        host = t.left(colon);
+    } else {
+        return TypedAddress{t, 0}; // a name, an IPv4 address, or IPv6 without a port
+    }
+    const QString digits = t.mid(colon + 1);
+    bool ok = false;
+    const uint port = digits.toUInt(&ok);
+    if (!ok || port < 1 || port > 65535 || digits.size() > 5 || !digits.at(0).isDigit())
+        return std::nullopt;
+    return TypedAddress{host, static_cast<quint16>(port)};
+}
+
 online::Route routeAt(int index) { return index == 1 ? online::Route::Broker : online::Route::Lan; }
 
 QString seatStateText(online::SeatView::State state)

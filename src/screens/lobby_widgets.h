@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -22,6 +23,15 @@ namespace screens {
 constexpr int kRoutes = 2;
 QString routeText(online::Route route);
 online::Route routeAt(int index);
+
+// An address as a player types it: "192.168.1.20", "192.168.1.20:47999", "host.example:8883",
+// "[fe80::1]:47999" or a bare IPv6 address ("fe80::1", whose colons name no port). port is 0 when
+// none was typed; nullopt when what follows the colon is no port (1 .. 65535).
+struct TypedAddress {
+    QString host;
+    quint16 port = 0;
+};
+std::optional<TypedAddress> splitHostPort(const QString& typed);
 
 // "open", "here", "joined", "dropped".
 QString seatStateText(online::SeatView::State state);

@@ -138,7 +138,10 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
         const char* player;
         const char* message; // nothing: the game is joined with code K7M2QX9P
         QLineEdit* frmJoin::*box;
+        const char* host = "10.0.0.7"; // the address and port joined
+        quint16 port = 0;
     };
+    const char* const noPort = "Type the port after the colon as a number from 1 to 65535, such as 192.168.1.20:47018";
     const char* const notACode = "That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.";
     const Case cases[] = {
         {"no code", "", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
@@ -149,6 +152,13 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
         {"no address", "K7M2-QX9P", "  ", "Ben", "Enter the host's address, or choose a game from the list",
          &frmJoin::txtAddress},
         {"lower case and a blank", "k7m2 qx9p", "10.0.0.7", "Ben", nullptr, nullptr},
+        {"a port typed", "K7M2-QX9P", " 10.0.0.7:47999 ", "Ben", nullptr, nullptr, "10.0.0.7", 47999},
+        {"a name and a port", "K7M2-QX9P", "anna.local:1", "Ben", nullptr, nullptr, "anna.local", 1},
+        {"IPv6 with a port", "K7M2-QX9P", "[fe80::1]:47999", "Ben", nullptr, nullptr, "fe80::1", 47999},
+        {"IPv6 alone", "K7M2-QX9P", "fe80::1", "Ben", nullptr, nullptr, "fe80::1", 0},
+        {"a port too large", "K7M2-QX9P", "10.0.0.7:65536", "Ben", noPort, &frmJoin::txtAddress},
+        {"no port after the colon", "K7M2-QX9P", "10.0.0.7:", "Ben", noPort, &frmJoin::txtAddress},
+        {"a port that is no number", "K7M2-QX9P", "10.0.0.7:+80", "Ben", noPort, &frmJoin::txtAddress},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +175,8 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
             EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
             ASSERT_EQ(opened().opened, 1);
             EXPECT_EQ(opened().code, QStringLiteral("K7M2QX9P"));
-            EXPECT_EQ(opened().place.port, 0) << "a typed address takes the route's usual port";
+            EXPECT_EQ(opened().place.address, QLatin1String(c.host));
+            EXPECT_EQ(opened().place.port, c.port) << "0: a typed address without a port takes the route's usual one";
         }
         testsupport::resetProgram();
         opened() = {};
