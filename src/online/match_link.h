@@ -81,7 +81,6 @@ private:
     platform::Timer m_pace;
     std::array<QPointer<frmDropout>, net::kMaxSeats> m_dropouts{};
     bool m_matchOver = false;
-    bool m_openWhenCaughtUp = false;
     bool m_finishing = false;
     QString m_stopMessage;
     QString m_pendingEnd; // the session ended with throws still to play here

@@ -226,7 +226,7 @@ void frmJoin::cmdJoin_Click()
     where.route = screens::routeAt(scrRoute->value());
     where.address = txtAddress->text().trimmed();
     where.port = where.route == online::Route::Lan ? m_chosenPort : 0;
-    if (where.route == online::Route::Lan && m_chosenPort == 0) {
+    if (where.port == 0) {
         const std::optional<screens::TypedAddress> typed = screens::splitHostPort(where.address);
         if (!typed)
             return refuse(tr("Type the port after the colon as a number from 1 to 65535, such as 192.168.1.20:47018"),

@@ -58,9 +58,18 @@ public:
     void leave(HubCarrier* c) { std::erase(m_members, c); }
     // What one member sent reaches the others.
     void carry(const QByteArray& message, const QString& from, const HubCarrier* sender);
+    // Messages hold() picks wait in the hub until release(), as a slow network keeps them.
+    std::function<bool(const QByteArray&)> hold;
+    void release();
 
 private:
+    struct Held {
+        QByteArray message;
+        QString from;
+        const HubCarrier* sender;
+    };
     std::vector<HubCarrier*> m_members;
+    std::vector<Held> m_held;
 };
 
 // Counts what a session reports.

@@ -20,7 +20,7 @@ target_link_libraries(brontix2_net_tests PRIVATE brontix2_network)
 # start fails and says so, and the broker tests fail with it: they are never skipped silently.
 set(BRONTIX_BROKER_DIR ${CMAKE_CURRENT_BINARY_DIR}/net_broker)
 set(BRONTIX_BROKER_CODES K7M2QX9P 0WYD1A9R 3HJK5MNP 8RTV2WXY 5QMN7HJD) # a match per test, invited before the start
-list(APPEND BRONTIX_BROKER_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC) # the whole network matches' (tests/online)
+list(APPEND BRONTIX_BROKER_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC 2RST5VWX 6MNP8QRS) # the whole network matches' (tests/online)
 set(broker_invites)
 foreach(code ${BRONTIX_BROKER_CODES})
     list(APPEND broker_invites --invite ${code})

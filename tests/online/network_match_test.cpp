@@ -232,6 +232,43 @@ TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHos
     }
 }
 
+// A player whose program died starts it again and joins through the Join window, which closes as the
+// match begins and starts at the first character, not his. His battle opens every time (the program
+// must not end for want of an open window while the throws so far arrive) and plays on in step.
+TEST_F(NetworkMatchTest, APlayerWhoRestartsTheGameAlwaysGetsBackIntoTheBattle)
+{
+    struct Case {
+        const char* name;
+        bool lan;
+        QString code;
+    };
+    const Case cases[] = {
+        {"over the LAN", true, kCodes[0]},
+        // Codes no other test plays under: tests run side by side on one broker.
+        {"through the broker", false, kCodes[3]},
+        {"through the broker again", false, kCodes[4]},
+        {"through the broker once more", false, kCodes[3]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stopAll();
+        const QString route = c.lan ? QStringLiteral("lan") : QStringLiteral("broker");
+        Peer& h = host(route, c.lan ? 0 : brokerPort(), c.code, {QStringLiteral("--frags"), QStringLiteral("3")});
+        const quint16 port = c.lan ? lanPort(h) : brokerPort();
+        ASSERT_NE(port, 0) << dump();
+        ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
+        Peer& ben = join(QStringLiteral("Ben"), route, port, c.code);
+        ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("throw 2")); }, kMatchLimitMs)) << dump();
+        ben.process.kill();
+        ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("dropped 1")); }, kStepLimitMs)) << dump();
+        Peer& again = join(QStringLiteral("Ben"), route, port, c.code, {QStringLiteral("--through-window")});
+        ASSERT_TRUE(waitFor([&] { return again.has(QStringLiteral("battle")) || again.has(QStringLiteral("ended")); }, kStepLimitMs))
+            << dump();
+        EXPECT_FALSE(again.has(QStringLiteral("ended"))) << dump();
+        expectSameEnd({&h, &again});
+    }
+}
+
 TEST_F(NetworkMatchTest, AGameOutOfStepStopsTheMatchOnBothSidesAndBothRecordsAreSaved)
 {
     Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
