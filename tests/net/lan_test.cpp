@@ -259,3 +259,32 @@ TEST_F(LanTest, AJoinerWithAnotherGamesCodeIsToldWhy)
     EXPECT_EQ(heard(1).ended.toStdString(),
               "The host turned us away: That is not this game's invite code. Ask the host for the code and type it again.");
 }
+
+// A burst of announcements (20,000, each a game of its own) leaves the browser reading: an offer
+// announced after it is heard, and the list stays within its bound whatever the burst held.
+TEST(LanDiscovery, ABurstOfAnnouncementsLeavesTheBrowserReadingAndItsListBounded)
+{
+    net::LanBrowser browser;
+    ASSERT_TRUE(browser.listen(QHostAddress::LocalHost, 0)) << browser.errorText().toStdString();
+    net::Offer offer;
+    offer.code = nettest::sampleCode().text();
+    offer.hostName = QStringLiteral("Flood");
+    QUdpSocket flood;
+    for (int i = 0; i < 20'000; ++i) {
+        offer.port = static_cast<quint16>(1 + i);
+        flood.writeDatagram(net::encodeOffer(offer), QHostAddress::LocalHost, browser.port());
+    }
+    waitFor([] { return false; }, 300); // the burst is read, or piles up unread
+    EXPECT_LE(browser.offers().size(), static_cast<std::size_t>(net::LanBrowser::kMaxOffers));
+
+    net::LanAnnouncer anna(QHostAddress::LocalHost, browser.port());
+    net::Offer real = offer;
+    real.hostName = QStringLiteral("Anna");
+    real.port = 47100;
+    anna.start(real);
+    EXPECT_TRUE(waitFor([&] {
+        const auto& o = browser.offers();
+        return std::any_of(o.begin(), o.end(), [](const net::Offer& x) { return x.hostName == QLatin1String("Anna"); });
+    }, 5000)) << "an offer after the burst was never heard";
+    EXPECT_LE(browser.offers().size(), static_cast<std::size_t>(net::LanBrowser::kMaxOffers));
+}
