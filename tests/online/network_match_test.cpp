@@ -142,6 +142,23 @@ TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
     expectSameEnd({&h, &j});
     EXPECT_TRUE(j.has(QStringLiteral("throw 3"))) << "three rounds take three throws at the least";
     EXPECT_EQ(j.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
+
+    // Both computers saved the match, the header alike (each seat is played by the computer at one
+    // of them), the throws the same.
+    ASSERT_TRUE(waitFor([&] { return h.process.state() == QProcess::NotRunning && j.process.state() == QProcess::NotRunning; },
+                        kStepLimitMs));
+    std::vector<replay::Replay> saved;
+    for (const QString& who : {QStringLiteral("host"), QStringLiteral("Ben")}) {
+        const QDir folder(replays(who));
+        const QStringList files = folder.entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << who.toStdString();
+        auto read = replay::readReplay(folder.filePath(files[0]));
+        ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+        saved.push_back(std::get<replay::Replay>(std::move(read)));
+    }
+    EXPECT_EQ(saved[0].header.players, saved[1].header.players);
+    EXPECT_EQ(saved[0].header.seed, saved[1].header.seed);
+    EXPECT_EQ(saved[0].record.throws.size(), saved[1].record.throws.size());
 }
 
 TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayedBefore)
