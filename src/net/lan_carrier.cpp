@@ -13,6 +13,25 @@ constexpr int kConnectLimitMs = 10'000; // an address that never answers (no hos
 
 QString describe(const QString& host, quint16 port) { return host + QLatin1Char(':') + QString::number(port); }
 
+// What went wrong with a connection to the host, in plain words that say what to do (the socket's
+// own error text is the system's, in its words).
+QString plainSocketError(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return LanClient::tr("nobody hosts a game there. Check the address and port, and that the host's game is open.");
+    case QAbstractSocket::HostNotFoundError:
+        return LanClient::tr("no computer has that name. Check the address.");
+    case QAbstractSocket::RemoteHostClosedError:
+        return LanClient::tr("the host closed the connection.");
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+        return LanClient::tr("the network did not carry it. Check this computer's network connection.");
+    default:
+        return LanClient::tr("the connection failed. Check the network and try again.");
+    }
+}
+
 } // namespace
 
 QString tcpPeerName(const QHostAddress& address, quint16 port)
@@ -40,8 +59,12 @@ void LanHost::open()
 {
     setState(State::Opening);
     if (!m_server.listen(m_address, m_port)) {
-        fail(QStringLiteral("Cannot host a game on port ") + QString::number(m_port) + QStringLiteral(": ")
-             + m_server.errorString());
+        fail(m_server.serverError() == QAbstractSocket::AddressInUseError
+                 ? tr("Cannot host a game on port %1: another program on this computer uses it. Close it, or the other "
+                      "game, and host again.")
+                       .arg(m_port)
+                 : tr("Cannot host a game on port %1: this computer does not allow it. Check its network settings.")
+                       .arg(m_port));
         return;
     }
     setState(State::Open);
@@ -97,7 +120,7 @@ void LanHost::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, peer] { readFrom(peer); });
         connect(socket, &QTcpSocket::disconnected, this,
                 [this, peer] { drop(peer, QStringLiteral("it closed the connection")); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer, socket] { drop(peer, socket->errorString()); });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer] { drop(peer, QStringLiteral("its connection broke")); });
         // Its hello and the host's welcome take milliseconds; one that stays silent holds a slot.
         QTimer::singleShot(m_helloWaitMs, socket, [this, peer, order = m_connected] {
             const auto it = m_clients.find(peer);
@@ -208,8 +231,8 @@ LanClient::LanClient(QString host, quint16 port, QObject* parent) : Carrier(pare
             m_socket.write(std::exchange(m_pending, {}));
     });
     connect(&m_socket, &QTcpSocket::readyRead, this, &LanClient::read);
-    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { lost(QStringLiteral("the host closed the connection")); });
-    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { lost(m_socket.errorString()); });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { lost(plainSocketError(QAbstractSocket::RemoteHostClosedError)); });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) { lost(plainSocketError(e)); });
 }
 
 LanClient::~LanClient() { close(); }
@@ -220,7 +243,8 @@ void LanClient::open()
     m_socket.connectToHost(m_host, m_port);
     QTimer::singleShot(kConnectLimitMs, this, [this] {
         if (state() == State::Opening)
-            lost(QStringLiteral("no answer within ") + QString::number(kConnectLimitMs / 1000) + QStringLiteral(" s"));
+            lost(tr("no answer within %1 s. Check the address, and that both computers are on one network.")
+                     .arg(kConnectLimitMs / 1000));
     });
 }
 
@@ -260,8 +284,8 @@ void LanClient::lost(const QString& why)
     if (m_closing || state() == State::Failed)
         return;
     const bool wasOpen = state() == State::Open;
-    fail((wasOpen ? QStringLiteral("Lost the connection to the host at ") : QStringLiteral("Could not reach the host at "))
-         + describe(m_host, m_port) + QStringLiteral(": ") + why);
+    fail((wasOpen ? tr("Lost the connection to the host at %1: %2") : tr("Could not reach the host at %1: %2"))
+             .arg(describe(m_host, m_port), why));
     m_socket.abort(); // its signals find the carrier failed already
 }
 

@@ -29,6 +29,14 @@ std::function<QWidget*()>& titleScreen()
 
 void setTitleScreen(std::function<QWidget*()> showTitle) { titleScreen() = std::move(showTitle); }
 
+QString matchStoppedText(const QString& why)
+{
+    QString text = QStringLiteral("The match stopped: ") + why.trimmed();
+    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) && !text.endsWith(QLatin1Char('?')))
+        text += QLatin1Char('.');
+    return text;
+}
+
 void MatchLink::letComputerPlay(int seat)
 {
     if (m_session->isHost())
@@ -111,7 +119,7 @@ void MatchLink::ended(const QString& why)
         m_pendingEnd = why;
         return;
     }
-    stop(QStringLiteral("The match stopped: ") + why + QLatin1Char('.'), false);
+    stop(matchStoppedText(why), false);
 }
 
 void MatchLink::stop(const QString& message, bool saveLogs)

@@ -169,7 +169,7 @@ void MatchLink::turnReady(frmBrontix& b)
     markTurn(b);
     m_session->expectThrow(static_cast<int>(b.matchRecord().throws.size()), b.intPlayer); // may feed it at once
     if (!m_pendingEnd.isEmpty() && !m_fed)
-        stop(QStringLiteral("The match stopped: ") + m_pendingEnd + QLatin1Char('.'), false); // no more throws come
+        stop(matchStoppedText(m_pendingEnd), false); // no more throws come
 }
 
 void MatchLink::matchEnded()

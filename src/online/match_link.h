@@ -20,6 +20,10 @@ class frmDropout;
 
 namespace online {
 
+// "The match stopped: " and why, as one sentence: why may end with its own full stop (a reason
+// that says what to do is two sentences), and then no second one is added.
+QString matchStoppedText(const QString& why);
+
 // The level a computer player takes over a dropped seat at (Regular, 1 .. 5).
 constexpr int kTakeOverLevel = 3;
 

@@ -122,14 +122,15 @@ TEST_F(LanTest, AHostThatGoesOrWasNeverThereEndsTheClientsSessionsWithTheReason)
     const QString where = QStringLiteral("127.0.0.1:") + QString::number(m_host->port());
     m_sessions[0].reset();
     ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }));
-    EXPECT_TRUE(heard(1).ended.startsWith(QStringLiteral("Lost the connection to the host at ") + where + QStringLiteral(": ")))
-        << heard(1).ended.toStdString();
+    EXPECT_EQ(heard(1).ended, QStringLiteral("Lost the connection to the host at ") + where
+                                  + QStringLiteral(": the host closed the connection."));
 
     const quint16 nobody = closedPort();
     client(nobody).join(nettest::sampleCode(), kPlayers[2]);
     ASSERT_TRUE(waitFor([&] { return !heard(2).ended.isEmpty(); }));
     EXPECT_EQ(heard(2).ended.toStdString(),
-              "Could not reach the host at 127.0.0.1:" + std::to_string(nobody) + ": Connection refused");
+              "Could not reach the host at 127.0.0.1:" + std::to_string(nobody)
+                  + ": nobody hosts a game there. Check the address and port, and that the host's game is open.");
 }
 
 TEST(LineReader, SplitsLinesAndSkipsOnesOverTheBound)
@@ -257,7 +258,7 @@ TEST_F(LanTest, AJoinerWithAnotherGamesCodeIsToldWhy)
     client().join(*net::InviteCode::parse(u"3HJK-5MNP"), kPlayers[1]);
     ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }, 5000));
     EXPECT_EQ(heard(1).ended.toStdString(),
-              "The host turned us away: That is not this game's invite code. Ask the host for the code and type it again.");
+              "The host turned us away: That code is not this game's. Ask the host for the code.");
 }
 
 // A burst of announcements (20,000, each a game of its own) leaves the browser reading: an offer

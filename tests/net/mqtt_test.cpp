@@ -242,7 +242,7 @@ TEST_F(BrokerTest, TheBrokerLetsAClientPublishOnlyOnItsOwnSeatTopicAndReadOnlyIt
     // Its hello on its own topic reached the host, which turned it away ("1 vs 1" is full), and
     // the forged heartbeat reached nobody: the game's own checks never saw it.
     ASSERT_TRUE(waitFor([&] { return !heard(0).refused.isEmpty(); }, kBrokerLimitMs));
-    EXPECT_EQ(heard(0).refused, QStringList{QStringLiteral("a joiner turned away: The match is full")});
+    EXPECT_EQ(heard(0).refused, QStringList{QStringLiteral("a joiner turned away: The match is full. Join the host's next match.")});
     EXPECT_TRUE(heard(1).refused.isEmpty()) << heard(1).refused.join(u';').toStdString();
 }
 

@@ -2,6 +2,7 @@
 // and those that wait for other computers, joiners taking them in order, the start offered only
 // with every seat taken, and the ways a game ends before it starts.
 #include "net_support.h"
+#include "online/match_link.h"
 #include "online/network_game.h"
 #include "shared/modMain.h"
 #include "support/fixture.h"
@@ -140,4 +141,20 @@ TEST_F(LobbyTest, AHostOverABrokerPlaysUnderTheCodeItsKeeperGave)
     QObject::connect(typo.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
     ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }));
     EXPECT_NE(why.indexOf(QLatin1String("no invite code")), -1) << why.toStdString();
+}
+
+// The message of a match that stopped ends with one full stop, whether its reason brought one or not.
+TEST(MatchStoppedText, EndsWithOneFullStop)
+{
+    const struct {
+        const char* why;
+        const char* text;
+    } cases[] = {
+        {"The host left the match", "The match stopped: The host left the match."},
+        {"Lost the connection to the host at 10.0.0.7:47018: the host closed the connection.",
+         "The match stopped: Lost the connection to the host at 10.0.0.7:47018: the host closed the connection."},
+        {"Is anyone there? ", "The match stopped: Is anyone there?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(online::matchStoppedText(QString::fromUtf8(c.why)).toStdString(), c.text) << c.why;
 }
