@@ -60,8 +60,7 @@ void LanHost::open()
     setState(State::Opening);
     if (!m_server.listen(m_address, m_port)) {
         fail(m_server.serverError() == QAbstractSocket::AddressInUseError
-                 ? tr("Cannot host a game on port %1: another program on this computer uses it. Close it, or the other "
-                      "game, and host again.")
+                 ? tr("Cannot host a game on port %1: another program uses it. Close that program and host again.")
                        .arg(m_port)
                  : tr("Cannot host a game on port %1: this computer does not allow it. Check its network settings.")
                        .arg(m_port));

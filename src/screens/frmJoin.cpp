@@ -31,6 +31,11 @@ constexpr int kMaxCodeTyped = 20;     // eight characters with the dashes and bl
 constexpr int kMaxAddressLength = 253; // the longest host name
 constexpr int kPreviewTop = 188;      // the preview is centred in the band 188 .. 268
 constexpr int kPreviewHeight = 80;
+// The status line above the seats; with no seats shown it takes their room too, for a reason that
+// says what to do.
+constexpr int kStatusTop = 298;
+constexpr int kStatusHeight = 26;
+constexpr int kStatusHeightAlone = 92;
 
 // An offer's code as players read it ("K7M2-QX9P"), or as it came when it is none.
 QString offerCode(const net::Offer& offer)
@@ -86,7 +91,7 @@ void frmJoin::buildLayout()
         screens::placeChooser(this, 88, 140, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
     buildPlayerControls();
 
-    lblStatus = screens::plainLabel(this, QString(), 8, 298, 273, 26);
+    lblStatus = screens::plainLabel(this, QString(), 8, kStatusTop, 273, kStatusHeightAlone);
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rows = std::make_unique<screens::SeatRows>(this, 8, 326, 273);
@@ -258,6 +263,7 @@ void frmJoin::lobby_Changed()
     if (!m_lobby)
         return;
     m_rows->show(m_lobby->seats());
+    lblStatus->resize(lblStatus->width(), kStatusHeight);
     lblStatus->setText(QStringLiteral("Waiting for the host to start"));
 }
 
@@ -266,6 +272,7 @@ void frmJoin::lobby_Ended(const QString& why)
     screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     m_rows->show({});
+    lblStatus->resize(lblStatus->width(), kStatusHeightAlone);
     setEntryEnabled(true); // try again, perhaps with another code or route
     cmdJoin->setFocus();
 }

@@ -215,11 +215,18 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         }
     EXPECT_EQ(j->seatRows().text(0, 0), QString());
+    // A reason that says what to do takes three lines and more: with no seats shown it is read whole.
+    const QString longWhy = QStringLiteral("Could not reach the host at 192.168.100.200:47018: nobody hosts a game there. "
+                                           "Check the address and port, and that the host's game is open.");
+    screentest::click(j->cmdJoin);
+    opened().last->end(longWhy);
+    EXPECT_LE(j->lblStatus->heightForWidth(j->lblStatus->width()), j->lblStatus->height());
+    EXPECT_LE(j->lblStatus->geometry().bottom(), j->cmdCancel->geometry().top());
     EXPECT_TRUE(j->cmdJoin->isEnabled()) << "try again";
     EXPECT_EQ(j->txtCode->text(), QStringLiteral("K7M2-QX9P")) << "what was typed stays";
 
     screentest::click(j->cmdJoin);
-    ASSERT_EQ(opened().opened, 2);
+    ASSERT_EQ(opened().opened, 3);
     QPointer<FakeLobby> lobby = opened().last;
     lobby->begin();
     EXPECT_EQ(frmJoin::current(), nullptr);
