@@ -112,7 +112,7 @@ void LanHost::accept()
         }
         const QString peer = tcpPeerName(socket->peerAddress(), socket->peerPort());
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto client = std::make_unique<Client>();
+        auto client = std::make_shared<Client>();
         client->socket = socket;
         client->order = ++m_connected;
         m_clients[peer] = std::move(client);
@@ -141,9 +141,14 @@ void LanHost::readFrom(const QString& peer)
     const auto it = m_clients.find(peer);
     if (it == m_clients.end() || !it->second->socket)
         return;
-    const QByteArray data = it->second->socket->readAll();
-    it->second->reader.feed(
-        data, [this, peer](const QByteArray& line) { Q_EMIT received(line, peer); },
+    const std::shared_ptr<Client> client = it->second;
+    const QByteArray data = client->socket->readAll();
+    client->reader.feed(
+        data,
+        [this, peer](const QByteArray& line) {
+            if (m_clients.count(peer) != 0) // what a connection closed meanwhile sent is not heard
+                Q_EMIT received(line, peer);
+        },
         [this, peer] {
             Q_EMIT discarded(QStringLiteral("a line over ") + QString::number(kMaxMessageBytes)
                              + QStringLiteral(" bytes from ") + peer);

@@ -71,7 +71,8 @@ private:
     QTcpServer m_server;
     QHostAddress m_address;
     quint16 m_port;
-    std::map<QString, std::unique_ptr<Client>> m_clients;
+    // Shared: a client closed while its lines are read (a hello turned away) lives until they are.
+    std::map<QString, std::shared_ptr<Client>> m_clients;
     quint64 m_connected = 0;
     int m_helloWaitMs = kHelloWaitMs;
 };

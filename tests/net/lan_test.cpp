@@ -259,6 +259,24 @@ TEST_F(LanTest, AJoinerWithAnotherGamesCodeIsToldWhy)
     ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }, 5000));
     EXPECT_EQ(heard(1).ended.toStdString(),
               "The host turned us away: That code is not this game's. Ask the host for the code.");
+
+    // Many such hellos in one read: the connection turned away at the first, the rest are not heard
+    // (nor read from a client gone meanwhile), and the host goes on.
+    net::Message hello = nettest::sample(net::MessageType::Hello, net::kNoSeat, 1);
+    hello.match = net::InviteCode::parse(u"3HJK-5MNP")->matchId();
+    QByteArray flood;
+    for (int i = 0; i < 500; ++i) {
+        hello.seq = i + 1;
+        flood += net::encodeMessage(hello) + '\n';
+    }
+    heard(0).refused.clear();
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, m_host->port());
+    raw.write(flood);
+    ASSERT_TRUE(waitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(heard(0).refused.size(), 1) << heard(0).refused.join(QLatin1Char(';')).left(500).toStdString();
+    client().join(nettest::sampleCode(), kPlayers[2]);
+    ASSERT_TRUE(waitFor([&] { return at(2).phase() == MatchSession::Phase::Lobby; })) << heard(2).ended.toStdString();
 }
 
 // A burst of announcements (20,000, each a game of its own) leaves the browser reading: an offer

@@ -2,6 +2,10 @@
 // players at its seats: over the LAN and through the broker they end in the same state everywhere;
 // a killed computer is announced, then rejoins or is played on by the host's computer; a game made
 // to differ stops the match on both sides with both records saved; a lost host ends the joiner's.
+#include "net/lan_carrier.h"
+#include "net/messages.h"
+#include "net/protocol.h"
+#include "net_samples.h"
 #include "replay/replay_file.h"
 
 #include <QCoreApplication>
@@ -10,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +42,7 @@ bool waitFor(const std::function<bool()>& done, int limitMs)
 struct Peer {
     QProcess process;
     QStringList lines;
+    QStringList errors; // its standard error, where it was kept (else it goes to ours)
     QString name;
     // The first line that starts with prefix, or empty.
     QString line(const QString& prefix) const
@@ -68,7 +74,12 @@ protected:
             while (p.process.canReadLine())
                 p.lines.append(QString::fromUtf8(p.process.readLine()).trimmed());
         });
-        p.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_keepErrors)
+            QObject::connect(&p.process, &QProcess::readyReadStandardError, [&p] {
+                p.errors += QString::fromUtf8(p.process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            });
+        else
+            p.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRONTIX2_BROKER_CA"), QStringLiteral(BRONTIX_BROKER_DIR "/ca.crt"));
         p.process.setProcessEnvironment(env);
@@ -130,6 +141,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::list<Peer> m_peers;
+    bool m_keepErrors = false; // the next peers' standard error is kept in Peer::errors
 };
 
 TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
@@ -159,6 +171,60 @@ TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
     EXPECT_EQ(saved[0].header.players, saved[1].header.players);
     EXPECT_EQ(saved[0].header.seed, saved[1].header.seed);
     EXPECT_EQ(saved[0].record.throws.size(), saved[1].record.throws.size());
+}
+
+// A hostile client at a LAN game: twelve connections that never say hello, and knocks that flood
+// the host with hellos under another game's code. The joiner still gets in and the match ends the
+// same on both computers; the silent connections hear nothing of it and are closed; the floods get
+// a few refusals a second and the host logs a few lines a second, not one for each hello.
+TEST_F(NetworkMatchTest, AHostileClientShutsNobodyOutOfALanGameAndHearsNothingOfIt)
+{
+    m_keepErrors = true;
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QStringLiteral("127.0.0.1"), port);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return std::none_of(silent.begin(), silent.end(), [](const auto& s) {
+            return s->state() == QAbstractSocket::ConnectingState || s->state() == QAbstractSocket::HostLookupState;
+        });
+    }, kStepLimitMs)) << "each connected (the oldest may have made way for newer ones since)";
+
+    // Knocks with hundreds of hellos each, under a code that is not the game's.
+    net::Message hello = nettest::sample(net::MessageType::Hello, net::kNoSeat, 1);
+    hello.match = net::InviteCode::parse(u"3HJK-5MNP")->matchId();
+    constexpr int kKnocks = 40;
+    constexpr int kHellosPerKnock = 500;
+    QByteArray flood;
+    for (int i = 0; i < kHellosPerKnock; ++i) {
+        hello.seq = i + 1;
+        flood += net::encodeMessage(hello) + '\n';
+    }
+    int refusals = 0;
+    for (int k = 0; k < kKnocks; ++k) {
+        QTcpSocket knock;
+        knock.connectToHost(QStringLiteral("127.0.0.1"), port);
+        knock.write(flood);
+        ASSERT_TRUE(waitFor([&] { return knock.state() == QAbstractSocket::UnconnectedState; }, kStepLimitMs))
+            << "the host closes a knock under another code";
+        refusals += static_cast<int>(knock.readAll().count('\n'));
+    }
+    Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
+    expectSameEnd({&h, &j});
+
+    EXPECT_GE(refusals, 1) << "a knock under another code hears why";
+    EXPECT_LT(refusals, kKnocks) << "refusals are bounded, not one a knock";
+    const qsizetype logged = std::count_if(h.errors.begin(), h.errors.end(),
+                                           [](const QString& l) { return l.contains(QLatin1String("dropped a message")); });
+    EXPECT_LT(logged, 200) << "a line each for " << kKnocks * kHellosPerKnock << " hellos";
+    for (const auto& s : silent) {
+        EXPECT_EQ(s->bytesAvailable(), 0) << "a connection without a seat heard the match";
+        EXPECT_TRUE(waitFor([&] { return s->state() == QAbstractSocket::UnconnectedState; }, 2 * net::LanHost::kHelloWaitMs));
+    }
 }
 
 TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayedBefore)
