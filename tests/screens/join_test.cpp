@@ -269,3 +269,18 @@ TEST_F(JoinTest, CancelEscapeAndTheCloseBoxLeaveTheGameAndGoBackToTheTitle)
         opened() = {};
     }
 }
+
+// Where the games on offer cannot be heard (another program holds the port alone), the window says
+// so plainly and what to do instead; joining by a typed address still works.
+TEST_F(JoinTest, ADeafBrowserSaysToTypeTheAddress)
+{
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::LocalHost, 0, QUdpSocket::DontShareAddress));
+    frmJoin* j = openJoin();
+    EXPECT_FALSE(j->browseOn(QHostAddress::LocalHost, holder.localPort()));
+    EXPECT_EQ(j->lblStatus->text().toStdString(),
+              "Cannot hear the games on the local network. Type the host's address and the code instead.");
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("10.0.0.7"), QStringLiteral("Ben"));
+    screentest::click(j->cmdJoin);
+    EXPECT_EQ(opened().opened, 1);
+}
