@@ -271,25 +271,34 @@ TEST_F(NetworkMatchTest, FourComputersPlayAWholeMatchThroughTheBrokerToTheSameEn
     EXPECT_EQ(dan.line(QStringLiteral("seated")), QStringLiteral("seated 3"));
 }
 
+// A player back through a restarted program joins through the Join window, which closes as the
+// match begins and starts at the first character, not his: his battle opens every time (the
+// program must not end for want of an open window while the throws so far arrive) and plays on
+// in step.
 TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHost)
 {
     struct Case {
         const char* name;
-        const char* route;
         bool lan; // else the broker
         QString code;
         bool freeze;   // stopped, not killed: only its silence tells
         bool takeOver;
+        bool window = false; // back through the Join window of a restarted program
     };
+    // Broker cases play under codes of their own: tests run side by side on one broker.
     const Case cases[] = {
-        {"killed, and back", "lan", true, kCodes[0], false, false},
-        {"killed, and played on", "lan", true, kCodes[0], false, true},
-        {"frozen, and played on", "broker", false, kCodes[2], true, true},
+        {"killed, and back", true, kCodes[0], false, false},
+        {"killed, and played on", true, kCodes[0], false, true},
+        {"frozen, and played on", false, kCodes[2], true, true},
+        {"restarted, and back over the LAN", true, kCodes[0], false, false, true},
+        {"restarted, and back through the broker", false, kCodes[3], false, false, true},
+        {"restarted, and back through the broker again", false, kCodes[4], false, false, true},
+        {"restarted, and back through the broker once more", false, kCodes[3], false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stopAll();
-        const QString route = QLatin1String(c.route);
+        const QString route = c.lan ? QStringLiteral("lan") : QStringLiteral("broker");
         Peer& h = host(route, c.lan ? 0 : brokerPort(), c.code,
                        c.takeOver ? QStringList{QStringLiteral("--take-over"), QStringLiteral("--frags"), QStringLiteral("2")}
                                   : QStringList{QStringLiteral("--frags"), QStringLiteral("2")});
@@ -306,49 +315,19 @@ TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHos
         if (c.takeOver) {
             ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("taken 1")); }, kStepLimitMs)) << dump();
             expectSameEnd({&h});
-        } else {
-            Peer& again = join(QStringLiteral("Ben"), route, port, c.code);
-            expectSameEnd({&h, &again});
-            EXPECT_EQ(again.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
-            EXPECT_FALSE(h.has(QStringLiteral("taken")));
+            continue;
         }
-    }
-}
-
-// A player whose program died starts it again and joins through the Join window, which closes as the
-// match begins and starts at the first character, not his. His battle opens every time (the program
-// must not end for want of an open window while the throws so far arrive) and plays on in step.
-TEST_F(NetworkMatchTest, APlayerWhoRestartsTheGameAlwaysGetsBackIntoTheBattle)
-{
-    struct Case {
-        const char* name;
-        bool lan;
-        QString code;
-    };
-    const Case cases[] = {
-        {"over the LAN", true, kCodes[0]},
-        // Codes no other test plays under: tests run side by side on one broker.
-        {"through the broker", false, kCodes[3]},
-        {"through the broker again", false, kCodes[4]},
-        {"through the broker once more", false, kCodes[3]},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        stopAll();
-        const QString route = c.lan ? QStringLiteral("lan") : QStringLiteral("broker");
-        Peer& h = host(route, c.lan ? 0 : brokerPort(), c.code, {QStringLiteral("--frags"), QStringLiteral("3")});
-        const quint16 port = c.lan ? lanPort(h) : brokerPort();
-        ASSERT_NE(port, 0) << dump();
-        ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
-        Peer& ben = join(QStringLiteral("Ben"), route, port, c.code);
-        ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("throw 2")); }, kMatchLimitMs)) << dump();
-        ben.process.kill();
-        ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("dropped 1")); }, kStepLimitMs)) << dump();
-        Peer& again = join(QStringLiteral("Ben"), route, port, c.code, {QStringLiteral("--through-window")});
-        ASSERT_TRUE(waitFor([&] { return again.has(QStringLiteral("battle")) || again.has(QStringLiteral("ended")); }, kStepLimitMs))
-            << dump();
-        EXPECT_FALSE(again.has(QStringLiteral("ended"))) << dump();
+        Peer& again = join(QStringLiteral("Ben"), route, port, c.code,
+                           c.window ? QStringList{QStringLiteral("--through-window")} : QStringList{});
+        if (c.window) {
+            ASSERT_TRUE(waitFor([&] { return again.has(QStringLiteral("battle")) || again.has(QStringLiteral("ended")); },
+                                kStepLimitMs))
+                << dump();
+            EXPECT_FALSE(again.has(QStringLiteral("ended"))) << dump();
+        }
         expectSameEnd({&h, &again});
+        EXPECT_EQ(again.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
+        EXPECT_FALSE(h.has(QStringLiteral("taken")));
     }
 }
 
