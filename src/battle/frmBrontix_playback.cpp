@@ -179,6 +179,14 @@ void frmBrontix::resumePlayback()
     showPlaybackTitle();
 }
 
+bool frmBrontix::watchAgain()
+{
+    if (!seekTo(0))
+        return false;
+    resumePlayback();
+    return true;
+}
+
 bool frmBrontix::playbackDone() const { return battle.tape().stepsUsedUp() && !battle.tape().nextFedThrow() && !battle.tape().throwOpen(); }
 
 void frmBrontix::showPlaybackTitle()

@@ -7,6 +7,8 @@ set(SCREENS_SOURCES
     src/screens/frmEndgame.h
     src/screens/frmPlayer.cpp
     src/screens/frmPlayer.h
+    src/screens/frmReplays.cpp
+    src/screens/frmReplays.h
     src/screens/frmSetup.cpp
     src/screens/frmSetup.h
     src/screens/frmSplash.cpp
