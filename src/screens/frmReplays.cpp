@@ -89,7 +89,7 @@ void frmReplays::buildLayout()
     txtName = place(new QLineEdit(this), 8, 274, 300, 20);
     txtName->setMaxLength(kMaxFileNameBytes);
     txtName->installEventFilter(this);
-    lblSuffix = place(new QLabel(suffix(), this), 312, 276, 140, 16);
+    lblSuffix = place(new QLabel(this), 312, 276, 140, 16); // the extension, while a name is typed
     txtName->hide();
     lblSuffix->hide();
     lblStatus = place(new QLabel(this), 8, 300, 584, 16);
@@ -245,7 +245,7 @@ void frmReplays::showChosen()
     for (QPushButton* b : {cmdPlay, cmdRename, cmdDelete})
         b->setEnabled(r != nullptr);
     if (!renaming())
-        lblStatus->setText(r ? tr("Enter plays, F2 renames, Delete deletes, Escape closes.") : QString());
+        lblStatus->setText(tr("Enter plays, F2 renames, Delete deletes, Escape closes."));
     if (!r) {
         lblDetails->setText(tr("No replays yet. Every match played is recorded here."));
         return;
@@ -304,6 +304,7 @@ void frmReplays::cmdRename_Click()
     if (!r)
         return;
     txtName->setText(baseName(r->path));
+    lblSuffix->setText(suffix());
     txtName->show();
     lblSuffix->show();
     txtName->selectAll();
