@@ -14,6 +14,7 @@ brontix2_add_tests(brontix2_screens_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/keyboard_paths_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/endgame_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/credits_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/replays_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/translation_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/screen_helpers.h
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/screen_helpers.cpp
