@@ -295,6 +295,7 @@ void frmReplays::cmdPlay_Click()
         platform::messageBox(this, *fault, QStringLiteral("Brontix 2"));
         return;
     }
+    m_playing = true;
     unload();
 }
 
@@ -390,10 +391,14 @@ void frmReplays::cmdFolder_Click()
         lblStatus->setText(tr("No file manager could be opened on %1.").arg(QDir::toNativeSeparators(where)));
 }
 
-void frmReplays::cmdClose_Click()
+void frmReplays::cmdClose_Click() { unload(); }
+
+void frmReplays::Form_Unload(bool& cancel)
 {
-    frmSplash::get()->show();
-    unload();
+    (void)cancel;
+    // Close, Escape or the close box: the title returns; a replay played goes to its battle.
+    if (!m_playing)
+        frmSplash::get()->show();
 }
 
 // ---- Keys: Enter plays, Delete deletes, F2 renames in the list; Escape closes, or ends a rename.

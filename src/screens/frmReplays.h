@@ -67,6 +67,7 @@ public:
     QPushButton* cmdClose = nullptr;
 
 protected:
+    void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -78,5 +79,6 @@ private:
     const replay::ListedReplay* chosen() const;
     static frmReplays* s_instance;
     std::vector<replay::ListedReplay> m_listed;
+    bool m_playing = false; // closing for the battle that plays the chosen replay
     std::map<QString, QString> m_faultsFound; // path: why it did not play, found only when played
 };

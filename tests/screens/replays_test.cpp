@@ -269,6 +269,16 @@ TEST_F(ReplaysTest, TheKeyboardAloneReachesEverything)
     EXPECT_EQ(frmReplays::current(), nullptr);
     ASSERT_NE(frmSplash::current(), nullptr);
     EXPECT_TRUE(screentest::shown(frmSplash::current()));
+
+    // The close box goes back to the title too, not out of the program.
+    frmSplash::current()->cmdReplays_Click();
+    ASSERT_NE(frmReplays::current(), nullptr);
+    frmReplays::current()->close();
+    platform::runFor(1);
+    EXPECT_EQ(frmReplays::current(), nullptr);
+    EXPECT_FALSE(platform::programEnded());
+    ASSERT_NE(frmSplash::current(), nullptr);
+    EXPECT_TRUE(screentest::shown(frmSplash::current()));
 }
 
 // Played from the list: its pause's Leave and its end's Leave come back to the list; Watch Again
