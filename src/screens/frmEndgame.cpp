@@ -107,37 +107,18 @@ void frmEndgame::setUse(Use use)
     }
 }
 
-frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle)
+frmEndgame* frmEndgame::openFor(Use use, frmBrontix* battle)
 {
     frmEndgame* dialog = get();
-    dialog->setUse(Use::MatchEnd);
+    dialog->setUse(use);
     dialog->showOver(battle);
     return dialog;
 }
 
-frmEndgame* frmEndgame::openForReplayPause(frmBrontix* battle)
-{
-    frmEndgame* dialog = get();
-    dialog->setUse(Use::ReplayPause);
-    dialog->showOver(battle);
-    return dialog;
-}
-
-frmEndgame* frmEndgame::openForReplayEnd(frmBrontix* battle)
-{
-    frmEndgame* dialog = get();
-    dialog->setUse(Use::ReplayEnd);
-    dialog->showOver(battle);
-    return dialog;
-}
-
-frmEndgame* frmEndgame::openForPause(frmBrontix* battle)
-{
-    frmEndgame* dialog = get();
-    dialog->setUse(Use::Pause);
-    dialog->showOver(battle);
-    return dialog;
-}
+frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle) { return openFor(Use::MatchEnd, battle); }
+frmEndgame* frmEndgame::openForPause(frmBrontix* battle) { return openFor(Use::Pause, battle); }
+frmEndgame* frmEndgame::openForReplayPause(frmBrontix* battle) { return openFor(Use::ReplayPause, battle); }
+frmEndgame* frmEndgame::openForReplayEnd(frmBrontix* battle) { return openFor(Use::ReplayEnd, battle); }
 
 void frmEndgame::serveBattles()
 {

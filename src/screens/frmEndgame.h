@@ -60,6 +60,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    static frmEndgame* openFor(Use use, frmBrontix* battle);
     void buildLayout();
     void keepClearOfTable(const frmBrontix& battle);
     void closeDialog();
