@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>%1, frag limit %2</source>
-        <translation>%1, limite de frags %2</translation>
+        <translation>%1, %2 frags</translation>
     </message>
     <message>
         <source>2 vs 2</source>
