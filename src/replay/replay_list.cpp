@@ -2,10 +2,10 @@
 // checks it, the last whole lines read back from the end for the result and the last throw's number.
 #include "replay/replay_list.h"
 
+#include "platform/system_names.h"
 #include "replay/replay_check.h"
 #include "replay/replay_lines.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -104,7 +104,7 @@ ListedReplay listReplay(const QString& path)
     ListedReplay listed;
     listed.path = path;
     const QFileInfo info(path);
-    listed.began = nameTime(info.fileName());
+    listed.began = nameTime(QFileInfo(shownName(path)).fileName()); // a handle's name is a number
     if (!listed.began.isValid())
         listed.began = info.lastModified().toUTC();
     // As the reader refuses them, without reading: what is no regular file, or too large.
@@ -149,12 +149,12 @@ ListedReplay listReplay(const QString& path)
 
 std::vector<ListedReplay> listFolder(const QString& folder)
 {
-    const QString pattern = QStringLiteral("*") + QLatin1StringView(kFileSuffix);
-    const QFileInfoList found = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System);
+    // The system's own names: a replay whose name does not decode is listed and played as well.
+    const QStringList found = platform::listSystemNames(folder, QByteArray(kFileSuffix));
     std::vector<ListedReplay> listed;
     listed.reserve(static_cast<std::size_t>(found.size()));
-    for (const QFileInfo& f : found)
-        listed.push_back(listReplay(f.filePath()));
+    for (const QString& path : found)
+        listed.push_back(listReplay(path));
     std::sort(listed.begin(), listed.end(), [](const ListedReplay& a, const ListedReplay& b) {
         return a.began != b.began ? a.began > b.began : a.path > b.path;
     });

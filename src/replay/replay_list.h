@@ -33,8 +33,9 @@ struct ListedReplay {
 // One file, read as above. A file that cannot be played (not a replay, another version, damaged at
 // its start or its end, a character this computer lacks) says why.
 ListedReplay listReplay(const QString& path);
-// Every "*.brontix2-replay" file of the folder (links to one too), newest first (by began, then by
-// name); empty when the folder is missing or unreadable.
+// Every "*.brontix2-replay" entry of the folder (links to one too), newest first (by began, then by
+// path), each path as platform::fromSystemName gives it; empty when the folder is missing or
+// unreadable.
 std::vector<ListedReplay> listFolder(const QString& folder);
 
 } // namespace replay

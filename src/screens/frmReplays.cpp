@@ -6,6 +6,7 @@
 
 #include "battle/frmBrontix.h"
 #include "platform/system.h"
+#include "platform/system_names.h"
 #include "replay/match_recorder.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSplash.h"
@@ -39,9 +40,12 @@ QString& folderSetting()
 
 QString suffix() { return QLatin1StringView(replay::kFileSuffix); }
 
+// A replay's file name as the player reads it (a name that does not decode, with stand-ins).
+QString shownFileName(const QString& path) { return QFileInfo(replay::shownName(path)).fileName(); }
+
 QString baseName(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = shownFileName(path);
     return name.endsWith(suffix()) ? name.chopped(suffix().size()) : name;
 }
 
@@ -200,7 +204,7 @@ void frmReplays::refreshList(const QString& choose)
             item->setToolTip(colPlayers, playersText(*r.header, true));
             item->setText(colGame, gameText(*r.header));
         } else {
-            item->setText(colPlayers, replay::shownName(QFileInfo(r.path).fileName()));
+            item->setText(colPlayers, shownFileName(r.path));
         }
         item->setText(colResult, resultText(r));
         item->setText(colLength, lengthText(r));
@@ -263,7 +267,7 @@ void frmReplays::showChosen()
     }
     if (!r->playable())
         lines << tr("Cannot be played: %1").arg(r->unplayable);
-    lines << tr("File: %1").arg(replay::shownName(QFileInfo(r->path).fileName()));
+    lines << tr("File: %1").arg(shownFileName(r->path));
     lblDetails->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -353,15 +357,14 @@ QString frmReplays::renameChosen(const QString& name)
     const QString fileName = base + suffix();
     if (QFile::encodeName(fileName).size() > kMaxFileNameBytes)
         return tr("The name is too long.");
-    const QFileInfo from(r->path);
-    if (fileName == from.fileName())
-        return QString(); // nothing to do
-    const QString to = from.dir().filePath(fileName);
+    if (platform::toSystemName(r->path).endsWith('/' + QFile::encodeName(fileName)))
+        return QString(); // its name already
+    const QString to = QDir(folder()).filePath(fileName);
     if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
         return tr("There is already a file named %1.").arg(fileName);
-    QFile file(r->path);
-    if (!file.rename(to))
-        return tr("The replay could not be renamed (%1).").arg(file.errorString());
+    QString why;
+    if (!platform::renameSystemFile(r->path, to, why))
+        return tr("The replay could not be renamed (%1).").arg(why);
     refreshList(to);
     return QString();
 }
@@ -372,15 +375,15 @@ void frmReplays::cmdDelete_Click()
     if (!r || renaming())
         return;
     const QString path = r->path;
-    const QString name = replay::shownName(QFileInfo(path).fileName());
+    const QString name = shownFileName(path);
     if (!platform::askQuestion(this, tr("Delete the replay %1? It cannot be brought back.").arg(name), tr("Delete Replay"),
                                tr("Delete"), tr("Keep")))
         return;
-    QFile file(path);
-    const bool removed = file.remove();
+    QString why;
+    const bool removed = platform::removeSystemFile(path, why);
     refreshList();
     if (!removed)
-        lblStatus->setText(tr("%1 could not be deleted (%2).").arg(name, file.errorString()));
+        lblStatus->setText(tr("%1 could not be deleted (%2).").arg(name, why));
 }
 
 void frmReplays::cmdFolder_Click()

@@ -13,12 +13,15 @@
 #include "screens/frmSplash.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -335,4 +338,63 @@ TEST_F(ReplaysTest, ShowInFolderOpensTheFileManagerOnTheFolderOrSaysItCouldNot)
     opens = false;
     screentest::click(list->cmdFolder);
     EXPECT_EQ(list->lblStatus->text(), QStringLiteral("No file manager could be opened on %1.").arg(m_dir.path()));
+}
+
+// A replay whose name is not valid UTF-8 (copied from an older system, say) is listed under its name
+// with a stand-in for the bytes that do not decode, plays, and is renamed and deleted as itself.
+TEST_F(ReplaysTest, AReplayWhoseNameIsNotUtf8IsListedPlayedRenamedAndDeleted)
+{
+    QFile golden(kGolden);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray bytes = golden.readAll();
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const auto make = [&](const QByteArray& raw) {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    const auto exists = [](const QByteArray& raw) { return ::access(raw.constData(), F_OK) == 0; };
+    // The row of the one entry reached through a handle.
+    const auto handleRow = [](const frmReplays* list) {
+        for (std::size_t r = 0; r < list->listed().size(); ++r)
+            if (list->listed()[r].path.startsWith(QStringLiteral("/proc/self/fd/")))
+                return static_cast<int>(r);
+        return -1;
+    };
+    const QByteArray latin1 = folder + "/caf\xe9.brontix2-replay"; // e-acute in Latin-1
+    make(latin1);
+    frmReplays* list = openList();
+    ASSERT_EQ(list->lstReplays->topLevelItemCount(), 4);
+    ASSERT_GE(handleRow(list), 0);
+    list->chooseRow(handleRow(list));
+    const replay::ListedReplay& chosen = list->listed()[static_cast<std::size_t>(list->chosenRow())];
+    EXPECT_TRUE(chosen.playable()) << chosen.unplayable.toStdString();
+    EXPECT_EQ(chosen.throws, 12);
+    EXPECT_TRUE(list->lblDetails->text().endsWith(QString::fromUtf8("File: caf\uFFFD.brontix2-replay")))
+        << list->lblDetails->text().toStdString();
+
+    screentest::click(list->cmdPlay);
+    frmBrontix* b = frmBrontix::current();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->playbackThrows(), 12);
+    b->unload();
+    platform::runFor(1);
+    list = frmReplays::current();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->chosenRow(), handleRow(list)) << "back with it chosen";
+
+    EXPECT_EQ(list->renameChosen(QStringLiteral("Cafe")), QString());
+    EXPECT_FALSE(exists(latin1));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("Cafe.brontix2-replay"))));
+
+    const QByteArray undecodable = folder + "/\xff.brontix2-replay";
+    make(undecodable);
+    list->refreshList();
+    ASSERT_GE(handleRow(list), 0);
+    list->chooseRow(handleRow(list));
+    m_answer = true;
+    screentest::click(list->cmdDelete);
+    EXPECT_FALSE(exists(undecodable));
+    EXPECT_EQ(list->lstReplays->topLevelItemCount(), 4);
 }
