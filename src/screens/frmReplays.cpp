@@ -6,7 +6,6 @@
 
 #include "battle/frmBrontix.h"
 #include "platform/system.h"
-#include "platform/system_names.h"
 #include "replay/match_recorder.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSplash.h"
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 using screens::place;
@@ -29,27 +27,16 @@ using screens::place;
 namespace {
 
 constexpr int kColumnWidths[frmReplays::kColumns] = {96, 170, 108, 116, 90}; // the last one stretches
-// A file name of at most 255 bytes, the extension's included (what Linux file systems take).
-constexpr int kMaxFileNameBytes = 255;
-
 QString& folderSetting()
 {
     static QString folder;
     return folder;
 }
 
-QString suffix() { return QLatin1StringView(replay::kFileSuffix); }
-
-// A replay's file name as the player reads it (a name that does not decode, with stand-ins).
-QString shownFileName(const QString& path) { return QFileInfo(replay::shownName(path)).fileName(); }
-
-QString baseName(const QString& path)
-{
-    const QString name = shownFileName(path);
-    return name.endsWith(suffix()) ? name.chopped(suffix().size()) : name;
-}
-
 } // namespace
+
+QString frmReplays::suffix() { return QLatin1StringView(replay::kFileSuffix); }
+QString frmReplays::shownFileName(const QString& path) { return QFileInfo(replay::shownName(path)).fileName(); }
 
 frmReplays* frmReplays::s_instance = nullptr;
 frmReplays* frmReplays::get() { return platform::loadForm(s_instance); }
@@ -301,97 +288,6 @@ void frmReplays::cmdPlay_Click()
     }
     m_playing = true;
     unload();
-}
-
-void frmReplays::cmdRename_Click()
-{
-    const replay::ListedReplay* r = chosen();
-    if (!r)
-        return;
-    txtName->setText(baseName(r->path));
-    lblSuffix->setText(suffix());
-    txtName->show();
-    lblSuffix->show();
-    txtName->selectAll();
-    txtName->setFocus();
-    lblStatus->setText(tr("Type the new name and press Enter; Escape keeps the old one."));
-}
-
-bool frmReplays::renaming() const { return !txtName->isHidden(); }
-
-void frmReplays::endRenaming()
-{
-    txtName->hide();
-    lblSuffix->hide();
-    lstReplays->setFocus();
-    showChosen();
-}
-
-void frmReplays::applyRename()
-{
-    if (!renaming())
-        return;
-    const QString why = renameChosen(txtName->text());
-    if (!why.isEmpty()) {
-        lblStatus->setText(why); // the box stays, for another name or Escape
-        return;
-    }
-    endRenaming();
-}
-
-QString frmReplays::renameChosen(const QString& name)
-{
-    const replay::ListedReplay* r = chosen();
-    if (!r)
-        return tr("No replay is chosen.");
-    QString base = name.trimmed();
-    if (base.endsWith(suffix()))
-        base.chop(suffix().size());
-    if (base.isEmpty())
-        return tr("A replay needs a name.");
-    if (base.startsWith(QLatin1Char('.')))
-        return tr("A name cannot begin with a dot: the file would be hidden.");
-    for (const QChar c : base)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return tr("A name cannot hold a slash, a backslash or a control character.");
-    const QString fileName = base + suffix();
-    if (QFile::encodeName(fileName).size() > kMaxFileNameBytes)
-        return tr("The name is too long.");
-    if (platform::toSystemName(r->path).endsWith('/' + QFile::encodeName(fileName)))
-        return QString(); // its name already
-    const QString to = QDir(folder()).filePath(fileName);
-    if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
-        return tr("There is already a file named %1.").arg(fileName);
-    QString why;
-    if (!platform::renameSystemFile(r->path, to, why))
-        return tr("The replay could not be renamed (%1).").arg(why);
-    refreshList(to);
-    return QString();
-}
-
-void frmReplays::cmdDelete_Click()
-{
-    const replay::ListedReplay* r = chosen();
-    if (!r || renaming())
-        return;
-    const QString path = r->path;
-    const QString name = shownFileName(path);
-    if (!platform::askQuestion(this, tr("Delete the replay %1? It cannot be brought back.").arg(name), tr("Delete Replay"),
-                               tr("Delete"), tr("Keep")))
-        return;
-    QString why;
-    const bool removed = platform::removeSystemFile(path, why);
-    refreshList();
-    if (!removed)
-        lblStatus->setText(tr("%1 could not be deleted (%2).").arg(name, why));
-}
-
-void frmReplays::cmdFolder_Click()
-{
-    const QString where = folder();
-    QDir().mkpath(where); // the folder of a game that has recorded nothing yet
-    if (!platform::openFileManager(where))
-        lblStatus->setText(tr("No file manager could be opened on %1.").arg(QDir::toNativeSeparators(where)));
 }
 
 void frmReplays::cmdClose_Click() { unload(); }

@@ -1,5 +1,7 @@
 // frmReplays: the replay browser reached from the title: the recorded matches of the replay folder,
 // newest first, to play, rename, delete or show in the file manager.
+//   frmReplays.cpp         the window, the list, playing, the keys
+//   frmReplays_files.cpp   renaming, deleting, the file manager
 #pragma once
 
 #include "platform/form.h"
@@ -22,6 +24,8 @@ public:
     static frmReplays* current();
 
     static constexpr int kClientWidth = 600;
+    // A file name of at most 255 bytes, the extension's included (what Linux file systems take).
+    static constexpr int kMaxFileNameBytes = 255;
     static constexpr int kClientHeight = 352;
     // The list's columns, left to right.
     enum Column { colDate, colPlayers, colGame, colResult, colLength, kColumns };
@@ -77,6 +81,9 @@ private:
     void endRenaming();
     void applyRename();
     const replay::ListedReplay* chosen() const;
+    static QString suffix(); // ".brontix2-replay"
+    // A replay's file name as the player reads it (one that does not decode, with stand-ins).
+    static QString shownFileName(const QString& path);
     static frmReplays* s_instance;
     std::vector<replay::ListedReplay> m_listed;
     bool m_playing = false; // closing for the battle that plays the chosen replay

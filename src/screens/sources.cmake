@@ -9,6 +9,7 @@ set(SCREENS_SOURCES
     src/screens/frmPlayer.h
     src/screens/frmReplays.cpp
     src/screens/frmReplays.h
+    src/screens/frmReplays_files.cpp
     src/screens/frmSetup.cpp
     src/screens/frmSetup.h
     src/screens/frmSplash.cpp
