@@ -124,7 +124,7 @@ void frmEndgame::serveBattles()
 {
     frmBrontix::setDialogs({
         [](frmBrontix* battle) { openForPause(battle); },
-        // A recorded match played back ends with its own choices, a match played with the specified ones.
+        // A recorded match played back ends with its own choices; a match played, with Play Again.
         [](frmBrontix* battle) { battle && battle->isPlayback() ? openForReplayEnd(battle) : openForMatchEnd(battle); },
         [] { return current() && (current()->use() == Use::Pause || current()->use() == Use::ReplayPause); },
         [] {

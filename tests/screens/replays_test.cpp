@@ -302,7 +302,7 @@ TEST_F(ReplaysTest, APlaybackFromTheListEndsWithWatchAgainAndComesBackToIt)
     EXPECT_EQ(end->cmdPlay->text(), QStringLiteral("Watch Again"));
     EXPECT_EQ(end->cmdCredits->text(), QStringLiteral("Leave"));
     EXPECT_EQ(end->cmdQuit->text(), QStringLiteral("Quit"));
-    EXPECT_EQ(end->cmdPlay->geometry(), QRect(7, 49, 73, 23)) << "the specified place";
+    EXPECT_EQ(end->cmdPlay->geometry(), QRect(7, 49, 73, 23)) << "where Play Again stands";
 
     screentest::click(end->cmdPlay);
     platform::runFor(1);

@@ -241,7 +241,7 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
         QStringLiteral("frmSplash.lblTitle"), QStringLiteral("frmSetup.Label2"),     QStringLiteral("frmSetup.Label1"),
         QStringLiteral("frmSetup.Label4"),    QStringLiteral("frmSetup.Label6"),     QStringLiteral("frmSetup.chkWind"),
         QStringLiteral("frmSetup.chkMusic"),  QStringLiteral("frmEndgame.lblCaption"), QStringLiteral("frmEndgame.cmdCredits"),
-        // The extensions' captions in the specified 57- and 73-pixel buttons: "Replays", "Watch Again".
+        // "Replays" and "Watch Again" in the title's 57-pixel and the end dialog's 73-pixel buttons.
         QStringLiteral("frmSplash.cmdReplays"), QStringLiteral("frmEndgame.cmdPlay"),
     };
     QStringList pseudoMisfits;
