@@ -257,7 +257,10 @@ TEST_F(BrokerTest, AGroupMemberWithoutAMatchsCodeNeitherReadsNorWritesIt)
     QByteArray annasSealed;
     for (qsizetype i = 0; i < topics.size(); ++i) {
         SCOPED_TRACE(topics[i].toStdString());
-        EXPECT_TRUE(topics[i].startsWith(QLatin1String("brontix2/match/"))) << "nothing of the broker's own";
+        EXPECT_TRUE(topics[i].startsWith(QLatin1String("brontix2/match/")) || topics[i].startsWith(QLatin1String("brontix2/offers/")))
+            << "nothing of the broker's own";
+        if (topics[i].startsWith(QLatin1String("brontix2/offers/")))
+            continue; // other tests' games on offer: the group's to read
         EXPECT_FALSE(net::decodeMessage(payloads[i]).message) << "no message in the clear";
         EXPECT_EQ(payloads[i].indexOf("Anna"), -1);
         if (topics[i] != annaTopic)
