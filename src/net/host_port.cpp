@@ -28,15 +28,44 @@ bool isHostName(QStringView host)
     return true;
 }
 
-// Hex groups and colons (a dotted IPv4 tail allowed), with "::" at most once: the shape of an
-// IPv6 address. The connection itself tells a wrong one.
+bool isHexGroup(QStringView g)
+{
+    return !g.isEmpty() && g.size() <= 4 && std::all_of(g.begin(), g.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+}
+
+bool isIPv4(QStringView text)
+{
+    const QList<QStringView> parts = text.split(u'.');
+    return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](QStringView p) {
+        return !p.isEmpty() && p.size() <= 3 && std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+               && p.toInt() <= 255;
+    });
+}
+
+// Eight hex groups of at most four digits, or fewer with one "::" standing for the rest; the last
+// two may be a dotted IPv4 address.
 bool isIPv6(QStringView text)
 {
-    if (text.count(u':') < 2 || text.size() > 45 || text.count(QStringLiteral("::")) > 1 || text.contains(QStringLiteral(":::")))
+    const qsizetype gap = text.indexOf(QStringLiteral("::"));
+    if (gap >= 0 && text.indexOf(QStringLiteral("::"), gap + 1) >= 0)
         return false;
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || c == u':' || c == u'.';
-    });
+    QList<QStringView> groups;
+    for (const QStringView side : {gap < 0 ? text : text.left(gap), gap < 0 ? QStringView() : text.mid(gap + 2)})
+        if (!side.isEmpty())
+            groups += side.split(u':');
+    int count = 0;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const bool last = i + 1 == groups.size() && (gap < 0 || !text.endsWith(QStringLiteral("::")));
+        if (last && isIPv4(groups[i]))
+            count += 2;
+        else if (isHexGroup(groups[i]))
+            ++count;
+        else
+            return false;
+    }
+    return gap >= 0 ? count < 8 : count == 8;
 }
 
 std::optional<quint16> portOf(QStringView digits)
