@@ -9,9 +9,15 @@
 #include "net/broker_offers.h"
 #include "net/mqtt_carrier.h"
 #include "net/seal.h"
+#include "screens/broker_memory.h"
+#include "screens/frmJoin.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -226,7 +232,7 @@ TEST_F(BrokerTest, AGroupMemberWithoutAMatchsCodeNeitherReadsNorWritesIt)
 {
     // Two matches of the group, side by side: Anna hosts one for Ben, Cleo the other for Dan.
     const net::InviteCode c = code(1);
-    const net::InviteCode other = code(4);
+    const net::InviteCode other = net::InviteCode::generate(); // each test its own matches: they run side by side
     seat(c).host(c, kPlayers[0], {}, 5);
     seat(c);
     seat(other).host(other, kPlayers[2], {}, 6);
@@ -438,7 +444,7 @@ TEST_F(BrokerTest, AListedGameIsOfferedToTheGroupUntilItsHostWithdrawsOrGoes)
     net::BrokerBrowser browser(net::offersCarrier(m_broker.group(), QStringLiteral("127.0.0.1"), m_broker.port, m_broker.ca));
     ASSERT_TRUE(waitFor([&] { return browser.carrier().state() == net::Carrier::State::Open; }, kBrokerLimitMs))
         << browser.errorText().toStdString();
-    const net::InviteCode c = code(0);
+    const net::InviteCode c = net::InviteCode::generate();
     MatchSession& anna = seat(c);
     anna.host(c, kPlayers[0], nettest::twoVersusTwo(), 5);
     auto* carrier = qobject_cast<net::MqttCarrier*>(&anna.carrier());
@@ -450,9 +456,16 @@ TEST_F(BrokerTest, AListedGameIsOfferedToTheGroupUntilItsHostWithdrawsOrGoes)
     offer.port = m_broker.port;
     offer.players = 1;
     offer.seats = 4;
+    // Other tests list games on the same broker at the same time: only this code's count here.
+    const auto ours = [&]() -> std::optional<net::Offer> {
+        for (const net::Offer& o : browser.offers())
+            if (o.code == c.text())
+                return o;
+        return std::nullopt;
+    };
     announcer.start(offer); // before the broker has answered: it goes out once the carrier is open
-    ASSERT_TRUE(waitFor([&] { return browser.offers().size() == 1; }, kBrokerLimitMs));
-    const net::Offer heardOffer = browser.offers().front();
+    ASSERT_TRUE(waitFor([&] { return ours().has_value(); }, kBrokerLimitMs));
+    const net::Offer heardOffer = *ours();
     EXPECT_EQ(heardOffer.code, c.text());
     EXPECT_EQ(heardOffer.hostName, QStringLiteral("Anna"));
     EXPECT_EQ(heardOffer.address, QStringLiteral("127.0.0.1:") + QString::number(m_broker.port));
@@ -460,14 +473,14 @@ TEST_F(BrokerTest, AListedGameIsOfferedToTheGroupUntilItsHostWithdrawsOrGoes)
 
     // Withdrawn: gone at once.
     announcer.stop();
-    EXPECT_TRUE(waitFor([&] { return browser.offers().empty(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return !ours(); }, 2000));
     // Offered again, then its host goes without a word: gone once it is not heard again.
     announcer.start(offer);
-    ASSERT_TRUE(waitFor([&] { return browser.offers().size() == 1; }, kBrokerLimitMs));
+    ASSERT_TRUE(waitFor([&] { return ours().has_value(); }, kBrokerLimitMs));
     carrier->close();
     QElapsedTimer gone;
     gone.start();
-    ASSERT_TRUE(waitFor([&] { return browser.offers().empty(); }, static_cast<int>(net::kOfferExpiresMs) + 3000));
+    ASSERT_TRUE(waitFor([&] { return !ours(); }, static_cast<int>(net::kOfferExpiresMs) + 3000));
     EXPECT_GE(gone.elapsed(), net::kOfferExpiresMs - static_cast<qint64>(net::kAnnounceMs) - 500)
         << "kept while it may still be heard again";
 }
@@ -515,4 +528,52 @@ TEST_F(BrokerTest, HostileOffersAreBoundedInSizeCountAndForm)
     ASSERT_TRUE(waitFor([&] { return static_cast<int>(browser.offers().size()) == net::kMaxBrokerOffers; }, kBrokerLimitMs));
     nettest::waitFor([] { return false; }, 300); // the rest arrive, and find the list full
     EXPECT_EQ(static_cast<int>(browser.offers().size()), net::kMaxBrokerOffers);
+}
+
+TEST_F(BrokerTest, TheJoinWindowListsTheGroupsGamesBesideTheLocalNetworksAndChoosingOneFillsTheBroker)
+{
+    QTemporaryDir memory;
+    const QString before = screens::useBrokerMemoryFile(memory.filePath(QStringLiteral("network.ini")));
+    const QByteArray caBefore = qgetenv("BRONTIX2_BROKER_CA");
+    qputenv("BRONTIX2_BROKER_CA", m_broker.ca.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        screens::useBrokerMemoryFile(before);
+        qputenv("BRONTIX2_BROKER_CA", caBefore);
+    });
+    const QString at = QStringLiteral("127.0.0.1:") + QString::number(m_broker.port);
+    screens::rememberBroker({at, m_broker.key, false});
+
+    const net::InviteCode c = net::InviteCode::generate();
+    MatchSession& anna = seat(c);
+    anna.host(c, kPlayers[0], {}, 5);
+    net::BrokerAnnouncer announcer(qobject_cast<net::MqttCarrier*>(&anna.carrier()));
+    net::Offer offer;
+    offer.code = c.text();
+    offer.hostName = QStringLiteral("<b>Anna</b>");
+    offer.port = m_broker.port;
+    announcer.start(offer);
+
+    frmJoin* j = frmJoin::get();
+    j->show();
+    const auto close = qScopeGuard([j] { j->unload(); });
+    EXPECT_EQ(j->lblGames->text(), QStringLiteral("Games on the local network and the broker"));
+    const auto row = [&] {
+        const auto& listed = j->listedGames();
+        const auto it = std::find_if(listed.begin(), listed.end(), [&](const net::Offer& o) { return o.code == c.text(); });
+        return it == listed.end() ? -1 : static_cast<int>(it - listed.begin());
+    };
+    ASSERT_TRUE(waitFor([&] { return row() >= 0; }, kBrokerLimitMs)) << j->lblStatus->text().toStdString();
+    EXPECT_EQ(j->lstGames->item(row())->text(),
+              QStringLiteral("<b>Anna</b>  1/2  ") + c.display() + QStringLiteral("  ") + at)
+        << "as plain text";
+    j->scrRoute->setValue(0);
+    EXPECT_EQ(j->brokerBrowser(), nullptr) << "the local network's route follows no broker";
+    j->scrRoute->setValue(1);
+    ASSERT_TRUE(waitFor([&] { return row() >= 0; }, kBrokerLimitMs));
+    j->lstGames->setCurrentRow(row());
+    j->lstGames_Click();
+    EXPECT_EQ(j->txtCode->text(), c.display());
+    EXPECT_EQ(j->txtAddress->text(), at);
+    EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
+    EXPECT_EQ(j->txtGroupKey->text(), m_broker.key);
 }
