@@ -82,11 +82,6 @@ QString InviteCode::display() const { return inFours(m_text); }
 
 QString InviteCode::matchId() const { return hashHex("brontix2 match ", m_text, kMatchIdDigits); }
 
-QByteArray InviteCode::sealKey() const
-{
-    return QCryptographicHash::hash(QByteArray("brontix2 seal ") + m_text.toLatin1(), QCryptographicHash::Sha256);
-}
-
 GroupKey GroupKey::generate() { return GroupKey(fresh(kLength)); }
 
 std::optional<GroupKey> GroupKey::parse(QStringView typed)

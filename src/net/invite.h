@@ -1,10 +1,9 @@
 // Invite codes: eight characters a player reads out or types, naming a match. For the broker the
-// code gives the match's topic id and the key its messages are sealed with; on the LAN the host's
+// code gives the match's topic id and the key its messages are sealed with (seal.h); on the LAN the host's
 // announcement carries it, so that joiners see which game is theirs. A group key: sixteen such
 // characters, the password of a group's broker account (scripts/broker.sh makes it).
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -30,10 +29,6 @@ public:
     // The match's id: 12 lowercase hex digits of SHA-256("brontix2 match " + code). It names the
     // match's topics and its broker account, and does not reveal the code.
     QString matchId() const;
-    // The key the match's messages are sealed with on a group's broker: SHA-256("brontix2 seal " +
-    // code), 32 bytes. Only the match's players can read or write its messages, though every
-    // member of the group may see its topics.
-    QByteArray sealKey() const;
 
     bool operator==(const InviteCode&) const = default;
 

@@ -133,7 +133,7 @@ std::unique_ptr<MqttCarrier> brokerCarrier(const InviteCode& code, const GroupKe
     s.caFile = caFile;
     s.matchId = code.matchId();
     s.password = group.text();
-    s.sealKey = code.sealKey();
+    s.sealKey = sealKeyOf(code);
     return std::make_unique<MqttCarrier>(s, lastWill(s.matchId));
 }
 

@@ -26,7 +26,7 @@ struct MqttSettings {
     QString caFile;       // the CA that signed the broker's certificate; empty: the system's (/etc/ssl/certs)
     QString matchId;      // InviteCode::matchId
     QString password;     // GroupKey::text
-    QByteArray sealKey;   // InviteCode::sealKey
+    QByteArray sealKey;   // sealKeyOf(code)
     QString clientId;     // empty: a fresh one (the match id and 8 random characters)
     int keepAliveS = kMqttKeepAliveS;
     int connectLimitMs = 10'000; // a broker that never answers

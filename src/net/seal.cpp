@@ -1,6 +1,8 @@
 // Sealing with AES-256-GCM: libcrypto's EVP interface, the topic as additional authenticated data.
 #include "net/seal.h"
 
+#include "net/invite.h"
+
 #include <QRandomGenerator>
 #include <memory>
 #include <openssl/evp.h>
@@ -19,6 +21,18 @@ const unsigned char* bytes(const QByteArray& a) { return reinterpret_cast<const 
 unsigned char* bytes(QByteArray& a) { return reinterpret_cast<unsigned char*>(a.data()); }
 
 } // namespace
+
+QByteArray sealKeyOf(const InviteCode& code)
+{
+    const QByteArray text = code.text().toLatin1();
+    static constexpr char kSalt[] = "brontix2 seal";
+    QByteArray key(kKeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(text.constData(), static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(kSalt),
+                          static_cast<int>(sizeof kSalt - 1), kSealRounds, EVP_sha256(), kKeyBytes, bytes(key))
+        != 1)
+        return {};
+    return key;
+}
 
 QByteArray Seal::close(const QByteArray& topic, const QByteArray& message) const
 {

@@ -13,9 +13,18 @@ constexpr int kSealNonceBytes = 12;
 constexpr int kSealTagBytes = 16;
 constexpr int kSealOverhead = kSealNonceBytes + kSealTagBytes;
 
+class InviteCode;
+
+// The key a match's messages are sealed with: PBKDF2-HMAC-SHA256 of the code's text, salt
+// "brontix2 seal", kSealRounds rounds, 32 bytes. The rounds make each guess at a code cost as much
+// as they do (a code has only 40 bits, and sealed messages can be recorded and tried at leisure);
+// a seat derives its key once, in about 40 ms.
+constexpr int kSealRounds = 200'000;
+QByteArray sealKeyOf(const InviteCode& code);
+
 class Seal {
 public:
-    // key: 32 bytes (InviteCode::sealKey).
+    // key: 32 bytes (sealKeyOf).
     explicit Seal(QByteArray key) : m_key(std::move(key)) {}
     // The message sealed for this topic, under a fresh nonce from the system's random source.
     // Empty only when libcrypto fails.

@@ -38,12 +38,11 @@ TEST(InviteCode, FreshCodesAreCodesAndDiffer)
     EXPECT_NE(a, b) << "two draws of 40 bits";
 }
 
-TEST(InviteCode, NamesTheMatchAndItsSealAsTheBrokerScriptDoes)
+TEST(InviteCode, NamesTheMatchAsTheBrokerScriptDoes)
 {
     const net::InviteCode code = *net::InviteCode::parse(u"K7M2QX9P");
-    // sha256sum of "brontix2 match K7M2QX9P" and of "brontix2 seal K7M2QX9P".
+    // sha256sum of "brontix2 match K7M2QX9P".
     EXPECT_EQ(code.matchId().toStdString(), "40faeeaaf851");
-    EXPECT_EQ(code.sealKey().toHex().toStdString(), "a643f9fea0bda600b7ec6ab6c3bd7deab1c46adf96e4e59c8cd1312f22a8ed5f");
     EXPECT_TRUE(net::isMatchId(code.matchId()));
 
     QProcess script;

@@ -257,8 +257,8 @@ TEST_F(BrokerTest, AGroupMemberWithoutAMatchsCodeNeitherReadsNorWritesIt)
         << "the ACL lets any member receive any seat topic: only the seal keeps the match's words";
     const QStringList topics = raw.topicsHeard();
     const QList<QByteArray> payloads = raw.payloadsHeard();
-    const net::Seal ours(c.sealKey());
-    const net::Seal his(other.sealKey());
+    const net::Seal ours(net::sealKeyOf(c));
+    const net::Seal his(net::sealKeyOf(other));
     int annas = 0;
     QByteArray annasSealed;
     for (qsizetype i = 0; i < topics.size(); ++i) {

@@ -5,6 +5,7 @@ brontix2_add_tests(brontix2_net_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/net/messages_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/invite_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/host_port_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/net/seal_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/gate_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.h
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.cpp
