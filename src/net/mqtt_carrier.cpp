@@ -13,9 +13,11 @@
 #include <QMetaObject>
 #include <QRandomGenerator>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
-#include <poll.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
@@ -52,24 +54,25 @@ QString freshClientId(const QString& matchId)
 
 // How the connection's TCP handshake ended: 0 when it stands (or is still under way when the limit
 // or a close comes), else the socket's error. libmosquitto would find a refused connection only
-// when its keep-alive runs out, seconds later, and then without saying why.
+// when its keep-alive runs out, seconds later, and then without saying why. The kernel's own state
+// of the connection tells it (a write by the library may already have taken the socket's error).
 int tcpOutcome(int fd, const std::atomic<bool>& closing, int limitMs)
 {
-    constexpr int kSliceMs = 100; // a close is noticed within this
+    constexpr int kSliceMs = 20;
     for (int waited = 0; fd >= 0 && waited < limitMs && !closing; waited += kSliceMs) {
-        pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, kSliceMs) <= 0)
-            continue;
-        // The library may have written to the socket already and taken its error with it: a socket
-        // without a peer is one whose connection failed.
-        sockaddr_storage peer{};
-        socklen_t peerLength = sizeof peer;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0)
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
             return 0;
-        int error = 0;
-        socklen_t length = sizeof error;
-        getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
-        return error != 0 ? error : ECONNREFUSED;
+        if (info.tcpi_state != TCP_SYN_SENT) {
+            if (info.tcpi_state == TCP_ESTABLISHED)
+                return 0;
+            int error = 0;
+            socklen_t errorLength = sizeof error;
+            getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &errorLength);
+            return error != 0 ? error : ECONNREFUSED;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
     }
     return 0;
 }

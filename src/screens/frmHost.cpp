@@ -3,9 +3,7 @@
 // starts the match once every seat is; the battle itself is opened by the game when it starts.
 #include "screens/frmHost.h"
 
-#include "net/host_port.h"
 #include "net/invite.h"
-#include "net/protocol.h"
 #include "screens/broker_memory.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
@@ -113,23 +111,17 @@ void frmHost::scrRoute_Change()
 
 bool frmHost::brokerPlace(online::Place& where)
 {
-    const auto refuse = [this](const QString& text, QWidget* box) {
-        platform::messageBox(this, text, kAppTitle);
-        box->setFocus();
+    if (txtBroker->text().trimmed().isEmpty()) {
+        platform::messageBox(this, QStringLiteral("Enter the broker's host name"), kAppTitle);
+        txtBroker->setFocus();
         return false;
-    };
-    if (txtBroker->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Enter the broker's host name"), txtBroker);
-    const std::optional<net::HostPort> at = net::parseHostPort(txtBroker->text(), net::kBrokerPort);
-    if (!at)
-        return refuse(tr("That is not a broker's address. Type its host name or IP address, and its port after a "
-                         "colon when it is not 8883, such as broker.example.org:8883."),
-                      txtBroker);
-    if (!net::GroupKey::parse(txtGroupKey->text()))
-        return refuse(tr("Enter the group key your group's keeper gave, such as K7M2-QX9P-AB3D-EF4G."), txtGroupKey);
-    where.address = at->host;
-    where.port = at->port;
-    where.groupKey = txtGroupKey->text();
+    }
+    screens::BrokerFault fault;
+    if (!screens::readBroker(txtBroker->text(), txtGroupKey->text(), where, fault)) {
+        platform::messageBox(this, fault.why, kAppTitle);
+        (fault.inKey ? txtGroupKey : txtBroker)->setFocus();
+        return false;
+    }
     where.listed = chkOffer->isChecked();
     screens::rememberBroker({txtBroker->text().trimmed(), txtGroupKey->text().trimmed(), chkOffer->isChecked()});
     return true;

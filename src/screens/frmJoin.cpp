@@ -267,21 +267,12 @@ void frmJoin::scrRoute_Change()
 
 bool frmJoin::brokerPlace(online::Place& where)
 {
-    const auto refuse = [this](const QString& text, QWidget* box) {
-        platform::messageBox(this, text, kAppTitle);
-        box->setFocus();
+    screens::BrokerFault fault;
+    if (!screens::readBroker(txtAddress->text(), txtGroupKey->text(), where, fault)) {
+        platform::messageBox(this, fault.why, kAppTitle);
+        (fault.inKey ? txtGroupKey : txtAddress)->setFocus();
         return false;
-    };
-    const std::optional<net::HostPort> at = net::parseHostPort(txtAddress->text(), net::kBrokerPort);
-    if (!at)
-        return refuse(tr("That is not a broker's address. Type its host name or IP address, and its port after a "
-                         "colon when it is not 8883, such as broker.example.org:8883."),
-                      txtAddress);
-    if (!net::GroupKey::parse(txtGroupKey->text()))
-        return refuse(tr("Enter the group key your group's keeper gave, such as K7M2-QX9P-AB3D-EF4G."), txtGroupKey);
-    where.address = at->host;
-    where.port = at->port;
-    where.groupKey = txtGroupKey->text();
+    }
     screens::BrokerMemory kept = screens::rememberedBroker();
     kept.address = txtAddress->text().trimmed();
     kept.groupKey = txtGroupKey->text().trimmed();
