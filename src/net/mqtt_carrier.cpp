@@ -204,7 +204,7 @@ struct MqttCarrier::Link {
         if (count < 1 || granted[0] >= MQTT_RC_UNSPECIFIED) {
             link->post([](MqttCarrier& c) {
                 c.lost(MqttCarrier::tr("The broker does not let this game be followed. Ask the group's keeper to set "
-                                       "it up with the game's own configuration."));
+                                       "it up with the game's own configuration"));
             });
             return;
         }
@@ -368,7 +368,7 @@ void MqttCarrier::open()
         link.seal.emplace(m_settings.sealKey);
     link.mosq = mosquitto_new(m_settings.clientId.toUtf8().constData(), true, &link);
     if (!link.mosq) {
-        fail(tr("The game could not set up its connection to the broker."));
+        fail(tr("The game could not set up its connection to the broker"));
         return;
     }
     mosquitto* m = link.mosq;
@@ -386,7 +386,7 @@ void MqttCarrier::open()
                           : mosquitto_tls_set(m, ca.constData(), nullptr, nullptr, nullptr, nullptr);
     if (rc != MOSQ_ERR_SUCCESS) {
         qCWarning(lcBroker, "cannot use the CA %s: %s", qPrintable(m_settings.caFile), mosquitto_strerror(rc));
-        fail(tr("Cannot read the broker's certificate file %1. Check the file that BRONTIX2_BROKER_CA names.")
+        fail(tr("Cannot read the broker's certificate file %1. Check the file that BRONTIX2_BROKER_CA names")
                  .arg(m_settings.caFile));
         return;
     }
@@ -396,7 +396,7 @@ void MqttCarrier::open()
                         : mosquitto_will_set(m, topic.constData(), static_cast<int>(will.size()), will.constData(), 1, false);
     if (rc != MOSQ_ERR_SUCCESS) {
         qCWarning(lcBroker, "cannot set the last will: %s", mosquitto_strerror(rc));
-        fail(tr("The game could not set up its connection to the broker."));
+        fail(tr("The game could not set up its connection to the broker"));
         return;
     }
     m_connectLimit.start(m_settings.connectLimitMs);
@@ -438,31 +438,31 @@ QString MqttCarrier::unreachable(const QString& detail) const
         || detail.contains(QLatin1String("TLS"), Qt::CaseInsensitive))
         return tr("The broker at %1 is not one this game trusts: its certificate could not be checked. Check the "
                   "address, and name the broker's CA certificate in BRONTIX2_BROKER_CA if your group's keeper made "
-                  "one.")
+                  "one")
             .arg(where());
     return tr("Cannot reach the broker at %1. Check the address and port, your network connection, and that the "
-              "broker is running.")
+              "broker is running")
         .arg(where());
 }
 
 QString MqttCarrier::notFound() const
 {
-    return tr("Cannot find the broker %1. Check its address.").arg(m_settings.host);
+    return tr("Cannot find the broker %1. Check its address").arg(m_settings.host);
 }
 
 QString MqttCarrier::turnedAway(int reason) const
 {
     if (reason == MQTT_RC_BAD_USERNAME_OR_PASSWORD || reason == MQTT_RC_NOT_AUTHORIZED
         || reason == CONNACK_REFUSED_BAD_USERNAME_PASSWORD || reason == CONNACK_REFUSED_NOT_AUTHORIZED)
-        return tr("The broker at %1 turned the group key away. Check the key your group's keeper gave.").arg(where());
-    return tr("The broker at %1 turned the game away. Ask your group's keeper whether it takes players now.")
+        return tr("The broker at %1 turned the group key away. Check the key your group's keeper gave").arg(where());
+    return tr("The broker at %1 turned the game away. Ask your group's keeper whether it takes players now")
         .arg(where());
 }
 
 QString MqttCarrier::connectionLost() const
 {
     return tr("Lost the connection to the broker at %1. Check your network connection, and that the broker is "
-              "still running.")
+              "still running")
         .arg(where());
 }
 

@@ -77,7 +77,8 @@ public:
     struct Link; // what the network thread shares with the carrier
 
     // What a player reads when the broker cannot be used, in plain words that say what to check
-    // (the library's own words go to the log).
+    // (the library's own words go to the log). Like every reason a carrier or session gives, no
+    // full stop ends it: the windows show it as it is, and a stopped battle adds its own.
     QString unreachable(const QString& detail) const; // no connection: refused, no answer, or TLS
     QString notFound() const;                         // the name lookup failed
     QString turnedAway(int reason) const;             // the broker's refusal (a v5 reason or 3.1.1 code)

@@ -370,12 +370,12 @@ TEST_F(BrokerTest, AKilledClientsLastWillAnnouncesItsDropAndItsRejoinGetsTheThro
     EXPECT_EQ(heard(0).back, std::vector<int>{1});
 }
 
-// What a player reads: plain words that name what to check, no library text, no doubled stop.
+// What a player reads: plain words that name what to check, no library text, and one full stop
+// at the end when a stopped battle shows it ("The match stopped: " + why + ".").
 void expectPlainWords(const QString& text)
 {
     SCOPED_TRACE(text.toStdString());
-    EXPECT_TRUE(text.endsWith(QLatin1Char('.')));
-    EXPECT_EQ(text.indexOf(QLatin1String("..")), -1);
+    EXPECT_EQ((QStringLiteral("The match stopped: ") + text + QLatin1Char('.')).indexOf(QLatin1String("..")), -1);
     for (const char* raw : {"OpenSSL", "error:", "SSL routines", "Unknown error", "errno", "(", "Lookup error"})
         EXPECT_EQ(text.indexOf(QLatin1String(raw)), -1) << raw;
 }
@@ -401,14 +401,14 @@ TEST_F(BrokerTest, AWrongGroupKeyAnUntrustedCertificateOrNoBrokerAreToldAtOnceIn
     EXPECT_LT(wall.elapsed(), 3000) << "told at once, not after the 10 s connect limit";
 
     EXPECT_EQ(heard(0).ended, QStringLiteral("The broker at ") + at127
-                                  + QStringLiteral(" turned the group key away. Check the key your group's keeper gave."));
+                                  + QStringLiteral(" turned the group key away. Check the key your group's keeper gave"));
     EXPECT_EQ(heard(1).ended, QStringLiteral("The broker at ") + at127
                                   + QStringLiteral(" is not one this game trusts: its certificate could not be checked. "
                                                    "Check the address, and name the broker's CA certificate in "
-                                                   "BRONTIX2_BROKER_CA if your group's keeper made one."));
+                                                   "BRONTIX2_BROKER_CA if your group's keeper made one"));
     EXPECT_EQ(heard(2).ended, QStringLiteral("Cannot reach the broker at 127.0.0.1:") + QString::number(nobody.port)
                                   + QStringLiteral(". Check the address and port, your network connection, and that "
-                                                   "the broker is running."));
+                                                   "the broker is running"));
     for (int i = 0; i < 3; ++i)
         expectPlainWords(heard(i).ended);
 }
@@ -431,7 +431,9 @@ TEST_F(BrokerTest, ALostBrokerEndsEverySessionWithTheReason)
     ASSERT_TRUE(runScript({QStringLiteral("stop"), QStringLiteral("--dir"), own}, &said)) << said.toStdString();
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(waitFor([&] { return !heard(i).ended.isEmpty(); }, kBrokerLimitMs)) << i;
-    EXPECT_TRUE(heard(0).ended.startsWith(QLatin1String("Lost the connection to the broker"))) << heard(0).ended.toStdString();
+    EXPECT_EQ(heard(0).ended, QStringLiteral("Lost the connection to the broker at 127.0.0.1:") + QString::number(b.port)
+                                  + QStringLiteral(". Check your network connection, and that the broker is still running"));
+    expectPlainWords(heard(0).ended);
     // A broker that shuts down publishes the last wills of its clients as it goes: the client may
     // hear the host's before it notices the broker is gone.
     EXPECT_TRUE(heard(1).ended.startsWith(QLatin1String("Lost the connection to the broker"))
