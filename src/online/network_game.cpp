@@ -25,7 +25,7 @@ const QString kNoCode = QStringLiteral("That is no invite code: eight letters an
 
 QString noGroupKey()
 {
-    return QCoreApplication::translate("frmJoin", "That is not a group key. A group key has sixteen letters and digits, "
+    return QCoreApplication::translate("lobby", "That is not a group key. A group key has sixteen letters and digits, "
                                                   "such as K7M2-QX9P-AB3D-EF4G: your group's keeper gives it");
 }
 
