@@ -9,7 +9,10 @@
 #   scripts/broker.sh group  [--dir DIR] [--key KEY]   writes the group's account and ACL into DIR
 #                                                      (a fresh key unless one is given, or the one
 #                                                      it has) and prints the group key
-#   scripts/broker.sh start  [--dir DIR] [--port PORT] [--key KEY]   the same, then runs it here
+#   scripts/broker.sh start  [--dir DIR] [--port PORT] [--key KEY] [--bridge-to DIR2]
+#                                                      the same, then runs it here; --bridge-to
+#                                                      joins it to the broker running in DIR2 (its
+#                                                      players and this one's play together)
 #   scripts/broker.sh stop   [--dir DIR]
 #   scripts/broker.sh key    [--dir DIR]               prints the group key
 #   scripts/broker.sh derive CODE                      prints the code and its match id
@@ -87,6 +90,27 @@ make_group() {
 }
 group_key() { in_fours "$(cat "$dir/group.key")"; }
 
+# The other broker's account for bridges (user bridge, a password of its own, every Brontix 2
+# topic both ways), made once in its folder; it reloads. Prints the password.
+bridge_account() {
+    local other="$1" password
+    [ -f "$other/port" ] && [ -f "$other/pid" ] || die "no broker runs in $other"
+    if [ ! -f "$other/bridge.key" ]; then
+        (umask 077; mint 32 >"$other/bridge.key")
+    fi
+    password="$(cat "$other/bridge.key")"
+    mosquitto_passwd -b "$other/passwd" bridge "$password"
+    grep -q '^user bridge$' "$other/brontix2.acl" || printf '\nuser bridge\ntopic readwrite brontix2/#\n' >>"$other/brontix2.acl"
+    local before waited=0
+    before="$(grep -c "Reloading config" "$other/mosquitto.log" || true)"
+    kill -HUP "$(cat "$other/pid")"
+    while [ "$(grep -c "Reloading config" "$other/mosquitto.log" || true)" -le "$before" ] && [ "$waited" -lt 50 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    printf '%s' "$password"
+}
+
 write_conf() {
     {
         sed -e "s|/etc/mosquitto/brontix2/|$dir/|g" -e "s|^listener 8883\$|listener $1 127.0.0.1|" "$conf_src"
@@ -97,6 +121,19 @@ write_conf() {
         # Run by root (a test machine), it stays root to read this folder; Debian's own service
         # runs as the mosquitto user instead (docs/network.md).
         [ "$(id -u)" -ne 0 ] || echo "user root"
+        if [ -n "$bridge_to" ]; then
+            # Every Brontix 2 topic both ways; the sealed messages cross unchanged. No
+            # notifications: they are retained, which the broker does not take.
+            echo "connection brontix2-bridge"
+            echo "address 127.0.0.1:$(cat "$bridge_to/port")"
+            echo "remote_username bridge"
+            echo "remote_password $bridge_password"
+            echo "bridge_cafile $bridge_to/ca.crt"
+            echo "topic brontix2/# both 1"
+            echo "cleansession true"
+            echo "try_private true"
+            echo "notifications false"
+        fi
     } >"$dir/mosquitto.conf"
 }
 
@@ -132,6 +169,7 @@ cmd_start() {
     ! running || die "a broker runs in $dir already (pid $(cat "$dir/pid")): stop it first"
     [ -f "$dir/server.crt" ] || make_certs
     make_group
+    [ -z "$bridge_to" ] || bridge_password="$(bridge_account "$bridge_to")"
     # Many players: one descriptor per connection.
     ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
     local attempt rc
@@ -200,12 +238,15 @@ shift
 dir="${TMPDIR:-/tmp}/brontix2-broker"
 port=""
 key=""
+bridge_to=""
+bridge_password=""
 args=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --dir) dir="$2"; shift 2 ;;
         --port) port="$2"; shift 2 ;;
         --key) key="$2"; shift 2 ;;
+        --bridge-to) bridge_to="$2"; shift 2 ;;
         *) args+=("$1"); shift ;;
     esac
 done

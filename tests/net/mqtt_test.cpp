@@ -579,3 +579,37 @@ TEST_F(BrokerTest, TheJoinWindowListsTheGroupsGamesBesideTheLocalNetworksAndChoo
     EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
     EXPECT_EQ(j->txtGroupKey->text(), m_broker.key);
 }
+
+TEST_F(BrokerTest, APlayerOnEachOfTwoBridgedBrokersPlaysOneMatch)
+{
+    // Two groups' brokers, the second bridged to the first (scripts/broker.sh --bridge-to): Anna
+    // plays through one with its key, Ben through the other with his.
+    QTemporaryDir dir;
+    const QString first = dir.path() + QStringLiteral("/a");
+    const QString second = dir.path() + QStringLiteral("/b");
+    QString said;
+    ASSERT_TRUE(runScript({QStringLiteral("start"), QStringLiteral("--dir"), first}, &said)) << said.toStdString();
+    const auto stopFirst = qScopeGuard([&] { runScript({QStringLiteral("stop"), QStringLiteral("--dir"), first}); });
+    ASSERT_TRUE(runScript({QStringLiteral("start"), QStringLiteral("--dir"), second, QStringLiteral("--bridge-to"), first}, &said))
+        << said.toStdString();
+    const auto stopSecond = qScopeGuard([&] { runScript({QStringLiteral("stop"), QStringLiteral("--dir"), second}); });
+    const Broker a = brokerIn(first);
+    const Broker b = brokerIn(second);
+    ASSERT_TRUE(a.problem.isEmpty() && b.problem.isEmpty());
+    // The bridge stands once the first broker has said so.
+    ASSERT_TRUE(waitFor([&] {
+        QFile log(first + QStringLiteral("/mosquitto.log"));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("New bridge connected");
+    }, kBrokerLimitMs));
+
+    const net::InviteCode c = net::InviteCode::generate();
+    seat(c, a).host(c, kPlayers[0], {}, 8);
+    seat(c, b);
+    ASSERT_TRUE(waitFor([&] { return at(0).carrier().state() == net::Carrier::State::Open; }, kBrokerLimitMs));
+    ASSERT_TRUE(joins(1, c, kPlayers[1])) << heard(1).ended.toStdString();
+    ASSERT_TRUE(at(0).start());
+    ASSERT_TRUE(waitFor([&] { return heard(1).started; }, kBrokerLimitMs));
+    nettest::playScript(sessions(), heards(), 8, {0, 1});
+    EXPECT_TRUE(heard(0).refused.isEmpty()) << heard(0).refused.join(u';').toStdString();
+    EXPECT_TRUE(heard(1).refused.isEmpty()) << heard(1).refused.join(u';').toStdString();
+}
