@@ -59,7 +59,12 @@ NetworkGame::NetworkGame(std::unique_ptr<net::Carrier> carrier, std::optional<ne
         Q_EMIT changed();
     });
     connect(m_session.get(), &net::MatchSession::started, this, &NetworkGame::onStarted);
-    connect(m_carrier, &net::Carrier::stateChanged, this, [this] { Q_EMIT changed(); });
+    // The host's window shows the code once the connection stands (connecting()); a joiner's
+    // waits for its welcome instead.
+    connect(m_carrier, &net::Carrier::stateChanged, this, [this] {
+        if (m_host)
+            Q_EMIT changed();
+    });
     connect(m_session.get(), &net::MatchSession::ended, this, &NetworkGame::sessionEnded);
 }
 
