@@ -7,6 +7,8 @@
 #include "shared/modMain.h"
 #include "support/fixture.h"
 
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 using online::NetworkGame;
@@ -160,4 +162,32 @@ TEST_F(LobbyTest, AHostOverABrokerPlaysUnderItsOwnCodeWithTheGroupKey)
         ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }));
         EXPECT_NE(why.indexOf(QLatin1String(c.said)), -1) << why.toStdString();
     }
+}
+
+// A broker nobody answers at: the host's game never shows as hosted (connecting, so its window
+// shows no code), and ends at once saying so in plain words, not seconds later with the library's.
+TEST_F(LobbyTest, AHostOverAnUnreachableBrokerIsToldAtOnceAndNeverLooksHosted)
+{
+    modMain::ApplySettings({}); // "1 vs 1": Ann here, the other player on another computer
+    modMain::strPlayerName[0] = QStringLiteral("Ann");
+    modMain::strPlayerCharacter[0] = QStringLiteral("Classic Brontix");
+    modMain::intPlayerLevel[0] = 0;
+    modMain::intPlayerLevel[1] = modMain::kRemotePlayer;
+    QTcpServer probe; // a port the system gives, closed again at once: nobody listens there
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const online::Place nobody{online::Route::Broker, QStringLiteral("127.0.0.1"), port, QString(),
+                               QStringLiteral("K7M2-QX9P-AB3D-EF4G")};
+    QElapsedTimer wall;
+    wall.start();
+    std::unique_ptr<online::Lobby> lobby = online::hostGame(nobody);
+    EXPECT_TRUE(lobby->connecting());
+    QString why;
+    QObject::connect(lobby.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
+    ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }, 10000));
+    EXPECT_LT(wall.elapsed(), 3000) << "not after a keep-alive or the 10 s connect limit";
+    EXPECT_EQ(why, QStringLiteral("Cannot reach the broker at 127.0.0.1:") + QString::number(port)
+                       + QStringLiteral(". Check the address and port, your network connection, and that the broker "
+                                        "is running"));
 }
