@@ -25,6 +25,8 @@ set(SCREENS_SOURCES
 )
 # The lobby windows, part of the network module (network_windows.h).
 set(LOBBY_SOURCES
+    src/screens/broker_memory.cpp
+    src/screens/broker_memory.h
     src/screens/frmHost.cpp
     src/screens/frmHost.h
     src/screens/frmJoin.cpp

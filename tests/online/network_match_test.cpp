@@ -2,6 +2,7 @@
 // players at its seats: over the LAN and through the broker they end in the same state everywhere;
 // a killed computer is announced, then rejoins or is played on by the host's computer; a game made
 // to differ stops the match on both sides with both records saved; a lost host ends the joiner's.
+#include "net_support.h"
 #include "replay/replay_file.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ protected:
         p.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRONTIX2_BROKER_CA"), QStringLiteral(BRONTIX_BROKER_DIR "/ca.crt"));
+        env.insert(QStringLiteral("BRONTIX2_BROKER_KEY"), nettest::brokerGroupKey(QStringLiteral(BRONTIX_BROKER_DIR)));
         p.process.setProcessEnvironment(env);
         p.process.start(QStringLiteral(BRONTIX_ONLINE_PEER), args);
         EXPECT_TRUE(p.process.waitForStarted(10000)) << name.toStdString();

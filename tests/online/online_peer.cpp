@@ -5,11 +5,12 @@
 //   title (a message shows over the title screen) | message TEXT
 // Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
-//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS]
+//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS] [--offer]
+// --offer lists a broker host's game for the group.
 // --kept-wind stands for the wind an earlier match on this computer ended in.
 // --leave-at-end closes the battle the moment its match is over, as a player in a hurry does.
 // --real-clock plays at the game's own pace in a window, to be watched on a desktop.
-// The broker's CA comes from BRONTIX2_BROKER_CA.
+// The broker's CA comes from BRONTIX2_BROKER_CA, the group key from BRONTIX2_BROKER_KEY.
 #include "battle/frmBrontix.h"
 #include "online/match_link.h"
 #include "online/network_game.h"
@@ -85,7 +86,8 @@ int main(int argc, char** argv)
 
     const bool hosting = args.at(1) == QLatin1String("host");
     const online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
-                              QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString()};
+                              QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString(),
+                              qEnvironmentVariable("BRONTIX2_BROKER_KEY"), args.contains(QStringLiteral("--offer"))};
     const QString code = args.at(4);
     const bool desync = args.contains(QStringLiteral("--desync"));
     const bool takeOver = args.contains(QStringLiteral("--take-over"));
