@@ -120,6 +120,7 @@ rows = [
     ("Recording a match's replay: its CPU over the match's", recording_cost(), "%", 1),
     ("A three-round match's replay file", replay_kib(), "KiB", 20),
     ("A three-round replay played back at full speed", t("BM_ReplayPlayback", "ms") / 1000, "s", 0.5),
+    ("The replay browser over 100 replays, to its first frame", t("BM_ReplayBrowserOpen", "ms"), "ms", 200),
 ] + [
     (f"{levels[k]}: first throws that hit (400 duels, wind 20)", hit(k, 1), "%", None) for k in range(5)
 ] + [

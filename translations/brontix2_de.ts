@@ -89,6 +89,185 @@
         <source>View Credits</source>
         <translation>Abspann</translation>
     </message>
+    <message>
+        <source>Replay Ended</source>
+        <translation>Wiedergabe: Ende</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>frmReplays</name>
+    <message>
+        <source>Replays</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, frag limit %2</source>
+        <translation>%1, %2 Frags</translation>
+    </message>
+    <message>
+        <source>2 vs 2</source>
+        <translation>2 gegen 2</translation>
+    </message>
+    <message>
+        <source>1 vs 1</source>
+        <translation>1 gegen 1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source> &amp; </source>
+        <translation> &amp; </translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Nicht abspielbar</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Nicht beendet</translation>
+    </message>
+    <message>
+        <source>Left at %1 - %2</source>
+        <translation>Verlassen bei %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 won %2 - %3</source>
+        <translation>%1 gewinnt %2 - %3</translation>
+    </message>
+    <message>
+        <source>1 throw</source>
+        <translation>1 Wurf</translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation>%1 Würfe</translation>
+    </message>
+    <message>
+        <source>%1, %2 min</source>
+        <translation>%1, %2 Min.</translation>
+    </message>
+    <message>
+        <source>Enter plays, F2 renames, Delete deletes, Escape closes.</source>
+        <translation>Enter spielt ab, F2 benennt um, Entf löscht, Esc schließt.</translation>
+    </message>
+    <message>
+        <source>No replays yet. Every match played is recorded here.</source>
+        <translation>Noch keine Aufnahmen. Jedes gespielte Match wird hier aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Nicht abspielbar: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Type the new name and press Enter; Escape keeps the old one.</source>
+        <translation>Neuen Namen eingeben und Enter drücken; Esc behält den alten.</translation>
+    </message>
+    <message>
+        <source>No replay is chosen.</source>
+        <translation>Keine Aufnahme gewählt.</translation>
+    </message>
+    <message>
+        <source>A replay needs a name.</source>
+        <translation>Eine Aufnahme braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the file would be hidden.</source>
+        <translation>Ein Name kann nicht mit einem Punkt beginnen: Die Datei wäre versteckt.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a slash, a backslash or a control character.</source>
+        <translation>Ein Name darf weder Schrägstrich noch umgekehrten Schrägstrich noch Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>There is already a file named %1.</source>
+        <translation>Es gibt bereits eine Datei namens %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be renamed (%1).</source>
+        <translation>Die Aufnahme konnte nicht umbenannt werden (%1).</translation>
+    </message>
+    <message>
+        <source>Delete the replay %1? It cannot be brought back.</source>
+        <translation>Die Aufnahme %1 löschen? Sie lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Delete Replay</source>
+        <translation>Aufnahme löschen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted (%2).</source>
+        <translation>%1 konnte nicht gelöscht werden (%2).</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened on %1.</source>
+        <translation>Für %1 ließ sich keine Dateiverwaltung öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>frmSetup</name>
@@ -174,6 +353,10 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Replays</translation>
     </message>
 </context>
 </TS>

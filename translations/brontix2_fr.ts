@@ -89,6 +89,185 @@
         <source>View Credits</source>
         <translation>Générique</translation>
     </message>
+    <message>
+        <source>Replay Ended</source>
+        <translation>Rediffusion terminée</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Revoir</translation>
+    </message>
+</context>
+<context>
+    <name>frmReplays</name>
+    <message>
+        <source>Replays</source>
+        <translation>Rediffusions</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Voir le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1, frag limit %2</source>
+        <translation>%1, %2 frags</translation>
+    </message>
+    <message>
+        <source>2 vs 2</source>
+        <translation>2 contre 2</translation>
+    </message>
+    <message>
+        <source>1 vs 1</source>
+        <translation>1 contre 1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 contre %2</translation>
+    </message>
+    <message>
+        <source> &amp; </source>
+        <translation> &amp; </translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Non terminée</translation>
+    </message>
+    <message>
+        <source>Left at %1 - %2</source>
+        <translation>Quittée à %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 won %2 - %3</source>
+        <translation>%1 gagne %2 - %3</translation>
+    </message>
+    <message>
+        <source>1 throw</source>
+        <translation>1 lancer</translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation>%1 lancers</translation>
+    </message>
+    <message>
+        <source>%1, %2 min</source>
+        <translation>%1, %2 min</translation>
+    </message>
+    <message>
+        <source>Enter plays, F2 renames, Delete deletes, Escape closes.</source>
+        <translation>Entrée lit, F2 renomme, Suppr supprime, Échap ferme.</translation>
+    </message>
+    <message>
+        <source>No replays yet. Every match played is recorded here.</source>
+        <translation>Aucune rediffusion pour l&apos;instant. Chaque partie jouée est enregistrée ici.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Type the new name and press Enter; Escape keeps the old one.</source>
+        <translation>Tapez le nouveau nom puis Entrée ; Échap garde l&apos;ancien.</translation>
+    </message>
+    <message>
+        <source>No replay is chosen.</source>
+        <translation>Aucune rediffusion choisie.</translation>
+    </message>
+    <message>
+        <source>A replay needs a name.</source>
+        <translation>Une rediffusion a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the file would be hidden.</source>
+        <translation>Un nom ne peut pas commencer par un point : le fichier serait caché.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a slash, a backslash or a control character.</source>
+        <translation>Un nom ne peut contenir ni barre oblique, ni barre oblique inverse, ni caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>There is already a file named %1.</source>
+        <translation>Un fichier nommé %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>The replay could not be renamed (%1).</source>
+        <translation>La rediffusion n&apos;a pas pu être renommée (%1).</translation>
+    </message>
+    <message>
+        <source>Delete the replay %1? It cannot be brought back.</source>
+        <translation>Supprimer la rediffusion %1 ? Elle ne pourra pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>Delete Replay</source>
+        <translation>Supprimer la rediffusion</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted (%2).</source>
+        <translation>%1 n&apos;a pas pu être supprimé (%2).</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened on %1.</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu s&apos;ouvrir sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmSetup</name>
@@ -174,6 +353,10 @@
     <message>
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Revoir</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,14 @@
 // lobby go, and the openers of a game.
 #include "screens/lobby_widgets.h"
 
+#include "net/host_port.h"
+#include "net/invite.h"
+#include "net/protocol.h"
 #include "platform/clock.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace screens {
@@ -13,35 +17,6 @@ namespace screens {
 QString routeText(online::Route route)
 {
     return route == online::Route::Broker ? QStringLiteral("Internet (broker)") : QStringLiteral("Local network");
-}
-
-std::optional<TypedAddress> splitHostPort(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    qsizetype colon = -1;
-    QString host = t;
-    if (t.startsWith(QLatin1Char('['))) {
-        const qsizetype close = t.indexOf(QLatin1Char(']'));
-        if (close < 0)
-            return TypedAddress{t, 0}; // the connection's own error names it
-        host = t.mid(1, close - 1);
-        if (close + 1 == t.size())
-            return TypedAddress{host, 0};
-        if (t.at(close + 1) != QLatin1Char(':'))
-            return std::nullopt;
-        colon = close + 1;
-    } else if (t.count(QLatin1Char(':')) == 1) {
-        colon = t.indexOf(QLatin1Char(':'));
-        host = t.left(colon);
-    } else {
-        return TypedAddress{t, 0}; // a name, an IPv4 address, or IPv6 without a port
-    }
-    const QString digits = t.mid(colon + 1);
-    bool ok = false;
-    const uint port = digits.toUInt(&ok);
-    if (!ok || port < 1 || port > 65535 || digits.size() > 5 || !digits.at(0).isDigit())
-        return std::nullopt;
-    return TypedAddress{host, static_cast<quint16>(port)};
 }
 
 online::Route routeAt(int index) { return index == 1 ? online::Route::Broker : online::Route::Lan; }
@@ -140,5 +115,27 @@ LobbyOpeners& lobbyOpeners()
 }
 
 void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame}; }
+
+bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault)
+{
+    const std::optional<net::HostPort> at = net::parseHostPort(address, net::kBrokerPort);
+    if (!at) {
+        fault = {QCoreApplication::translate("lobby", "That is not a broker's address. Type its host name or IP address, "
+                                                      "and its port after a colon when it is not 8883, such as "
+                                                      "broker.example.org:8883."),
+                 false};
+        return false;
+    }
+    if (!net::GroupKey::parse(groupKey)) {
+        fault = {QCoreApplication::translate("lobby", "Enter the group key your group's keeper gave, such as "
+                                                      "K7M2-QX9P-AB3D-EF4G."),
+                 true};
+        return false;
+    }
+    where.address = at->host;
+    where.port = at->port;
+    where.groupKey = groupKey;
+    return true;
+}
 
 } // namespace screens

@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -23,15 +22,6 @@ namespace screens {
 constexpr int kRoutes = 2;
 QString routeText(online::Route route);
 online::Route routeAt(int index);
-
-// An address as a player types it: "192.168.1.20", "192.168.1.20:47999", "host.example:8883",
-// "[fe80::1]:47999" or a bare IPv6 address ("fe80::1", whose colons name no port). port is 0 when
-// none was typed; nullopt when what follows the colon is no port (1 .. 65535).
-struct TypedAddress {
-    QString host;
-    quint16 port = 0;
-};
-std::optional<TypedAddress> splitHostPort(const QString& typed);
 
 // "open", "here", "joined", "dropped".
 QString seatStateText(online::SeatView::State state);
@@ -63,6 +53,15 @@ private:
 void dropLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
 // Leaves the game (Lobby::cancel, unheard by the window) and lets the lobby go.
 void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
+
+// The broker as typed into a lobby window: the address ("host" or "host:port") and the group key.
+// Sets where's address, port and group key and returns true when both are good; otherwise the
+// message for the player, and whether the key (not the address) is at fault.
+struct BrokerFault {
+    QString why;
+    bool inKey = false;
+};
+bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault);
 
 // How the windows open a game: online::hostGame and online::joinGame unless a test says otherwise.
 struct LobbyOpeners {

@@ -1,6 +1,8 @@
 // The network tests' shared helpers.
 #include "net_support.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,12 @@ std::vector<net::Turn> playScript(const std::vector<net::MatchSession*>& session
         EXPECT_TRUE(heard[i]->ended.isEmpty()) << heard[i]->ended.toStdString();
     }
     return made;
+}
+
+QString brokerGroupKey(const QString& dir)
+{
+    QFile f(dir + QStringLiteral("/group.key"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QString();
 }
 
 } // namespace nettest

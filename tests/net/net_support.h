@@ -147,4 +147,7 @@ protected:
     std::vector<std::unique_ptr<Heard>> m_heard;
 };
 
+// The group key of the broker scripts/broker.sh set up in dir (its group.key); empty without one.
+QString brokerGroupKey(const QString& dir);
+
 } // namespace nettest

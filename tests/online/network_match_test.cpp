@@ -6,6 +6,7 @@
 #include "net/messages.h"
 #include "net/protocol.h"
 #include "net_samples.h"
+#include "net_support.h"
 #include "replay/replay_file.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ protected:
             p.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRONTIX2_BROKER_CA"), QStringLiteral(BRONTIX_BROKER_DIR "/ca.crt"));
+        env.insert(QStringLiteral("BRONTIX2_BROKER_KEY"), nettest::brokerGroupKey(QStringLiteral(BRONTIX_BROKER_DIR)));
         p.process.setProcessEnvironment(env);
         p.process.start(QStringLiteral(BRONTIX_ONLINE_PEER), args);
         EXPECT_TRUE(p.process.waitForStarted(10000)) << name.toStdString();

@@ -6,14 +6,15 @@
 //   ended (the program ended itself, as it does when no window of it is left open)
 // Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
-//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS]
+//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS] [--offer] [--through-window]
 // A LAN host given PORT 0 listens on any port the system gives, and says which.
+// --offer lists a broker host's game for the group.
 // --kept-wind stands for the wind an earlier match on this computer ended in.
 // --leave-at-end closes the battle the moment its match is over, as a player in a hurry does.
 // --through-window joins as a player does: the Join window, filled in and clicked (host:port in
 // its address box, the character it starts at), which closes once the match begins.
 // --real-clock plays at the game's own pace in a window, to be watched on a desktop.
-// The broker's CA comes from BRONTIX2_BROKER_CA.
+// The broker's CA comes from BRONTIX2_BROKER_CA, the group key from BRONTIX2_BROKER_KEY.
 #include "battle/frmBrontix.h"
 #include "online/match_link.h"
 #include "online/network_game.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv)
 
     const bool hosting = args.at(1) == QLatin1String("host");
     online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
-                        QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString()};
+                        QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString(),
+                        qEnvironmentVariable("BRONTIX2_BROKER_KEY"), args.contains(QStringLiteral("--offer"))};
     place.anyPort = place.port == 0;
     const QString code = args.at(4);
     const bool desync = args.contains(QStringLiteral("--desync"));
@@ -156,6 +158,7 @@ int main(int argc, char** argv)
         j->txtCode->setText(code);
         j->txtAddress->setText(place.address + QLatin1Char(':') + QString::number(place.port));
         j->scrRoute->setValue(place.route == online::Route::Broker ? 1 : 0);
+        j->txtGroupKey->setText(place.groupKey);
         j->txtPname->setText(args.at(5));
         j->cmdJoin->click();
         lobby = dynamic_cast<online::NetworkGame*>(j->lobby());

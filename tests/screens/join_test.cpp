@@ -7,6 +7,7 @@
 #include "net/offer.h"
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "screens/broker_memory.h"
 #include "screens/frmJoin.h"
 #include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
@@ -141,7 +142,8 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
         const char* host = "10.0.0.7"; // the address and port joined
         quint16 port = 0;
     };
-    const char* const noPort = "Type the port after the colon as a number from 1 to 65535, such as 192.168.1.20:47018";
+    const char* const noPort =
+        "Type the host's address, and its port after a colon if it has one, such as 192.168.1.20:47018";
     const char* const notACode = "That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.";
     const Case cases[] = {
         {"no code", "", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
@@ -183,6 +185,64 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
     }
 }
 
+TEST_F(JoinTest, TheBrokersRouteTakesHostPortAndTheGroupKeyAndRemembersThem)
+{
+    struct Case {
+        const char* name;
+        const char* address;
+        const char* key;
+        const char* message; // nothing: joined at host and port
+        const char* host;
+        int port;
+    };
+    const char* const notAnAddress = "That is not a broker's address. Type its host name or IP address, and its port "
+                                     "after a colon when it is not 8883, such as broker.example.org:8883.";
+    const char* const noKey = "Enter the group key your group's keeper gave, such as K7M2-QX9P-AB3D-EF4G.";
+    const char* const key = "K7M2-QX9P-AB3D-EF4G";
+    const Case cases[] = {
+        {"a name, the usual port", "broker.example.org", key, nullptr, "broker.example.org", 8883},
+        {"a name and a port", " broker.example.org:18883 ", key, nullptr, "broker.example.org", 18883},
+        {"an IPv6 address and a port", "[::1]:9000", key, nullptr, "::1", 9000},
+        {"two ports", "127.0.0.1:47999:47018", key, notAnAddress, nullptr, 0},
+        {"port 0", "127.0.0.1:0", key, notAnAddress, nullptr, 0},
+        {"a port past 65535", "127.0.0.1:65536", key, notAnAddress, nullptr, 0},
+        {"a blank in the name", "broker example.org", key, notAnAddress, nullptr, 0},
+        {"no key", "broker.example.org", "", noKey, nullptr, 0},
+        {"an invite code for a key", "broker.example.org", "K7M2-QX9P", noKey, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmJoin* j = openJoin();
+        j->scrRoute->setValue(1);
+        fill(j, QStringLiteral("K7M2-QX9P"), QLatin1String(c.address), QStringLiteral("Ben"));
+        j->txtGroupKey->setText(QLatin1String(c.key));
+        screentest::click(j->cmdJoin);
+        if (c.message) {
+            EXPECT_EQ(testsupport::messageBoxes(), QStringList{QStringLiteral("Brontix 2: ") + QLatin1String(c.message)});
+            EXPECT_EQ(opened().opened, 0);
+        } else {
+            EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
+            ASSERT_EQ(opened().opened, 1);
+            EXPECT_EQ(opened().place.address, QLatin1String(c.host));
+            EXPECT_EQ(opened().place.port, c.port);
+            EXPECT_EQ(opened().place.groupKey, QLatin1String(key));
+            EXPECT_EQ(screens::rememberedBroker().address, QString::fromLatin1(c.address).trimmed());
+        }
+        testsupport::resetProgram();
+        opened() = {};
+    }
+    // The window opens on the broker it last joined through, key and all.
+    frmJoin* j = openJoin();
+    EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
+    EXPECT_EQ(j->txtAddress->text(), QStringLiteral("[::1]:9000"));
+    EXPECT_EQ(j->txtGroupKey->text(), QLatin1String(key));
+    EXPECT_TRUE(j->txtGroupKey->isEnabled());
+    EXPECT_NE(j->brokerBrowser(), nullptr) << "its games on offer are listed";
+    j->scrRoute->setValue(0);
+    EXPECT_FALSE(j->txtGroupKey->isEnabled());
+    EXPECT_EQ(j->brokerBrowser(), nullptr);
+}
+
 TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoinedAgain)
 {
     frmJoin* j = openJoin();
@@ -193,6 +253,7 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
     QTest::keyClick(j->scrRoute, Qt::Key_Right);
     EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
     fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("broker.example.org"), QStringLiteral("Ben"));
+    QTest::keyClicks(j->txtGroupKey, QStringLiteral("K7M2-QX9P-AB3D-EF4G"));
     screentest::click(j->cmdJoin);
     ASSERT_EQ(opened().opened, 1);
     EXPECT_EQ(opened().place.route, online::Route::Broker);

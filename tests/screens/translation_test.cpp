@@ -5,6 +5,7 @@
 #include "platform/translations.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmReplays.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
@@ -16,8 +17,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QHeaderView>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -123,6 +127,18 @@ std::vector<Shown> textsOf(QWidget* window)
     shown.push_back({controlName(window), window->windowTitle(), titleMetrics.horizontalAdvance(window->windowTitle()),
                      window->width() - kTitleButtons, 0, 0});
     for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // Each column's heading in its section, within the style's margins.
+            const QHeaderView* header = tree->header();
+            const QFontMetrics fm(header->font());
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                const QString text = tree->headerItem()->text(c);
+                shown.push_back({controlName(w) + QStringLiteral(".header%1").arg(c), text,
+                                 fm.horizontalAdvance(text) + 2 * margin, header->sectionSize(c), 0, 0});
+            }
+            continue;
+        }
         const QFontMetrics fm(w->font());
         Shown s;
         s.control = controlName(w);
@@ -171,7 +187,7 @@ Shown creditsMessage(frmCredits* credits)
             credits->picScreen->scaleWidth(), fm.height(), credits->picScreen->scaleHeight()};
 }
 
-// Every text of the four windows in every state that changes one: the end dialog in both uses, the
+// Every text of the windows in every state that changes one: the end dialog in each use, the browser, the
 // options' game types and times of day.
 std::vector<Shown> everyText()
 {
@@ -190,10 +206,19 @@ std::vector<Shown> everyText()
     add(textsOf(credits));
     all.push_back(creditsMessage(credits));
     frmEndgame* dialog = frmEndgame::get();
-    for (const frmEndgame::Use use : {frmEndgame::Use::MatchEnd, frmEndgame::Use::Pause, frmEndgame::Use::ReplayPause}) {
+    for (const frmEndgame::Use use : {frmEndgame::Use::MatchEnd, frmEndgame::Use::Pause, frmEndgame::Use::ReplayPause,
+                                      frmEndgame::Use::ReplayEnd}) {
         dialog->setUse(use);
         add(textsOf(dialog));
     }
+    // The browser over a folder with no replay yet: its own texts only, none from a file.
+    const QTemporaryDir empty;
+    frmReplays::setFolder(empty.path());
+    frmReplays* replays = frmReplays::get();
+    replays->show(); // the last column stretches to its width once laid out
+    add(textsOf(replays));
+    replays->unload();
+    frmReplays::setFolder(QString());
     return all;
 }
 
@@ -216,6 +241,8 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
         QStringLiteral("frmSplash.lblTitle"), QStringLiteral("frmSetup.Label2"),     QStringLiteral("frmSetup.Label1"),
         QStringLiteral("frmSetup.Label4"),    QStringLiteral("frmSetup.Label6"),     QStringLiteral("frmSetup.chkWind"),
         QStringLiteral("frmSetup.chkMusic"),  QStringLiteral("frmEndgame.lblCaption"), QStringLiteral("frmEndgame.cmdCredits"),
+        // "Replays" and "Watch Again" in the title's 57-pixel and the end dialog's 73-pixel buttons.
+        QStringLiteral("frmSplash.cmdReplays"), QStringLiteral("frmEndgame.cmdPlay"),
     };
     QStringList pseudoMisfits;
     for (const QString& code : languages + QStringList{kPseudo}) {
@@ -255,8 +282,8 @@ TEST_F(TranslationTest, EachLanguageTranslatesEveryTextOfTheWindows)
 {
     // The texts that stay the same in a language: names, and what reads alike.
     const std::map<QString, QStringList> alike = {
-        {QStringLiteral("de"), {QStringLiteral("Brontix 2"), QStringLiteral("Start")}},
-        {QStringLiteral("fr"), {QStringLiteral("Brontix 2")}},
+        {QStringLiteral("de"), {QStringLiteral("Brontix 2"), QStringLiteral("Start"), QStringLiteral("Replays")}},
+        {QStringLiteral("fr"), {QStringLiteral("Brontix 2"), QStringLiteral("Date")}},
     };
     const std::vector<Shown> english = everyText();
     unloadWindows();
@@ -289,6 +316,7 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         {"frmSplash.cmdExit", "Exit"},
         {"frmSplash.cmdStart", "Start"},
         {"frmSplash.cmdJoin", "Join"},
+        {"frmSplash.cmdReplays", "Replays"},
         {"frmSetup.title", "Setup"},
         {"frmSetup.Label2", "Gravity Level (0.5 - 20)"},
         {"frmSetup.txtGrav", "9.8"},
@@ -318,6 +346,10 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         {"frmCredits.picScreen", "Credits Completed"},
         {"frmEndgame.lblCaption", "Game Paused"}, {"frmEndgame.cmdPlay", "Resume"},
         {"frmEndgame.cmdCredits", "Start Over"},
+        {"frmEndgame.lblCaption", "Replay Ended"}, {"frmEndgame.cmdPlay", "Watch Again"},
+        {"frmReplays.title", "Replays"}, {"frmReplays.lstReplays.header0", "Date"},
+        {"frmReplays.lstReplays.header4", "Length"}, {"frmReplays.cmdFolder", "Show in Folder"},
+        {"frmReplays.lblDetails", "No replays yet. Every match played is recorded here."},
     };
     std::vector<Shown> texts;
     for (QWidget* w : std::initializer_list<QWidget*>{frmSplash::get(), frmSetup::get(), frmCredits::get(),
