@@ -19,16 +19,16 @@ QString plainSocketError(QAbstractSocket::SocketError error)
 {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        return LanClient::tr("nobody hosts a game there. Check the address and port, and that the host's game is open.");
+        return LanClient::tr("nobody hosts a game there. Check the address and port, and that the host's game is open");
     case QAbstractSocket::HostNotFoundError:
-        return LanClient::tr("no computer has that name. Check the address.");
+        return LanClient::tr("no computer has that name. Check the address");
     case QAbstractSocket::RemoteHostClosedError:
-        return LanClient::tr("the host closed the connection.");
+        return LanClient::tr("the host closed the connection");
     case QAbstractSocket::NetworkError:
     case QAbstractSocket::SocketTimeoutError:
-        return LanClient::tr("the network did not carry it. Check this computer's network connection.");
+        return LanClient::tr("the network did not carry it. Check this computer's network connection");
     default:
-        return LanClient::tr("the connection failed. Check the network and try again.");
+        return LanClient::tr("the connection failed. Check the network and try again");
     }
 }
 
@@ -60,9 +60,9 @@ void LanHost::open()
     setState(State::Opening);
     if (!m_server.listen(m_address, m_port)) {
         fail(m_server.serverError() == QAbstractSocket::AddressInUseError
-                 ? tr("Cannot host a game on port %1: another program uses it. Close that program and host again.")
+                 ? tr("Cannot host a game on port %1: another program uses it. Close that program and host again")
                        .arg(m_port)
-                 : tr("Cannot host a game on port %1: this computer does not allow it. Check its network settings.")
+                 : tr("Cannot host a game on port %1: this computer does not allow it. Check its network settings")
                        .arg(m_port));
         return;
     }
@@ -247,7 +247,7 @@ void LanClient::open()
     m_socket.connectToHost(m_host, m_port);
     QTimer::singleShot(kConnectLimitMs, this, [this] {
         if (state() == State::Opening)
-            lost(tr("no answer within %1 s. Check the address, and that both computers are on one network.")
+            lost(tr("no answer within %1 s. Check the address, and that both computers are on one network")
                      .arg(kConnectLimitMs / 1000));
     });
 }

@@ -139,7 +139,7 @@ void MatchSession::received(const QByteArray& bytes, const QString& peer)
         return; // another joiner's: it carries no number of the host's sequence
     if (m.type == MessageType::Hello && m_isHost && m.match != m_match && (m_phase == Phase::Lobby || m_phase == Phase::Playing)) {
         // On the LAN a joiner that typed another code reaches us all the same: it hears why.
-        turnAway(peer, tr("That code is not this game's. Ask the host for the code."), m.match);
+        turnAway(peer, tr("That code is not this game's. Ask the host for the code"), m.match);
         return;
     }
     if (m_phase == Phase::Joining) {
@@ -352,7 +352,7 @@ void MatchSession::poll()
     const qint64 now = m_clock();
     if (m_phase == Phase::Joining) {
         if (now >= m_joinDeadline)
-            finish(tr("The host did not answer within %1 s. Check the address and that the host's game is open.")
+            finish(tr("The host did not answer within %1 s. Check the address and that the host's game is open")
                        .arg(kWelcomeWaitMs / 1000));
         return;
     }

@@ -65,7 +65,7 @@ void MatchSession::admit(const Message& hello, const QString& peer)
 {
     if (hello.protocol != kProtocolVersion) {
         turnAway(peer, tr("This match speaks network version %1 and the joiner version %2. Both computers need the "
-                          "same release of Brontix 2.")
+                          "same release of Brontix 2")
                            .arg(kProtocolVersion)
                            .arg(hello.protocol));
         return;
@@ -80,7 +80,7 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     if (seat != kNoSeat) {
         SeatEntry* e = entry(seat);
         if (!e || e->connected || e->name != hello.name) {
-            turnAway(peer, tr("Seat %1 is not waiting for that player. Rejoin under the name you played with.").arg(seat));
+            turnAway(peer, tr("Seat %1 is not waiting for that player. Rejoin under the name you played with").arg(seat));
             return;
         }
         if (hello.throwsHeld > static_cast<int>(m_turns.size())) {
@@ -92,14 +92,14 @@ void MatchSession::admit(const Message& hello, const QString& peer)
         *e = {seat, hello.name, e->character, peer, hello.seq, true};
     } else {
         if (m_phase != Phase::Lobby) {
-            turnAway(peer, tr("The match has started. Join the host's next match."));
+            turnAway(peer, tr("The match has started. Join the host's next match"));
             return;
         }
         for (int s = 1; s < seats() && seat == kNoSeat; ++s)
             if (!entry(s))
                 seat = s;
         if (seat == kNoSeat) {
-            turnAway(peer, tr("The match is full. Join the host's next match."));
+            turnAway(peer, tr("The match is full. Join the host's next match"));
             return;
         }
         m_roster.push_back({seat, hello.name, hello.character, peer, hello.seq, true});

@@ -20,8 +20,8 @@ class frmDropout;
 
 namespace online {
 
-// "The match stopped: " and why, as one sentence: why may end with its own full stop (a reason
-// that says what to do is two sentences), and then no second one is added.
+// "The match stopped: " and why, ended with one full stop. Reasons come without one, but a reason
+// from elsewhere (a library's, another release's) may bring its own, and no second one is added.
 QString matchStoppedText(const QString& why);
 
 // The level a computer player takes over a dropped seat at (Regular, 1 .. 5).

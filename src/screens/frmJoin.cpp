@@ -201,7 +201,7 @@ bool frmJoin::browseOn(const QHostAddress& address, quint16 port)
     if (m_browser->listen(address, port))
         return true;
     // Typing the address still works: only the list stays empty.
-    lblStatus->setText(tr("Cannot hear the games on the local network. Type the host's address and the code instead."));
+    lblStatus->setText(tr("Cannot hear the games on the local network. Type the host's address and the code instead"));
     return false;
 }
 

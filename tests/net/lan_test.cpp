@@ -123,14 +123,14 @@ TEST_F(LanTest, AHostThatGoesOrWasNeverThereEndsTheClientsSessionsWithTheReason)
     m_sessions[0].reset();
     ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }));
     EXPECT_EQ(heard(1).ended, QStringLiteral("Lost the connection to the host at ") + where
-                                  + QStringLiteral(": the host closed the connection."));
+                                  + QStringLiteral(": the host closed the connection"));
 
     const quint16 nobody = closedPort();
     client(nobody).join(nettest::sampleCode(), kPlayers[2]);
     ASSERT_TRUE(waitFor([&] { return !heard(2).ended.isEmpty(); }));
     EXPECT_EQ(heard(2).ended.toStdString(),
               "Could not reach the host at 127.0.0.1:" + std::to_string(nobody)
-                  + ": nobody hosts a game there. Check the address and port, and that the host's game is open.");
+                  + ": nobody hosts a game there. Check the address and port, and that the host's game is open");
 }
 
 TEST(LineReader, SplitsLinesAndSkipsOnesOverTheBound)
@@ -258,7 +258,7 @@ TEST_F(LanTest, AJoinerWithAnotherGamesCodeIsToldWhy)
     client().join(*net::InviteCode::parse(u"3HJK-5MNP"), kPlayers[1]);
     ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }, 5000));
     EXPECT_EQ(heard(1).ended.toStdString(),
-              "The host turned us away: That code is not this game's. Ask the host for the code.");
+              "The host turned us away: That code is not this game's. Ask the host for the code");
 
     // Many such hellos in one read: the connection turned away at the first, the rest are not heard
     // (nor read from a client gone meanwhile), and the host goes on.

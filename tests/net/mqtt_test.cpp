@@ -301,7 +301,7 @@ TEST_F(BrokerTest, AGroupMemberWithoutAMatchsCodeNeitherReadsNorWritesIt)
     net::Message hello = nettest::sample(net::MessageType::Hello, net::kNoSeat, 1);
     hello.match = c.matchId();
     EXPECT_EQ(raw.publish(ownTopic, ours.close(ownTopic.toUtf8(), net::encodeMessage(hello))), 0);
-    ASSERT_TRUE(waitFor([&] { return heard(0).refused.contains(QStringLiteral("a joiner turned away: The match has started. Join the host's next match.")); },
+    ASSERT_TRUE(waitFor([&] { return heard(0).refused.contains(QStringLiteral("a joiner turned away: The match has started. Join the host's next match")); },
                         kBrokerLimitMs))
         << heard(0).refused.join(u';').toStdString();
     for (const QString& why : heard(1).refused)

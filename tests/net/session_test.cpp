@@ -293,7 +293,7 @@ TEST_F(SessionTest, ASeatNotBackWithinTheMinuteIsTakenOverByTheHost)
     MatchSession& late = add(QStringLiteral("cleo-late"));
     late.rejoin(nettest::sampleCode(), kPlayers[2], 2, {});
     ASSERT_TRUE(waitFor([&] { return !heard(4).ended.isEmpty(); }));
-    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: Seat 2 is not waiting for that player. Rejoin under the name you played with.");
+    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: Seat 2 is not waiting for that player. Rejoin under the name you played with");
 }
 
 TEST_F(SessionTest, TheHostsConnectionThrowsForEverySeatPlayedAtItsComputerAndNoOtherDoes)
@@ -383,12 +383,12 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
     MatchSession& fifth = add(QStringLiteral("eve"));
     fifth.join(nettest::sampleCode(), {QStringLiteral("Eve"), QStringLiteral("Classic Brontix")});
     ASSERT_TRUE(waitFor([&] { return !heard(4).ended.isEmpty(); }));
-    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: The match is full. Join the host's next match.");
+    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: The match is full. Join the host's next match");
 
     MatchSession& impostor = add(QStringLiteral("mallory"));
     impostor.rejoin(nettest::sampleCode(), {QStringLiteral("Mallory"), QStringLiteral("Classic Brontix")}, 1, {});
     ASSERT_TRUE(waitFor([&] { return !heard(5).ended.isEmpty(); }));
-    EXPECT_EQ(heard(5).ended.toStdString(), "The host turned us away: Seat 1 is not waiting for that player. Rejoin under the name you played with.");
+    EXPECT_EQ(heard(5).ended.toStdString(), "The host turned us away: Seat 1 is not waiting for that player. Rejoin under the name you played with");
 
     Puppet older(m_hub, QStringLiteral("old"));
     QString refusal;
@@ -399,14 +399,14 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
     });
     older.say(older.hello(1)); // a release 2.1 joiner
     ASSERT_TRUE(waitFor([&] { return !refusal.isEmpty(); }));
-    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 2 and the joiner version 1. Both computers need the same release of Brontix 2.");
+    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 2 and the joiner version 1. Both computers need the same release of Brontix 2");
     EXPECT_TRUE(heard(1).ended.isEmpty()) << "a refusal is for the joiner alone";
 
     ASSERT_TRUE(at(0).start());
     MatchSession& lateJoiner = add(QStringLiteral("late"));
     lateJoiner.join(nettest::sampleCode(), {QStringLiteral("Late"), QStringLiteral("Classic Brontix")});
     ASSERT_TRUE(waitFor([&] { return !heard(6).ended.isEmpty(); }));
-    EXPECT_EQ(heard(6).ended.toStdString(), "The host turned us away: The match has started. Join the host's next match.");
+    EXPECT_EQ(heard(6).ended.toStdString(), "The host turned us away: The match has started. Join the host's next match");
 }
 
 // A flood of hellos into a full match: the host answers a few a second and logs a few lines,

@@ -278,7 +278,7 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
     EXPECT_EQ(j->seatRows().text(0, 0), QString());
     // A reason that says what to do takes three lines and more: with no seats shown it is read whole.
     const QString longWhy = QStringLiteral("Could not reach the host at 192.168.100.200:47018: nobody hosts a game there. "
-                                           "Check the address and port, and that the host's game is open.");
+                                           "Check the address and port, and that the host's game is open");
     screentest::click(j->cmdJoin);
     opened().last->end(longWhy);
     EXPECT_LE(j->lblStatus->heightForWidth(j->lblStatus->width()), j->lblStatus->height());
@@ -340,7 +340,7 @@ TEST_F(JoinTest, ADeafBrowserSaysToTypeTheAddress)
     frmJoin* j = openJoin();
     EXPECT_FALSE(j->browseOn(QHostAddress::LocalHost, holder.localPort()));
     EXPECT_EQ(j->lblStatus->text().toStdString(),
-              "Cannot hear the games on the local network. Type the host's address and the code instead.");
+              "Cannot hear the games on the local network. Type the host's address and the code instead");
     fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("10.0.0.7"), QStringLiteral("Ben"));
     screentest::click(j->cmdJoin);
     EXPECT_EQ(opened().opened, 1);
