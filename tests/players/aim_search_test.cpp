@@ -186,7 +186,7 @@ TEST(AimSearch, ChoosesASpecialProjectileWhenItSuits)
         players::SearchRules rules = fullSearch();
         rules.usesSpecials = true;
         const players::Decision d = players::searchThrow(s, aim, rules);
-        EXPECT_EQ(d.command.weapon, c.chosen);
+        EXPECT_EQ(d.command.weapon, c.chosen) << d.command.angle.toStdString() << " " << d.command.velocity.toStdString() << " " << d.miss;
         if (c.chosen == model::Weapon::War || c.chosen == model::Weapon::Nuke) {
             EXPECT_EQ(playerHit(s, d.command), 1);
         }
