@@ -66,7 +66,6 @@ constexpr int kMaxTyped = 999;
 constexpr int kLevelAngle = 45;
 constexpr std::size_t kShotsKept = 4;
 
-int typedVelocity(double v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxTyped); }
 
 // The angle one degree toward 45 (longer) or away from it (shorter); a backward throw likewise,
 // mirrored.
