@@ -9,6 +9,8 @@
 #include "shared/numeric.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -335,9 +337,31 @@ static Decision decideWith(ComputerPlayer::Mind& m, const LevelTraits& t, const 
     return d;
 }
 
+namespace {
+
+std::atomic<int> s_deliberateMs{0};
+
+// Busy for the deliberate time (cut short when the thought is stopped).
+void deliberate(const std::stop_token& stop)
+{
+    const int ms = s_deliberateMs.load();
+    if (ms <= 0)
+        return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    volatile double sink = 0;
+    while (std::chrono::steady_clock::now() < until && !stop.stop_requested())
+        for (int i = 0; i < 1000; ++i)
+            sink = sink + std::sqrt(static_cast<double>(i));
+}
+
+} // namespace
+
+void setDeliberateThinkingMs(int ms) { s_deliberateMs = std::max(0, ms); }
+
 Decision ComputerPlayer::decide(const Situation& s, std::stop_token stop)
 {
     const std::lock_guard lock(m_mind->thinking);
+    deliberate(stop);
     return decideWith(*m_mind, traits(), s, std::move(stop));
 }
 
@@ -345,6 +369,7 @@ std::unique_ptr<Thinker> ComputerPlayer::think(std::shared_ptr<const Situation> 
 {
     return std::make_unique<Thinker>([mind = m_mind, &t = traits(), s = std::move(s)](std::stop_token stop) {
         const std::lock_guard lock(mind->thinking);
+        deliberate(stop);
         return decideWith(*mind, t, *s, std::move(stop));
     });
 }

@@ -151,6 +151,10 @@ struct Landing {
 };
 Landing landingOf(const Situation& s, const model::Throw& command, double windShare);
 
+// Extra work, in ms of CPU, that every decision does on whichever thread thinks it (0 by default):
+// the benchmark that makes a decision slow on purpose, to show the window never waits for one.
+void setDeliberateThinkingMs(int ms);
+
 // One computer player for a whole match: its level, its own random stream (seeded by whoever makes
 // it; never the match's stream) and what it has learned from its earlier throws. Its mind is held
 // apart, so that a worker thread thinks with it while the battle goes on; a new thought waits for
