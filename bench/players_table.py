@@ -23,6 +23,11 @@ for setting in dict.fromkeys(r["setting"] for r in duels):
             continue
         print(f"{name:8} {r['hit_by_1']*100:6.1f} {r['hit_by_5']*100:6.1f} {r['angle_within_10']*100:9.1f} "
               f"{r['own_side_hits']:8d} {r['cpu_ms_p95']:7.1f}  {r['median_miss']}")
+    for n in levels:
+        if n in here:
+            m = here[n]["median_miss"]
+            check(all(b <= a for a, b in zip(m, m[1:])) and m[-1] < m[0] or m[0] == 0,
+                  f"{setting}: {n}'s median miss falls from throw to throw")
     order = [here[n]["hit_by_5"] for n in levels if n in here]
     check(all(a < b for a, b in zip(order, order[1:])), f"{setting}: the levels in order by the fifth throw")
     if "Ace" in here and here["Ace"].get("hit_exists"):

@@ -67,6 +67,7 @@ constexpr double kLargestStep = 0.25; // ... and otherwise this share of the vel
 constexpr int kMaxTyped = 999;
 constexpr int kLevelAngle = 45;
 constexpr std::size_t kShotsKept = 4;
+constexpr double kBiasWind = 80; // pps of change in the wind shown that make it forget its flights' bias
 
 
 // The angle one degree toward 45 (longer) or away from it (shorter); a backward throw likewise,
@@ -299,7 +300,8 @@ static Decision decideWith(ComputerPlayer::Mind& m, const LevelTraits& t, const 
             shot.miss += alongThrow(s, target, landingOf(s, c, t.windShare).x)
                          - alongThrow(then, target, landingOf(then, c, t.windShare).x) + blur * m.gauss();
         }
-        m.bias += blur * m.gauss();
+        // What it learned its flights get wrong belongs to the wind it learned it in.
+        m.bias = m.bias * std::max(0.0, 1 - std::abs(wind - m.lessonWind) / kBiasWind) + blur * m.gauss();
         m.lessonWind = wind;
     }
     model::Throw next = m.thrown;
