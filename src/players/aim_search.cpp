@@ -25,6 +25,9 @@ constexpr double kSweepLow = 0.3;      // the sweep starts at this share of the 
 constexpr double kSweepRatio = 1.18;   // and rises by this factor a step, up to the boxes' 999
 constexpr int kOffFieldRun = 2;        // until this many velocities in a row leave the field beyond the aim
 constexpr int kMaxAngle = 180;
+constexpr double kMissFloor = 20;        // a flight that does not meet the target counts at least this far
+constexpr double kContactShare = 0.25;   // one that meets him counts this share of the distance from the
+                                         // place it meets him to the aim point
 constexpr double kHabitPerDegree = 0.2;  // pixels a candidate's pass counts farther per degree from 45
 constexpr double kBackwardHabit = 10;    // ... and for throwing backward         // typed angles above 90 throw backward, over the thrower's head
 constexpr int kPolishAngles = 2;       // the polish tries this many degrees either side of the best
@@ -142,9 +145,6 @@ private:
     std::vector<flight::Point> m_path;
 };
 
-// The computer flies its candidates at the target as it believes it stands: at the aim point. Its
-// sprite there meets nothing (a flight must pass through the point rather than stop at the sprite's
-// edge) but still pulls a magnet and stands on a building for a nuke.
 // A person throws at about 45 degrees and forward unless another throw is clearly better: a steep
 // or a backward throw stays in the air longer and the wind it meets changes its end more.
 double Search::habit(int angle) const
@@ -153,18 +153,29 @@ double Search::habit(int angle) const
     return kHabitPerDegree * std::abs(forward - kLevelAngle) + (forward > 90 ? kBackwardHabit : 0);
 }
 
+// The computer flies its candidates at the target as it believes he stands: at the aim point, his
+// body as it shows against the sky where he really stands. A flight meets him there as the collision
+// test would (a fast flat throw may pass between two tests without meeting him); his sprite there
+// also pulls a magnet and stands on a building for a nuke.
 void Search::believeTarget()
 {
     if (m_aim.target < 0 || !m_s.inRound(m_aim.target))
         return;
     model::SpriteView& t = m_view.players[static_cast<std::size_t>(m_aim.target)];
-    const int w = t.pixels->width();
-    const int h = t.pixels->height();
-    // Kept inside the field, where the sky has a colour to copy.
+    const platform::Surface& body = *t.pixels;
+    const int realLeft = t.left;
+    const int realTop = t.top;
+    const int w = body.width();
+    const int h = body.height();
+    // Kept inside the field, where the sky has a colour to compare with.
     t.left = std::clamp(static_cast<int>(std::lround(m_aim.x - w / 2.0)), 0, std::max(0, m_s.field.sky.width() - w));
     t.top = std::clamp(static_cast<int>(std::lround(m_aim.y - h / 2.0)), 0, std::max(0, m_s.field.sky.height() - h));
     m_ghost = platform::Surface(QSize(w, h));
     m_ghost.copyFrom(m_s.field.sky, t.left, t.top, w, h, 0, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (body.point(x, y) != m_s.field.sky.point(realLeft + x, realTop + y))
+                m_ghost.pset(x, y, platform::kWhite - m_ghost.point(x, y)); // a body pixel: unlike the sky
     t.pixels = &m_ghost;
 }
 
@@ -182,7 +193,7 @@ Search::Flown Search::fly(model::Weapon weapon, int angle, int velocity)
     f.windDir = m_s.windDir;
     m_path.clear();
     const model::FlightEnd end = model::flyThrow(m_view, m_s.thrower, f, weapon, m_s.schedule, &m_path, kStepLimit);
-    Flown out{{angle, velocity, nearestPass(m_path, m_s.launchX, m_s.launchY, m_aim.x, m_aim.y) + habit(angle)}};
+    Flown out{{angle, velocity, std::max(kMissFloor, nearestPass(m_path, m_s.launchX, m_s.launchY, m_aim.x, m_aim.y)) + habit(angle)}};
     Candidate& c = out.candidate;
     if (!end.contact) {
         // Beyond the aim point in the direction of the throw: a faster throw at this angle only
@@ -196,6 +207,8 @@ Search::Flown Search::fly(model::Weapon weapon, int angle, int velocity)
     if (end.contact->kind == model::Contact::Kind::Player) {
         if (m_rules.sparesOwnSide && ownSide(end.contact->player))
             c.score = kInfinite;
+        else if (end.contact->player == m_aim.target)
+            c.score = kContactShare * std::hypot(end.contact->x - m_aim.x, end.contact->y - m_aim.y) + habit(angle);
         return out;
     }
     if (weapon == model::Weapon::Banana && holds(model::Weapon::Nuke)) {

@@ -188,11 +188,16 @@ struct ComputerPlayer::Mind {
 
 namespace {
 
-// Along the throw: positive past the target, seen from the thrower.
-double alongThrow(const Situation& s, int target, double x)
+// How far a throw that ended at l missed along the throw: positive past the target, seen from the
+// thrower. A throw that left the field at the side missed by more, the higher it still was above
+// the target when it left (as a person judges a throw that sails off the screen).
+double alongThrow(const Situation& s, int target, const Landing& l)
 {
     const double toward = s.centreX(target) >= s.launchX ? 1 : -1;
-    return (x - s.centreX(target)) * toward;
+    double along = (l.x - s.centreX(target)) * toward;
+    if (l.off)
+        along += (along >= 0 ? 1 : -1) * std::max(0.0, s.centreY(target) - l.y);
+    return along;
 }
 
 } // namespace
@@ -278,9 +283,9 @@ static Decision decideWith(ComputerPlayer::Mind& m, const LevelTraits& t, const 
     // Where the last throw was seen to land (the whole wind it flew in, the field as it stood), as
     // this level reads it, and what its own idea of that flight got wrong.
     const Landing seen = landingOf(m.thrownIn, m.thrown, 1);
-    const double miss = alongThrow(m.thrownIn, target, seen.x);
+    const double miss = alongThrow(m.thrownIn, target, seen);
     const double read = miss * (1 + t.readShare * m.gauss()) + t.readFloor * m.gauss();
-    const double expected = alongThrow(m.thrownIn, target, landingOf(m.thrownIn, m.thrown, t.windShare).x);
+    const double expected = alongThrow(m.thrownIn, target, landingOf(m.thrownIn, m.thrown, t.windShare));
     m.bias += t.correction * (read - expected - m.bias);
     Lesson& lesson = m.lesson;
     lesson.shots.push_back({static_cast<int>(num::Val(m.thrown.velocity)), read});
@@ -297,8 +302,8 @@ static Decision decideWith(ComputerPlayer::Mind& m, const LevelTraits& t, const 
         for (Shot& shot : lesson.shots) {
             model::Throw c = m.thrown;
             c.velocity = QString::number(shot.velocity);
-            shot.miss += alongThrow(s, target, landingOf(s, c, t.windShare).x)
-                         - alongThrow(then, target, landingOf(then, c, t.windShare).x) + blur * m.gauss();
+            shot.miss += alongThrow(s, target, landingOf(s, c, t.windShare))
+                         - alongThrow(then, target, landingOf(then, c, t.windShare)) + blur * m.gauss();
         }
         // What it learned its flights get wrong belongs to the wind it learned it in.
         m.bias = m.bias * std::max(0.0, 1 - std::abs(wind - m.lessonWind) / kBiasWind) + blur * m.gauss();
@@ -313,7 +318,7 @@ static Decision decideWith(ComputerPlayer::Mind& m, const LevelTraits& t, const 
         model::Throw c = next;
         c.angle = QString::number(angle);
         c.velocity = QString::number(velocity);
-        return alongThrow(s, target, landingOf(s, c, t.windShare).x) + m.bias;
+        return alongThrow(s, target, landingOf(s, c, t.windShare)) + m.bias;
     };
     const Typed typed = correctedThrow(lesson);
     lesson.expected = nullptr;

@@ -47,10 +47,10 @@ struct LevelTraits {
 inline constexpr std::array<LevelTraits, kLevels> kLevelTraits{{
     //                           start  read   floor  corr   wind+  share  flights spares specials
     {Level::Rookie, "Rookie",    240,   0.45,  24,    0.4,   3,     0.0,   150,    false, false},
-    {Level::Gunner, "Gunner",    80,    0.3,   14,    0.55,  2,     0.6,   500,    false, false},
-    {Level::Regular, "Regular",  55,    0.2,   9,     0.7,   1.2,   0.8,   1500,   true,  false},
-    {Level::Veteran, "Veteran",  38,    0.12,  5,     0.8,   0.7,   0.95,  4000,   true,  true},
-    {Level::Ace, "Ace",          28,    0.06,  2,     0.92,  0.3,   1.0,   12000,  true,  true},
+    {Level::Gunner, "Gunner",    90,    0.3,   14,    0.55,  2,     0.6,   500,    false, false},
+    {Level::Regular, "Regular",  64,    0.2,   9,     0.7,   1.2,   0.8,   1500,   true,  false},
+    {Level::Veteran, "Veteran",  46,    0.12,  5,     0.8,   0.7,   0.95,  4000,   true,  true},
+    {Level::Ace, "Ace",          36,    0.06,  2,     0.92,  0.3,   1.0,   12000,  true,  true},
 }};
 
 constexpr const LevelTraits& traitsOf(Level level) { return kLevelTraits[static_cast<std::size_t>(level)]; }

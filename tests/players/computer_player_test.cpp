@@ -80,7 +80,8 @@ TEST(ComputerPlayer, CorrectsOneNumberAtATimeByAStepThatFitsTheMiss)
 }
 
 // After a throw that went long the computer throws slower at the same angle, after a short one
-// faster; a hit it would throw again. Seeds give first throws on either side of the target.
+// faster (or, where no velocity near the last would do, changes the angle by a few degrees); a
+// hit it would throw again. Seeds give first throws on either side of the target.
 TEST(ComputerPlayer, ReadsWhereItsLastThrowLandedAndCorrectsIt)
 {
     const players::Situation s = field(kCity, {{0}, {2}});
@@ -98,7 +99,12 @@ TEST(ComputerPlayer, ReadsWhereItsLastThrowLandedAndCorrectsIt)
         const double along = l.x - s.centreX(1);
         if (std::abs(along) < 30)
             continue; // near enough for its reading to mistake the side
-        ASSERT_EQ(second.command.angle, first.command.angle) << "one number at a time";
+        if (second.command.angle != first.command.angle) {
+            // No velocity near the last would do (the target stands on a roof edge, a gap behind):
+            // the angle, by a few degrees.
+            EXPECT_LE(std::abs(second.command.angle.toInt() - first.command.angle.toInt()), 5);
+            continue;
+        }
         if (along > 0) {
             ++longs;
             EXPECT_LT(second.command.velocity.toInt(), first.command.velocity.toInt());
@@ -117,8 +123,9 @@ TEST(ComputerPlayer, AnAceNeverAimsWithoutError)
     players::ComputerPlayer ace(players::Level::Ace, 3);
     for (int throwNo = 0; throwNo < 60; ++throwNo) {
         const players::Aim a = ace.firstAim(s);
-        EXPECT_EQ(a.error, 28) << throwNo;
-        EXPECT_NEAR(offTarget(s, a), 28, 1e-9) << throwNo;
+        EXPECT_EQ(a.error, players::traitsOf(players::Level::Ace).startError) << throwNo;
+        EXPECT_NEAR(offTarget(s, a), a.error, 1e-9) << throwNo;
+        EXPECT_GT(a.error, 0) << throwNo;
     }
 }
 
