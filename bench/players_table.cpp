@@ -5,6 +5,8 @@
 // level against the one below. Every duel and match starts from its own seed, so no sample depends
 // on what ran before it. Runs on all cores; prints one JSON object per line.
 // Usage: brontix2_players_table [duels per setting] [matches per pair] [settings: all | default]
+#include "bench_support.h"
+
 #include "battle/battle_pictures.h"
 #include "battle/model/headless.h"
 #include "platform/system.h"
@@ -73,20 +75,8 @@ model::Lineup lineupOf(const Setting& s, int fragLimit)
     return l;
 }
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double share)
-{
-    if (v.empty())
-        return std::nan("");
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5))];
-}
+using benchsupport::percentile;
+using benchsupport::threadCpuMs;
 
 bool opponentOut(const players::Situation& before, const model::Battle& b)
 {

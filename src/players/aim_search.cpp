@@ -93,8 +93,7 @@ public:
         : m_s(s), m_aim(aim), m_rules(rules), m_stop(std::move(stop)), m_view(s.view())
     {
         believeTarget();
-        m_wholeWind = num::Round2(m_s.windPps * 0.01);
-        m_wind = m_wholeWind * std::clamp(m_rules.windShare, 0.0, 1.0);
+        m_share = std::clamp(m_rules.windShare, 0.0, 1.0);
         const double dx = m_aim.x - (m_s.launchX + kProjectileCentre);
         m_aimRightward = dx >= 0;
         // Typed angles below 90 throw toward the middle of the city from either half.
@@ -133,8 +132,7 @@ private:
     std::stop_token m_stop;
     model::FieldView m_view;
     platform::Surface m_ghost;
-    double m_wind = 0;      // the drift's step the flights allow for
-    double m_wholeWind = 0; // ... and the wind shown, whole
+    double m_share = 1; // of the wind shown, that the flights allow for
     bool m_aimRightward = true;
     bool m_forwardBelow90 = true;
     int m_levelVelocity = 1;
@@ -182,15 +180,7 @@ void Search::believeTarget()
 Search::Flown Search::fly(model::Weapon weapon, int angle, int velocity)
 {
     ++m_flown;
-    model::Flight f;
-    f.launchX = m_s.launchX;
-    f.launchY = m_s.launchY;
-    f.angle = flight::throwAngle(angle, m_s.rightHalf);
-    f.velocity = velocity;
-    f.divisor = m_s.divisor;
-    f.gravity = m_s.gravity;
-    f.wind = m_wind;
-    f.windDir = m_s.windDir;
+    const model::Flight f = m_s.flightOf(angle, velocity, m_share);
     m_path.clear();
     const model::FlightEnd end = model::flyThrow(m_view, m_s.thrower, f, weapon, m_s.schedule, &m_path, kStepLimit);
     Flown out{{angle, velocity, std::max(kMissFloor, nearestPass(m_path, m_s.launchX, m_s.launchY, m_aim.x, m_aim.y)) + habit(angle)}};
@@ -229,17 +219,9 @@ Search::Flown Search::fly(model::Weapon weapon, int angle, int velocity)
 // however little of it the level aims with. Flown only for a throw that would become the best.
 bool Search::sparesWithWholeWind(model::Weapon weapon, int angle, int velocity)
 {
-    if (!m_rules.sparesOwnSide || m_wholeWind == m_wind)
+    if (!m_rules.sparesOwnSide || m_share >= 1 || m_s.windPps == 0)
         return true;
-    model::Flight f;
-    f.launchX = m_s.launchX;
-    f.launchY = m_s.launchY;
-    f.angle = flight::throwAngle(angle, m_s.rightHalf);
-    f.velocity = velocity;
-    f.divisor = m_s.divisor;
-    f.gravity = m_s.gravity;
-    f.wind = m_wholeWind;
-    f.windDir = m_s.windDir;
+    const model::Flight f = m_s.flightOf(angle, velocity, 1);
     // Against the real field: the target where he stands, so that a throw through him ends there.
     const model::FlightEnd end = model::flyThrow(m_s.view(), m_s.thrower, f, weapon, m_s.schedule, nullptr, kStepLimit);
     if (!end.contact)

@@ -27,6 +27,20 @@ constexpr double kProjectileCentre = 5; // the projectile's centre lies 5 pixels
 
 model::FieldView Situation::view() const { return field.view(playerCount); }
 
+model::Flight Situation::flightOf(double typedAngle, double typedVelocity, double windShare) const
+{
+    model::Flight f;
+    f.launchX = launchX;
+    f.launchY = launchY;
+    f.angle = flight::throwAngle(typedAngle, rightHalf);
+    f.velocity = typedVelocity;
+    f.divisor = divisor;
+    f.gravity = gravity;
+    f.wind = num::Round2(windPps * 0.01) * std::clamp(windShare, 0.0, 1.0);
+    f.windDir = windDir;
+    return f;
+}
+
 bool Situation::inRound(int player) const
 {
     return player >= 0 && player < std::min(playerCount, model::kMaxPlayers) && view().inRound(player);
@@ -140,15 +154,7 @@ Typed correctedThrow(const Lesson& lesson)
 
 Landing landingOf(const Situation& s, const model::Throw& command, double windShare)
 {
-    model::Flight f;
-    f.launchX = s.launchX;
-    f.launchY = s.launchY;
-    f.angle = flight::throwAngle(num::Val(command.angle), s.rightHalf);
-    f.velocity = num::Val(command.velocity);
-    f.divisor = s.divisor;
-    f.gravity = s.gravity;
-    f.wind = num::Round2(s.windPps * 0.01) * std::clamp(windShare, 0.0, 1.0);
-    f.windDir = s.windDir;
+    const model::Flight f = s.flightOf(num::Val(command.angle), num::Val(command.velocity), windShare);
     const model::FlightEnd end = model::flyThrow(s.view(), s.thrower, f, command.weapon, s.schedule, nullptr, kStepLimit);
     Landing l;
     l.x = end.at.x + kProjectileCentre;

@@ -80,6 +80,9 @@ struct Situation {
     bool inRound(int player) const;
     bool isOpponent(int player) const;
     bool isPartner(int player) const; // the other player of the thrower's side in "2 vs 2"
+    // The flight a throw of the typed numbers starts from the thrower's hand, in the given share of
+    // the wind shown (the drift's step as the label's number gives it).
+    model::Flight flightOf(double typedAngle, double typedVelocity, double windShare) const;
     // The wind the arrow shows, signed: negative toward the left, in pps.
     int signedWind() const { return windDir == 1 ? -windPps : windDir == 2 ? windPps : 0; }
     // The centre of a player's sprite, in field pixels.
