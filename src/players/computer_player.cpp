@@ -72,8 +72,9 @@ double Situation::centreY(int player) const
 
 namespace {
 
-constexpr double kHitBreadth = 8;  // a read miss within this is as good as a hit: the velocity stays
+constexpr double kHitBreadth = 8;  // pixels of a read miss within which it reads the side from the height
 constexpr double kVelocityHabit = 0.5; // pixels of expected miss worth one velocity unit less changed
+constexpr double kAgainstTheMiss = 0.01; // pixels that part two velocities alike but for the side
 constexpr double kAngleHabit = 4;      // ... and one degree of the angle left alone
 constexpr double kAngleWorthIt = 25;   // the angle changes only when no velocity comes this near
 constexpr double kLeastStep = 2;   // velocity units a correction may always move by
@@ -100,8 +101,6 @@ int angleBy(int angle, bool longer)
 Typed correctedThrow(const Lesson& lesson)
 {
     const Shot& latest = lesson.shots.back();
-    if (std::abs(latest.miss) <= kHitBreadth)
-        return {lesson.angle, latest.velocity};
     // The nearest throws short of the target and past him bound the velocity, when both are known.
     int lo = 0;
     int hi = kMaxTyped + 1;
@@ -126,7 +125,9 @@ Typed correctedThrow(const Lesson& lesson)
     for (int v = std::max({1, lo + 1, latest.velocity - reach}); v <= std::min({kMaxTyped, hi - 1, latest.velocity + reach}); ++v) {
         if (v == latest.velocity)
             continue;
-        const double m = std::abs(lesson.expected(lesson.angle, v)) + kVelocityHabit * std::abs(v - latest.velocity);
+        // Between two alike, the one that moves against the miss.
+        const double m = std::abs(lesson.expected(lesson.angle, v)) + kVelocityHabit * std::abs(v - latest.velocity)
+                         + kAgainstTheMiss * (v - latest.velocity) * (latest.miss > 0 ? 1 : -1);
         if (m < bestMiss) {
             bestMiss = m;
             best = {lesson.angle, v};
@@ -290,7 +291,11 @@ static Decision decideWith(ComputerPlayer::Mind& m, const LevelTraits& t, const 
     // this level reads it, and what its own idea of that flight got wrong.
     const Landing seen = landingOf(m.thrownIn, m.thrown, 1);
     const double miss = alongThrow(m.thrownIn, target, seen);
-    const double read = miss * (1 + t.readShare * m.gauss()) + t.readFloor * m.gauss();
+    double read = miss * (1 + t.readShare * m.gauss()) + t.readFloor * m.gauss();
+    // So near that it cannot tell long from short along the throw: at his feet it fell short, over
+    // his head it went long.
+    if (std::abs(read) <= kHitBreadth)
+        read = seen.y > m.thrownIn.centreY(target) ? -kHitBreadth : kHitBreadth;
     const double expected = alongThrow(m.thrownIn, target, landingOf(m.thrownIn, m.thrown, t.windShare));
     m.bias += t.correction * (read - expected - m.bias);
     Lesson& lesson = m.lesson;

@@ -47,10 +47,10 @@ struct LevelTraits {
 inline constexpr std::array<LevelTraits, kLevels> kLevelTraits{{
     //                           start  read   floor  corr   wind+  share  flights spares specials
     {Level::Rookie, "Rookie",    240,   0.45,  24,    0.4,   3,     0.0,   150,    false, false},
-    {Level::Gunner, "Gunner",    90,    0.3,   14,    0.55,  2,     0.6,   500,    false, false},
-    {Level::Regular, "Regular",  64,    0.2,   9,     0.7,   1.2,   0.8,   1500,   true,  false},
-    {Level::Veteran, "Veteran",  46,    0.12,  5,     0.8,   0.7,   0.95,  4000,   true,  true},
-    {Level::Ace, "Ace",          36,    0.06,  2,     0.92,  0.3,   1.0,   12000,  true,  true},
+    {Level::Gunner, "Gunner",    100,   0.3,   14,    0.5,   2,     0.6,   500,    false, false},
+    {Level::Regular, "Regular",  64,    0.2,   9,     0.7,   1.2,   0.85,  1500,   true,  false},
+    {Level::Veteran, "Veteran",  52,    0.12,  5,     0.75,  0.7,   0.9,   4000,   true,  true},
+    {Level::Ace, "Ace",          32,    0.06,  2,     0.92,  0.3,   1.0,   12000,  true,  true},
 }};
 
 constexpr const LevelTraits& traitsOf(Level level) { return kLevelTraits[static_cast<std::size_t>(level)]; }
@@ -132,10 +132,9 @@ struct Typed {
 };
 
 // The next throw from a lesson, one number at a time:
-// - a latest throw within a hit's breadth of the target is thrown again;
-// - otherwise the velocity, within a quarter of the latest (two units for slow throws) as a person
+// - the velocity, within a quarter of the latest (two units for slow throws) as a person
 //   changes a number a little at a time, whose expected miss is least (a long shot slower, a short
-//   one faster, by as much as the miss calls for);
+//   one faster, by as much as the miss calls for); never the latest numbers again, which missed;
 // - between the nearest throws that fell short and went long (bracketing), strictly, whatever it
 //   expects;
 // - no velocity left between a short and a long throw: the angle by one degree (toward 45 for a
