@@ -52,8 +52,8 @@ QString freshClientId(const QString& matchId)
     return id;
 }
 
-// How the connection's TCP handshake ended: 0 when it stands (or is still under way when the limit
-// or a close comes), else the socket's error. libmosquitto would find a refused connection only
+// How the connection's TCP handshake ended: 0 when it was made (or is still under way when the
+// limit or a close comes), else the socket's error. libmosquitto would find a refused connection only
 // when its keep-alive runs out, seconds later, and then without saying why. The kernel's own state
 // of the connection tells it (a write by the library may already have taken the socket's error).
 int tcpOutcome(int fd, const std::atomic<bool>& closing, int limitMs)
@@ -65,7 +65,9 @@ int tcpOutcome(int fd, const std::atomic<bool>& closing, int limitMs)
         if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
             return 0;
         if (info.tcpi_state != TCP_SYN_SENT) {
-            if (info.tcpi_state == TCP_ESTABLISHED)
+            // Any state but closed means the handshake was made: a broker that answers and then
+            // closes (a wrong key) leaves it half closed, and its answer waits to be read.
+            if (info.tcpi_state != TCP_CLOSE)
                 return 0;
             int error = 0;
             socklen_t errorLength = sizeof error;
