@@ -103,10 +103,11 @@ int latency(int throws)
         return std::make_unique<net::LanClient>(QStringLiteral("127.0.0.1"), host->port());
     });
     Broker broker;
-    if (!broker.start({code.text()}))
+    if (!broker.start())
         return 1;
+    const net::GroupKey group = *net::GroupKey::parse(broker.key());
     const std::vector<double> mqtt = latencyOver(code, throws, [&](int) -> std::unique_ptr<net::Carrier> {
-        return net::brokerCarrier(code, QStringLiteral("127.0.0.1"), broker.port, broker.ca());
+        return net::brokerCarrier(code, group, QStringLiteral("127.0.0.1"), broker.port, broker.ca());
     });
     const qsizetype size = net::encodeMessage([] {
         net::Message m;

@@ -54,16 +54,14 @@ inline void report(const char* what, const std::vector<double>& ms)
                 percentile(ms, 0.5), percentile(ms, 0.95), percentile(ms, 0.99), percentile(ms, 1.0));
 }
 
-// A broker of the bench's own on 127.0.0.1, with the matches' accounts; stopped with the object.
+// A group's broker of the bench's own on 127.0.0.1; stopped with the object.
 struct Broker {
     QTemporaryDir dir;
     quint16 port = 0;
     qint64 pid = 0;
-    bool start(const QStringList& codes)
+    bool start()
     {
-        QStringList args{QStringLiteral("start"), QStringLiteral("--dir"), folder()};
-        for (const QString& c : codes)
-            args << QStringLiteral("--invite") << c;
+        const QStringList args{QStringLiteral("start"), QStringLiteral("--dir"), folder()};
         QProcess p;
         p.start(QStringLiteral(BRONTIX_SOURCE_DIR "/scripts/broker.sh"), args);
         if (!p.waitForFinished(600000) || p.exitCode() != 0) {
@@ -76,6 +74,7 @@ struct Broker {
     }
     QString folder() const { return dir.path() + QStringLiteral("/b"); }
     QString ca() const { return folder() + QStringLiteral("/ca.crt"); }
+    QString key() const { return QString::fromLatin1(read(QStringLiteral("group.key"))); }
     QByteArray read(const QString& name) const
     {
         QFile f(folder() + QLatin1Char('/') + name);

@@ -144,14 +144,12 @@ int load(int matches, int seconds, int throwMs)
 {
     mosquitto_lib_init();
     std::vector<net::InviteCode> codes;
-    QStringList texts;
-    for (int m = 0; m < matches; ++m) {
+    for (int m = 0; m < matches; ++m)
         codes.push_back(net::InviteCode::generate());
-        texts << codes.back().text();
-    }
     Broker broker;
-    if (!broker.start(texts))
+    if (!broker.start())
         return 1;
+    const QByteArray groupKey = broker.key().toLatin1();
     const ProcStat idle = procStat(broker.pid);
 
     net::Message beatMsg;
@@ -179,8 +177,7 @@ int load(int matches, int seconds, int throwMs)
             c.mosq = mosquitto_new(id.toUtf8().constData(), true, filters[static_cast<std::size_t>(m)].data());
             mosquitto_int_option(c.mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
             mosquitto_int_option(c.mosq, MOSQ_OPT_TCP_NODELAY, 1);
-            mosquitto_username_pw_set(c.mosq, codes[static_cast<std::size_t>(m)].matchId().toUtf8().constData(),
-                                      codes[static_cast<std::size_t>(m)].token().toUtf8().constData());
+            mosquitto_username_pw_set(c.mosq, net::kGroupUser, groupKey.constData());
             mosquitto_tls_set(c.mosq, ca.constData(), nullptr, nullptr, nullptr, nullptr);
             mosquitto_connect_callback_set(c.mosq, onConnect);
             mosquitto_subscribe_callback_set(c.mosq, onSubscribe);

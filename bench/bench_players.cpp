@@ -55,21 +55,8 @@ bool throwAndWait(frmBrontix& w, const model::Throw& command)
 }
 
 // CPU time of this thread, in ms.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double share)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const auto k = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(k, v.size() - 1)];
-}
+using benchsupport::percentile;
+using benchsupport::threadCpuMs;
 
 players::Level levelOf(const benchmark::State& state) { return static_cast<players::Level>(state.range(0)); }
 

@@ -11,6 +11,9 @@
 #include "shared/modMain.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 
 namespace benchsupport {
 
@@ -48,6 +51,22 @@ frmBrontix* openBattle(int players, bool music)
     frmBrontix* battle = frmBrontix::get();
     battle->show();
     return battle;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    const auto k = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(k, values.size() - 1)];
 }
 
 } // namespace benchsupport

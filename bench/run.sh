@@ -7,7 +7,7 @@ scripts/deps.sh test
 scripts/deps.sh look
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRONTIX_TESTS=OFF -DBRONTIX_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_docs brontix2_bench brontix2_probe brontix2_ui_gap >/dev/null
+cmake --build "$build" -j"$(nproc)" --target brontix2 brontix2_docs brontix2_bench brontix2_probe brontix2_ui_gap brontix2_players_table >/dev/null
 mkdir -p bench/results
 export SDL_AUDIODRIVER=dummy
 # The program records the matches it plays: not into the user's own replays.
@@ -50,6 +50,13 @@ read -r wait_cpu _ < <(probe waitms 5)
 read -r spin_cpu _ < <(probe spin 5)
 # The largest stall of the user-interface thread while computer players think (real clock, real window).
 ui_gap=$("$build/bench/brontix2_ui_gap" 12 5 2>/dev/null | sed -n 's/.*largest while thinking \([0-9.]*\) ms.*/\1/p')
+# The same with every decision made 2 s slower on purpose: a thought on the UI thread would show here.
+ui_gap_slow=$("$build/bench/brontix2_ui_gap" 4 5 2000 2>/dev/null | sed -n 's/.*largest while thinking \([0-9.]*\) ms.*/\1/p')
+echo "Largest UI stall while a 2 s slower decision is made: ${ui_gap_slow} ms (goal <= 50)"
+# The computer players' table on the headless battle: 200 duels per level and setting, 200 matches
+# per pair of levels.
+QT_QPA_PLATFORM=offscreen "$build/bench/brontix2_players_table" 200 200 all > bench/results/players.jsonl
+python3 bench/players_table.py bench/results/players.jsonl
 
 staging=$(mktemp -d)
 DESTDIR="$staging" cmake --install "$build" --prefix /usr >/dev/null
@@ -127,6 +134,7 @@ rows = [
     ("Recording a match's replay: its CPU over the match's", recording_cost(), "%", 1),
     ("A three-round match's replay file", replay_kib(), "KiB", 20),
     ("A three-round replay played back at full speed", t("BM_ReplayPlayback", "ms") / 1000, "s", 0.5),
+    ("The replay browser over 100 replays, to its first frame", t("BM_ReplayBrowserOpen", "ms"), "ms", 200),
 ] + [
     (f"{levels[k]}: first throws that hit (400 duels, wind 20)", hit(k, 1), "%", None) for k in range(5)
 ] + [

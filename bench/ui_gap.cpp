@@ -1,7 +1,9 @@
 // The user-interface thread while computer players think, on the real clock in a real window: a
 // 10 ms heartbeat timer records the largest gap between its ticks while two computer players (Ace
 // by default) play a number of throws of a "1 vs 1" battle.
-// Usage: brontix2_ui_gap [throws] [level 1 .. 5]
+// Usage: brontix2_ui_gap [throws] [level 1 .. 5] [ms of deliberate extra work per decision]
+// With extra work (2000 ms, say) a thought that ran on the user-interface thread would stall it
+// for that long; the largest gap shows it.
 // Prints the largest gap in ms overall, the largest while a thinker was running, and the ticks seen.
 #include "bench_support.h"
 
@@ -10,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "players/computer_player.h"
 #include "players/computer_seats.h"
 #include "players/thinking.h"
 #include "screens/frmEndgame.h"
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
 {
     const int throws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
     const int level = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 5) : 5;
+    players::setDeliberateThinkingMs(argc > 3 ? std::atoi(argv[3]) : 0);
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# A local Mosquitto broker for Brontix 2's network play, for the tests and for a group that runs its
-# own: the shipped configuration and ACL (packaging/mosquitto/), a test CA and server certificate
-# made here for localhost and 127.0.0.1 (the CA's key is thrown away once it has signed), and the
-# matches' accounts from their invite codes. It listens on 127.0.0.1 only.
+# A group's Mosquitto broker for Brontix 2's network play, set up once: the group's account (user
+# brontix2, the group key as its password) and the shipped ACL, for a keeper's Debian service or
+# run here on 127.0.0.1 (for the tests and for a group on one machine) with the shipped
+# configuration and a test CA and server certificate made for localhost and 127.0.0.1 (the CA's key
+# is thrown away once it has signed). Players need the broker's address and the group key, nothing
+# per match.
 #
-#   scripts/broker.sh start  [--dir DIR] [--port PORT] [--invite CODE]...
+#   scripts/broker.sh group  [--dir DIR] [--key KEY]   writes the group's account and ACL into DIR
+#                                                      (a fresh key unless one is given, or the one
+#                                                      it has) and prints the group key
+#   scripts/broker.sh start  [--dir DIR] [--port PORT] [--key KEY] [--bridge-to DIR2]
+#                                                      the same, then runs it here; --bridge-to
+#                                                      joins it to the broker running in DIR2 (its
+#                                                      players and this one's play together)
 #   scripts/broker.sh stop   [--dir DIR]
-#   scripts/broker.sh invite [--dir DIR] [CODE]...   adds matches (mints one code when none is
-#                                                    given), prints their codes, reloads the broker
-#   scripts/broker.sh derive CODE                    prints the code, its match id and its password
+#   scripts/broker.sh key    [--dir DIR]               prints the group key
+#   scripts/broker.sh derive CODE                      prints the code and its match id
 #   scripts/broker.sh status [--dir DIR]
 #
-# DIR (default ${TMPDIR:-/tmp}/brontix2-broker) keeps the certificates, the accounts, the log, the
-# pid and the port; clients trust DIR/ca.crt. Without --port a free port is picked.
+# DIR (default ${TMPDIR:-/tmp}/brontix2-broker) keeps the group key, the account, the ACL, the
+# certificates, the log, the pid and the port; clients trust DIR/ca.crt. Without --port a free
+# port is picked.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,16 +33,18 @@ start_limit_s=10
 die() { echo "broker.sh: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null 2>&1 || die "$1 is not installed (scripts/deps.sh test installs it)"; }
 
-# The code as the game reads it: capitals, no blanks or dashes, O as 0 and I or L as 1.
+# A code (8 characters) or group key (16) as the game reads it: capitals, no blanks or dashes, O as
+# 0 and I or L as 1.
 normalize() {
     local c
     c="$(printf '%s' "$1" | tr 'a-z' 'A-Z' | tr -d ' -' | tr 'OIL' '011')"
-    [[ "$c" =~ ^[0-9ABCDEFGHJKMNPQRSTVWXYZ]{8}$ ]] || return 1
+    [[ "$c" =~ ^[0-9ABCDEFGHJKMNPQRSTVWXYZ]{$2}$ ]] || return 1
     printf '%s' "$c"
 }
-# The first n hex digits of SHA-256("brontix2 <what> <code>"), as InviteCode::matchId and token.
+# The first n hex digits of SHA-256("brontix2 <what> <code>"), as InviteCode::matchId.
 derived() { printf 'brontix2 %s %s' "$1" "$2" | sha256sum | cut -c1-"$3"; }
-mint() { (set +o pipefail; LC_ALL=C tr -dc "$alphabet" </dev/urandom | head -c 8); }
+mint() { (set +o pipefail; LC_ALL=C tr -dc "$alphabet" </dev/urandom | head -c "$1"); }
+in_fours() { printf '%s\n' "$1" | sed -e 's/..../&-/g' -e 's/-$//'; }
 
 running() {
     [ -f "$dir/pid" ] || return 1
@@ -58,14 +68,47 @@ make_certs() {
     chmod 600 "$dir/server.key"
 }
 
-add_match() {
-    local code id token
-    code="$(normalize "$1")" || die "not an invite code: $1"
-    id="$(derived match "$code" 12)"
-    token="$(derived token "$code" 32)"
-    [ -f "$dir/passwd" ] || : >"$dir/passwd"
-    mosquitto_passwd -b "$dir/passwd" "$id" "$token"
-    printf '%s-%s\n' "${code:0:4}" "${code:4:4}"
+# The group: its key (kept in DIR/group.key), the account it opens and the ACL. A key given replaces
+# the one kept; without one, the kept key stays and a fresh one is made only for a new group.
+make_group() {
+    need mosquitto_passwd
+    mkdir -p "$dir"
+    chmod 700 "$dir"
+    local k
+    if [ -n "$key" ]; then
+        k="$(normalize "$key" 16)" || die "not a group key (16 letters and digits): $key"
+    elif [ -f "$dir/group.key" ]; then
+        k="$(cat "$dir/group.key")"
+    else
+        k="$(mint 16)"
+    fi
+    (umask 077; printf '%s\n' "$k" >"$dir/group.key")
+    : >"$dir/passwd"
+    chmod 600 "$dir/passwd"
+    mosquitto_passwd -b "$dir/passwd" brontix2 "$k"
+    cp "$acl_src" "$dir/brontix2.acl"
+}
+group_key() { in_fours "$(cat "$dir/group.key")"; }
+
+# The other broker's account for bridges (user bridge, a password of its own, every Brontix 2
+# topic both ways), made once in its folder; it reloads. Prints the password.
+bridge_account() {
+    local other="$1" password
+    [ -f "$other/port" ] && [ -f "$other/pid" ] || die "no broker runs in $other"
+    if [ ! -f "$other/bridge.key" ]; then
+        (umask 077; mint 32 >"$other/bridge.key")
+    fi
+    password="$(cat "$other/bridge.key")"
+    mosquitto_passwd -b "$other/passwd" bridge "$password"
+    grep -q '^user bridge$' "$other/brontix2.acl" || printf '\nuser bridge\ntopic readwrite brontix2/#\n' >>"$other/brontix2.acl"
+    local before waited=0
+    before="$(grep -c "Reloading config" "$other/mosquitto.log" || true)"
+    kill -HUP "$(cat "$other/pid")"
+    while [ "$(grep -c "Reloading config" "$other/mosquitto.log" || true)" -le "$before" ] && [ "$waited" -lt 50 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    printf '%s' "$password"
 }
 
 write_conf() {
@@ -78,6 +121,19 @@ write_conf() {
         # Run by root (a test machine), it stays root to read this folder; Debian's own service
         # runs as the mosquitto user instead (docs/network.md).
         [ "$(id -u)" -ne 0 ] || echo "user root"
+        if [ -n "$bridge_to" ]; then
+            # Every Brontix 2 topic both ways; the sealed messages cross unchanged. No
+            # notifications: they are retained, which the broker does not take.
+            echo "connection brontix2-bridge"
+            echo "address 127.0.0.1:$(cat "$bridge_to/port")"
+            echo "remote_username bridge"
+            echo "remote_password $bridge_password"
+            echo "bridge_cafile $bridge_to/ca.crt"
+            echo "topic brontix2/# both 1"
+            echo "cleansession true"
+            echo "try_private true"
+            echo "notifications false"
+        fi
     } >"$dir/mosquitto.conf"
 }
 
@@ -112,10 +168,8 @@ cmd_start() {
     chmod 700 "$dir"
     ! running || die "a broker runs in $dir already (pid $(cat "$dir/pid")): stop it first"
     [ -f "$dir/server.crt" ] || make_certs
-    cp "$acl_src" "$dir/brontix2.acl"
-    [ -f "$dir/passwd" ] || : >"$dir/passwd"
-    local code
-    for code in "${invites[@]}"; do add_match "$code" >/dev/null; done
+    make_group
+    [ -z "$bridge_to" ] || bridge_password="$(bridge_account "$bridge_to")"
     # Many players: one descriptor per connection.
     ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
     local attempt rc
@@ -124,7 +178,7 @@ cmd_start() {
         rc=0
         launch "$p" || rc=$?
         if [ "$rc" -eq 0 ]; then
-            echo "broker on 127.0.0.1:$p (pid $(cat "$dir/pid")), trusting $dir/ca.crt"
+            echo "broker on 127.0.0.1:$p (pid $(cat "$dir/pid")), trusting $dir/ca.crt, group key $(group_key)"
             return 0
         fi
         [ "$rc" -eq 2 ] && [ -z "$port" ] && continue
@@ -152,60 +206,55 @@ cmd_stop() {
     echo "stopped the broker in $dir"
 }
 
-cmd_invite() {
-    need mosquitto_passwd
-    mkdir -p "$dir"
-    chmod 700 "$dir"
-    [ $# -gt 0 ] || set -- "$(mint)"
-    local code
-    for code in "$@"; do add_match "$code"; done
-    if running; then
-        # The broker reads its accounts again on a hang-up; wait until it says it has.
-        local before waited=0
-        before="$(grep -c "Reloading config" "$dir/mosquitto.log" || true)"
-        kill -HUP "$(cat "$dir/pid")"
-        while [ "$(grep -c "Reloading config" "$dir/mosquitto.log" || true)" -le "$before" ] && [ "$waited" -lt 50 ]; do
-            sleep 0.1
-            waited=$((waited + 1))
-        done
-    fi
+cmd_group() {
+    make_group
+    group_key
+}
+
+cmd_key() {
+    [ -f "$dir/group.key" ] || die "no group in $dir: scripts/broker.sh group --dir $dir makes one"
+    group_key
 }
 
 cmd_derive() {
     [ $# -eq 1 ] || die "usage: broker.sh derive CODE"
     local code
-    code="$(normalize "$1")" || die "not an invite code: $1"
-    echo "$code $(derived match "$code" 12) $(derived token "$code" 32)"
+    code="$(normalize "$1" 8)" || die "not an invite code: $1"
+    echo "$code $(derived match "$code" 12)"
 }
 
 cmd_status() {
     if running; then
-        echo "broker on 127.0.0.1:$(cat "$dir/port") (pid $(cat "$dir/pid")), trusting $dir/ca.crt"
+        echo "broker on 127.0.0.1:$(cat "$dir/port") (pid $(cat "$dir/pid")), trusting $dir/ca.crt, group key $(group_key)"
     else
         echo "no broker runs in $dir"
         return 1
     fi
 }
 
-[ $# -ge 1 ] || die "usage: broker.sh start|stop|invite|derive|status [--dir DIR] ..."
+[ $# -ge 1 ] || die "usage: broker.sh group|start|stop|key|derive|status [--dir DIR] ..."
 command="$1"
 shift
 dir="${TMPDIR:-/tmp}/brontix2-broker"
 port=""
-invites=()
+key=""
+bridge_to=""
+bridge_password=""
 args=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --dir) dir="$2"; shift 2 ;;
         --port) port="$2"; shift 2 ;;
-        --invite) invites+=("$2"); shift 2 ;;
+        --key) key="$2"; shift 2 ;;
+        --bridge-to) bridge_to="$2"; shift 2 ;;
         *) args+=("$1"); shift ;;
     esac
 done
 case "$command" in
+    group) cmd_group ;;
     start) cmd_start ;;
     stop) cmd_stop ;;
-    invite) cmd_invite ${args[@]+"${args[@]}"} ;;
+    key) cmd_key ;;
     derive) cmd_derive ${args[@]+"${args[@]}"} ;;
     status) cmd_status ;;
     *) die "unknown command $command" ;;

@@ -115,6 +115,31 @@
         <source>%1 pps</source>
         <translation>%1 px/s</translation>
     </message>
+    <message>
+        <source>Rookie</source>
+        <translation>Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Gunner</source>
+        <translation>Kanonier</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Bywalec</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Weteran</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer player&apos;s name and level</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -168,6 +193,56 @@
     <message>
         <source>View Credits</source>
         <translation>Twórcy</translation>
+    </message>
+    <message>
+        <source>Replay Ended</source>
+        <translation>Koniec powtórki</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Jeszcze raz</translation>
+    </message>
+</context>
+<context>
+    <name>frmHost</name>
+    <message>
+        <source>Group key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List this game for everyone in the group, so that they can join it without the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the broker at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmJoin</name>
+    <message>
+        <source>Group key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the group&apos;s games: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games on the local network and the broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -269,6 +344,177 @@
     </message>
 </context>
 <context>
+    <name>frmReplays</name>
+    <message>
+        <source>Replays</source>
+        <translation>Powtórki</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Pokaż folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1, frag limit %2</source>
+        <translation>%1, limit %2</translation>
+    </message>
+    <message>
+        <source>2 vs 2</source>
+        <translation>2 na 2</translation>
+    </message>
+    <message>
+        <source>1 vs 1</source>
+        <translation>1 na 1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 kontra %2</translation>
+    </message>
+    <message>
+        <source> &amp; </source>
+        <translation> &amp; </translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Nie do odtworzenia</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Nieukończona</translation>
+    </message>
+    <message>
+        <source>Left at %1 - %2</source>
+        <translation>Przerwana przy %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 won %2 - %3</source>
+        <translation>Wygrana: %1, %2 - %3</translation>
+    </message>
+    <message>
+        <source>1 throw</source>
+        <translation>1 rzut</translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation>rzuty: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 min</source>
+        <translation>%1, %2 min</translation>
+    </message>
+    <message>
+        <source>Enter plays, F2 renames, Delete deletes, Escape closes.</source>
+        <translation>Enter odtwarza, F2 zmienia nazwę, Delete usuwa, Esc zamyka.</translation>
+    </message>
+    <message>
+        <source>No replays yet. Every match played is recorded here.</source>
+        <translation>Nie ma jeszcze powtórek. Każdy rozegrany mecz jest tu nagrywany.</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Nie do odtworzenia: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>Type the new name and press Enter; Escape keeps the old one.</source>
+        <translation>Wpisz nową nazwę i naciśnij Enter; Esc zostawia starą.</translation>
+    </message>
+    <message>
+        <source>No replay is chosen.</source>
+        <translation>Nie wybrano powtórki.</translation>
+    </message>
+    <message>
+        <source>A replay needs a name.</source>
+        <translation>Powtórka musi mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the file would be hidden.</source>
+        <translation>Nazwa nie może zaczynać się od kropki: plik byłby ukryty.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a slash, a backslash or a control character.</source>
+        <translation>Nazwa nie może zawierać ukośnika, ukośnika wstecznego ani znaku sterującego.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Nazwa jest za długa.</translation>
+    </message>
+    <message>
+        <source>There is already a file named %1.</source>
+        <translation>Plik o nazwie %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>The replay could not be renamed (%1).</source>
+        <translation>Nie udało się zmienić nazwy powtórki (%1).</translation>
+    </message>
+    <message>
+        <source>Delete the replay %1? It cannot be brought back.</source>
+        <translation>Usunąć powtórkę %1? Nie da się jej przywrócić.</translation>
+    </message>
+    <message>
+        <source>Delete Replay</source>
+        <translation>Usuń powtórkę</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Zostaw</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted (%2).</source>
+        <translation>Nie udało się usunąć %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened on %1.</source>
+        <translation>Nie udało się otworzyć menedżera plików w %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmSetup</name>
     <message>
         <source>Setup</source>
@@ -353,12 +599,143 @@
         <source>Brontix 2</source>
         <translation>Brontix 2</translation>
     </message>
+    <message>
+        <source>Replays</source>
+        <translation>Powtórki</translation>
+    </message>
 </context>
 <context>
     <name>frmSynchronization</name>
     <message>
         <source>Synchronizing Tests</source>
         <translation>Test synchronizacji</translation>
+    </message>
+</context>
+<context>
+    <name>lobby</name>
+    <message>
+        <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::LanClient</name>
+    <message>
+        <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no computer has that name. Check the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the network did not carry it. Check this computer&apos;s network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection failed. Check the network and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost the connection to the host at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reach the host at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::LanHost</name>
+    <message>
+        <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::MatchSession</name>
+    <message>
+        <source>That code is not this game&apos;s. Ask the host for the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The match has started. Join the host&apos;s next match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The match is full. Join the host&apos;s next match</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::MqttCarrier</name>
+    <message>
+        <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not set up its connection to the broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the broker %1. Check its address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@ public:
         std::function<void(frmBrontix*)> showReplayPause; // opens it over a paused playback: Resume, Leave
     };
     static void setDialogs(Dialogs dialogs);
+    // Where the next recorded match played back returns when its window closes (whoever closes
+    // it: the viewer leaving, the record's end, a departure), instead of ending the program as a
+    // replay opened from the command line does. Called once, then forgotten.
+    static void returnAfterPlayback(std::function<void()> to);
     // The pause dialog is open over the battle.
     static bool pauseShown();
 
@@ -294,6 +298,10 @@ public:
     void tmrPlayback_Timer();
     // The record has played to its end (its last throw included).
     bool playbackFinished() const { return battle.tape().driving() && playbackDone(); }
+    // The window plays a recorded match back.
+    bool isPlayback() const { return battle.tape().driving(); }
+    // The playback from its start again, at the speed chosen, not paused (the end's Watch Again).
+    bool watchAgain();
     // The playback paused by the viewer goes on (the pause dialog's Resume).
     void resumePlayback();
     // Seeking in the playback (frmBrontix_seek.cpp): the match as it stands once this many of the

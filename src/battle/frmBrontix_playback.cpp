@@ -2,8 +2,8 @@
 // would have run them, the typed numbers show in the boxes before each throw, and the viewer can
 // pause and resume (Space), choose the speed (1, 2, 4, 8), seek by throws (N or Right, Left), by
 // rounds (Page Down or Down, Page Up or Up) and to the start and end (Home, End), and pause under
-// the pause dialog (Escape: Resume or Leave). The window's title tells the speed, or that the
-// playback is paused, and where it stands.
+// the pause dialog (Escape: Resume or Leave); at its end Watch Again plays it from its start. The
+// window's title tells the speed, or that the playback is paused, and where it stands.
 #include "battle/frmBrontix.h"
 
 #include "battle/flight_rules.h"
@@ -177,6 +177,14 @@ void frmBrontix::resumePlayback()
     blnPlaybackPaused = false;
     tmrPlayback.setEnabled(!playbackDone());
     showPlaybackTitle();
+}
+
+bool frmBrontix::watchAgain()
+{
+    if (!seekTo(0))
+        return false;
+    resumePlayback();
+    return true;
 }
 
 bool frmBrontix::playbackDone() const { return battle.tape().stepsUsedUp() && !battle.tape().nextFedThrow() && !battle.tape().throwOpen(); }

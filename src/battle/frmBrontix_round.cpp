@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,16 @@ frmBrontix::Dialogs& dialogSetting()
 } // namespace
 
 void frmBrontix::setDialogs(Dialogs dialogs) { dialogSetting() = std::move(dialogs); }
+
+namespace {
+std::function<void()>& playbackReturn()
+{
+    static std::function<void()> to;
+    return to;
+}
+} // namespace
+
+void frmBrontix::returnAfterPlayback(std::function<void()> to) { playbackReturn() = std::move(to); }
 const frmBrontix::Dialogs& frmBrontix::dialogs() { return dialogSetting(); }
 bool frmBrontix::pauseShown() { return dialogs().pauseShown && dialogs().pauseShown(); }
 frmBrontix* frmBrontix::current() { return s_instance; }
@@ -158,6 +169,13 @@ void frmBrontix::Form_Unload(bool& cancel)
     // Sent whether music is on or not; with music off it names track 0 and fails silently.
     platform::mediaCommand(music::closeCommand(intMidiTrack));
     tmrMIDI.setEnabled(false);
+    if (battle.tape().driving() && playbackReturn()) {
+        const std::function<void()> back = std::exchange(playbackReturn(), {});
+        modMain::blnInGame = false;
+        if (!platform::programEnded())
+            back();
+        return;
+    }
     if (modMain::blnInGame)
         platform::endProgram();
 }

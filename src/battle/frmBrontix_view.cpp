@@ -14,10 +14,28 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
+#include <iterator>
 
 namespace {
 
 constexpr int kIconGap = 5; // pixels between two offered icons
+
+// The computer's levels as the title shows them beside a computer player's name while he has the
+// turn (modMain::intPlayerLevel 1 .. 5).
+constexpr const char* kLevelNames[] = {QT_TRANSLATE_NOOP("frmBrontix", "Rookie"), QT_TRANSLATE_NOOP("frmBrontix", "Gunner"),
+                                       QT_TRANSLATE_NOOP("frmBrontix", "Regular"), QT_TRANSLATE_NOOP("frmBrontix", "Veteran"),
+                                       QT_TRANSLATE_NOOP("frmBrontix", "Ace")};
+static_assert(std::size(kLevelNames) == modMain::kComputerLevels);
+
+// A person's name as it stands; a computer player's with its level: "Ben (Ace)".
+QString nameWithLevel(std::size_t player)
+{
+    const QString& name = modMain::strPlayerName[player];
+    const int level = modMain::intPlayerLevel[player];
+    if (level < 1 || level > modMain::kComputerLevels)
+        return name;
+    return frmBrontix::tr("%1 (%2)", "a computer player's name and level").arg(name, frmBrontix::tr(kLevelNames[level - 1]));
+}
 
 void setTextColour(QLabel* label, std::int32_t colour)
 {
@@ -54,7 +72,7 @@ void frmBrontix::shown(model::Battle::Shown what)
         MakeTransparent(*picPlayerpoints, 0, 0, picPlayerpoints->width(), picPlayerpoints->height());
         break;
     case Shown::Title:
-        setWindowTitle(turns::titleText(modMain::strPlayerName[static_cast<std::size_t>(intPlayer)],
+        setWindowTitle(turns::titleText(nameWithLevel(static_cast<std::size_t>(intPlayer)),
                                         lngPoints[static_cast<std::size_t>(intPlayer)]));
         break;
     case Shown::ThrowerLine: {

@@ -36,6 +36,16 @@ public:
     virtual void relay(const QString& fromPeer, const QByteArray& message) { (void)fromPeer; (void)message; }
     // A LAN host closes one client's connection; elsewhere nothing.
     virtual void disconnectPeer(const QString& peer) { (void)peer; }
+    // A LAN host: the peer said hello and was given a seat, and hears the match from now on (what
+    // send and relay carry). Until then it hears only what sendTo says to it, and is closed unless
+    // it is admitted soon. Elsewhere nothing.
+    virtual void admitPeer(const QString& peer) { (void)peer; }
+    // To one peer only where the transport can (a LAN host's client); elsewhere to everyone, as send.
+    virtual void sendTo(const QString& peer, const QByteArray& message)
+    {
+        (void)peer;
+        send(message);
+    }
     // Every message arrives through the host, which checked its sender (a LAN client): the peer
     // named with it is the host's, whoever wrote it.
     virtual bool relayed() const { return false; }

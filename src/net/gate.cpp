@@ -67,6 +67,8 @@ QString Gate::admit(const Message& m, const QString& origin, bool relayed)
         const auto last = m_joiners.constFind(origin);
         if (last != m_joiners.constEnd() && m.seq <= *last)
             return QStringLiteral("a repeated hello");
+        if (last == m_joiners.constEnd() && m_joiners.size() >= kMaxJoiners)
+            m_joiners.clear(); // the oldest knocks are long turned away or seated
         m_joiners[origin] = m.seq;
         return {};
     }

@@ -34,6 +34,11 @@ public:
     // before passing the message on (a LAN client hears everything through the host).
     QString admit(const Message& m, const QString& origin, bool relayed);
 
+    // Peers without a seat whose last hello is kept, at most: a flood of hellos from ever new names
+    // (over the broker) must not grow the record without end.
+    static constexpr int kMaxJoiners = 256;
+    int joinersKept() const { return static_cast<int>(m_joiners.size()); }
+
 private:
     struct SeatState {
         QString peer;
@@ -44,7 +49,8 @@ private:
     QString m_match;
     int m_own = kNoSeat;
     std::array<SeatState, kMaxSeats> m_seats{};
-    QHash<QString, qint64> m_joiners; // the last hello's number from each peer without a seat
+    // The last hello's number from each peer without a seat.
+    QHash<QString, qint64> m_joiners;
 };
 
 } // namespace net

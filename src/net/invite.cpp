@@ -1,9 +1,10 @@
 // Invite codes: made from the system's random source, read back forgivingly, and hashed into the
-// match's id and its broker password.
+// match's id and its seal key; group keys the same way.
 #include "net/invite.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <algorithm>
 
 namespace net {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kAlphabetSize = 32;
 constexpr int kMatchIdDigits = 12;
-constexpr int kTokenDigits = 32;
 
 QString hashHex(const char* prefix, const QString& code, int digits)
 {
@@ -34,37 +34,63 @@ char canonical(QChar typed)
     return 0;
 }
 
-} // namespace
-
-InviteCode InviteCode::generate()
+QString fresh(int length)
 {
     QString text;
-    for (int i = 0; i < kLength; ++i)
-        text += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(kAlphabetSize)]);
-    return InviteCode(text);
+    for (int i = 0; i < length; ++i)
+        text += QLatin1Char(InviteCode::kAlphabet[QRandomGenerator::system()->bounded(kAlphabetSize)]);
+    return text;
 }
 
-std::optional<InviteCode> InviteCode::parse(QStringView typed)
+// The canonical text of exactly `length` characters as typed (blanks and dashes left out), or nothing.
+std::optional<QString> canonicalText(QStringView typed, int length)
 {
     QString text;
     for (const QChar c : typed) {
         if (c == u'-' || c == u' ')
             continue;
         const char k = canonical(c);
-        if (k == 0 || text.size() == kLength)
+        if (k == 0 || text.size() == length)
             return std::nullopt;
         text += QLatin1Char(k);
     }
-    if (text.size() != kLength)
+    if (text.size() != length)
         return std::nullopt;
-    return InviteCode(text);
+    return text;
 }
 
-QString InviteCode::display() const { return m_text.left(kLength / 2) + QLatin1Char('-') + m_text.mid(kLength / 2); }
+// Groups of four, joined by dashes.
+QString inFours(const QString& text)
+{
+    QStringList parts;
+    for (int i = 0; i < text.size(); i += 4)
+        parts << text.mid(i, 4);
+    return parts.join(QLatin1Char('-'));
+}
+
+} // namespace
+
+InviteCode InviteCode::generate() { return InviteCode(fresh(kLength)); }
+
+std::optional<InviteCode> InviteCode::parse(QStringView typed)
+{
+    const std::optional<QString> text = canonicalText(typed, kLength);
+    return text ? std::optional<InviteCode>(InviteCode(*text)) : std::nullopt;
+}
+
+QString InviteCode::display() const { return inFours(m_text); }
 
 QString InviteCode::matchId() const { return hashHex("brontix2 match ", m_text, kMatchIdDigits); }
 
-QString InviteCode::token() const { return hashHex("brontix2 token ", m_text, kTokenDigits); }
+GroupKey GroupKey::generate() { return GroupKey(fresh(kLength)); }
+
+std::optional<GroupKey> GroupKey::parse(QStringView typed)
+{
+    const std::optional<QString> text = canonicalText(typed, kLength);
+    return text ? std::optional<GroupKey>(GroupKey(*text)) : std::nullopt;
+}
+
+QString GroupKey::display() const { return inFours(m_text); }
 
 bool isMatchId(QStringView id)
 {

@@ -1,6 +1,7 @@
 // Invite codes: eight characters a player reads out or types, naming a match. For the broker the
-// code gives the match's topic id and its account's password; on the LAN the host's announcement
-// carries it, so that joiners see which game is theirs.
+// code gives the match's topic id and the key its messages are sealed with (seal.h); on the LAN the host's
+// announcement carries it, so that joiners see which game is theirs. A group key: sixteen such
+// characters, the password of a group's broker account (scripts/broker.sh makes it).
 #pragma once
 
 #include <QString>
@@ -28,9 +29,6 @@ public:
     // The match's id: 12 lowercase hex digits of SHA-256("brontix2 match " + code). It names the
     // match's topics and its broker account, and does not reveal the code.
     QString matchId() const;
-    // The broker account's password: 32 lowercase hex digits of SHA-256("brontix2 token " + code).
-    // scripts/broker.sh derives the same two values when it adds a match to a broker.
-    QString token() const;
 
     bool operator==(const InviteCode&) const = default;
 
@@ -38,6 +36,25 @@ private:
     explicit InviteCode(QString text) : m_text(std::move(text)) {}
     QString m_text;
 };
+
+// A group's key for its broker: 16 characters of the same alphabet (80 bits), read as forgivingly
+// as a code ("K7M2-QX9P-AB3D-EF4G"). Its canonical text is the password of the group's account.
+class GroupKey {
+public:
+    static constexpr int kLength = 16;
+    static GroupKey generate();
+    static std::optional<GroupKey> parse(QStringView typed);
+    QString text() const { return m_text; }    // "K7M2QX9PAB3DEF4G"
+    QString display() const;                   // "K7M2-QX9P-AB3D-EF4G"
+    bool operator==(const GroupKey&) const = default;
+
+private:
+    explicit GroupKey(QString text) : m_text(std::move(text)) {}
+    QString m_text;
+};
+
+// The user name of every group's broker account.
+inline constexpr char kGroupUser[] = "brontix2";
 
 // A match id as the messages carry it: 12 lowercase hex digits.
 bool isMatchId(QStringView id);

@@ -3,6 +3,7 @@
 #include "net/lan_carrier.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace net {
 
@@ -11,6 +12,25 @@ namespace {
 constexpr int kConnectLimitMs = 10'000; // an address that never answers (no host there)
 
 QString describe(const QString& host, quint16 port) { return host + QLatin1Char(':') + QString::number(port); }
+
+// What went wrong with a connection to the host, in plain words that say what to do (the socket's
+// own error text is the system's, in its words).
+QString plainSocketError(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return LanClient::tr("nobody hosts a game there. Check the address and port, and that the host's game is open");
+    case QAbstractSocket::HostNotFoundError:
+        return LanClient::tr("no computer has that name. Check the address");
+    case QAbstractSocket::RemoteHostClosedError:
+        return LanClient::tr("the host closed the connection");
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+        return LanClient::tr("the network did not carry it. Check this computer's network connection");
+    default:
+        return LanClient::tr("the connection failed. Check the network and try again");
+    }
+}
 
 } // namespace
 
@@ -39,8 +59,11 @@ void LanHost::open()
 {
     setState(State::Opening);
     if (!m_server.listen(m_address, m_port)) {
-        fail(QStringLiteral("Cannot host a game on port ") + QString::number(m_port) + QStringLiteral(": ")
-             + m_server.errorString());
+        fail(m_server.serverError() == QAbstractSocket::AddressInUseError
+                 ? tr("Cannot host a game on port %1: another program uses it. Close that program and host again")
+                       .arg(m_port)
+                 : tr("Cannot host a game on port %1: this computer does not allow it. Check its network settings")
+                       .arg(m_port));
         return;
     }
     setState(State::Open);
@@ -60,9 +83,26 @@ void LanHost::close()
         setState(State::Closed);
 }
 
+int LanHost::knocking() const
+{
+    return static_cast<int>(std::count_if(m_clients.begin(), m_clients.end(), [](const auto& c) { return !c.second->admitted; }));
+}
+
+void LanHost::closeOldestKnock()
+{
+    auto oldest = m_clients.end();
+    for (auto it = m_clients.begin(); it != m_clients.end(); ++it)
+        if (!it->second->admitted && (oldest == m_clients.end() || it->second->order < oldest->second->order))
+            oldest = it;
+    if (oldest != m_clients.end())
+        drop(oldest->first, QStringLiteral("it made way for a newer connection"), false);
+}
+
 void LanHost::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (knocking() >= kMaxKnocking)
+            closeOldestKnock();
         if (static_cast<int>(m_clients.size()) >= kMaxConnections) {
             socket->abort();
             socket->deleteLater();
@@ -72,14 +112,28 @@ void LanHost::accept()
         }
         const QString peer = tcpPeerName(socket->peerAddress(), socket->peerPort());
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto client = std::make_unique<Client>();
+        auto client = std::make_shared<Client>();
         client->socket = socket;
+        client->order = ++m_connected;
         m_clients[peer] = std::move(client);
         connect(socket, &QTcpSocket::readyRead, this, [this, peer] { readFrom(peer); });
         connect(socket, &QTcpSocket::disconnected, this,
                 [this, peer] { drop(peer, QStringLiteral("it closed the connection")); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer, socket] { drop(peer, socket->errorString()); });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer] { drop(peer, QStringLiteral("its connection broke")); });
+        // Its hello and the host's welcome take milliseconds; one that stays silent holds a slot.
+        QTimer::singleShot(m_helloWaitMs, socket, [this, peer, order = m_connected] {
+            const auto it = m_clients.find(peer);
+            if (it != m_clients.end() && it->second->order == order && !it->second->admitted)
+                drop(peer, QStringLiteral("it was not admitted within ") + QString::number(m_helloWaitMs) + QStringLiteral(" ms"),
+                     false);
+        });
     }
+}
+
+void LanHost::admitPeer(const QString& peer)
+{
+    if (const auto it = m_clients.find(peer); it != m_clients.end())
+        it->second->admitted = true;
 }
 
 void LanHost::readFrom(const QString& peer)
@@ -87,16 +141,21 @@ void LanHost::readFrom(const QString& peer)
     const auto it = m_clients.find(peer);
     if (it == m_clients.end() || !it->second->socket)
         return;
-    const QByteArray data = it->second->socket->readAll();
-    it->second->reader.feed(
-        data, [this, peer](const QByteArray& line) { Q_EMIT received(line, peer); },
+    const std::shared_ptr<Client> client = it->second;
+    const QByteArray data = client->socket->readAll();
+    client->reader.feed(
+        data,
+        [this, peer](const QByteArray& line) {
+            if (m_clients.count(peer) != 0) // what a connection closed meanwhile sent is not heard
+                Q_EMIT received(line, peer);
+        },
         [this, peer] {
             Q_EMIT discarded(QStringLiteral("a line over ") + QString::number(kMaxMessageBytes)
                              + QStringLiteral(" bytes from ") + peer);
         });
 }
 
-void LanHost::drop(const QString& peer, const QString& why)
+void LanHost::drop(const QString& peer, const QString& why, bool announce)
 {
     const auto it = m_clients.find(peer);
     if (it == m_clients.end())
@@ -106,8 +165,10 @@ void LanHost::drop(const QString& peer, const QString& why)
         socket->abort();
         socket->deleteLater();
     }
+    const bool admitted = it->second->admitted;
     m_clients.erase(it);
-    Q_EMIT peerGone(peer, why);
+    if (announce || admitted)
+        Q_EMIT peerGone(peer, why);
 }
 
 void LanHost::write(Client& client, const QString& peer, const QByteArray& line)
@@ -128,7 +189,16 @@ void LanHost::send(const QByteArray& message)
         return;
     const QByteArray line = framedLine(message);
     for (auto& [peer, client] : m_clients)
-        write(*client, peer, line);
+        if (client->admitted)
+            write(*client, peer, line);
+}
+
+void LanHost::sendTo(const QString& peer, const QByteArray& message)
+{
+    if (state() != State::Open)
+        return;
+    if (const auto it = m_clients.find(peer); it != m_clients.end())
+        write(*it->second, peer, framedLine(message));
 }
 
 void LanHost::relay(const QString& fromPeer, const QByteArray& message)
@@ -137,7 +207,7 @@ void LanHost::relay(const QString& fromPeer, const QByteArray& message)
         return;
     const QByteArray line = framedLine(message);
     for (auto& [peer, client] : m_clients)
-        if (peer != fromPeer)
+        if (peer != fromPeer && client->admitted)
             write(*client, peer, line);
 }
 
@@ -165,8 +235,8 @@ LanClient::LanClient(QString host, quint16 port, QObject* parent) : Carrier(pare
             m_socket.write(std::exchange(m_pending, {}));
     });
     connect(&m_socket, &QTcpSocket::readyRead, this, &LanClient::read);
-    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { lost(QStringLiteral("the host closed the connection")); });
-    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { lost(m_socket.errorString()); });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { lost(plainSocketError(QAbstractSocket::RemoteHostClosedError)); });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) { lost(plainSocketError(e)); });
 }
 
 LanClient::~LanClient() { close(); }
@@ -177,7 +247,8 @@ void LanClient::open()
     m_socket.connectToHost(m_host, m_port);
     QTimer::singleShot(kConnectLimitMs, this, [this] {
         if (state() == State::Opening)
-            lost(QStringLiteral("no answer within ") + QString::number(kConnectLimitMs / 1000) + QStringLiteral(" s"));
+            lost(tr("no answer within %1 s. Check the address, and that both computers are on one network")
+                     .arg(kConnectLimitMs / 1000));
     });
 }
 
@@ -217,8 +288,8 @@ void LanClient::lost(const QString& why)
     if (m_closing || state() == State::Failed)
         return;
     const bool wasOpen = state() == State::Open;
-    fail((wasOpen ? QStringLiteral("Lost the connection to the host at ") : QStringLiteral("Could not reach the host at "))
-         + describe(m_host, m_port) + QStringLiteral(": ") + why);
+    fail((wasOpen ? tr("Lost the connection to the host at %1: %2") : tr("Could not reach the host at %1: %2"))
+             .arg(describe(m_host, m_port), why));
     m_socket.abort(); // its signals find the carrier failed already
 }
 

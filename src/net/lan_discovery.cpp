@@ -79,6 +79,8 @@ void LanBrowser::read()
             changed = true;
         }
         m_offers.insert(m_offers.begin(), *offer);
+        if (m_offers.size() > static_cast<std::size_t>(kMaxOffers))
+            m_offers.pop_back(); // the one heard least lately
     }
     if (m_socket.hasPendingDatagrams())
         QTimer::singleShot(0, this, &LanBrowser::read);
@@ -88,6 +90,10 @@ void LanBrowser::read()
 
 void LanBrowser::expire()
 {
+    // After a burst read in pieces, the last deferred piece finding nothing, the socket was seen
+    // to signal readyRead no more: whatever came later stayed unread. Look here too.
+    if (m_socket.hasPendingDatagrams())
+        read();
     const qint64 now = wallClockMs();
     const auto old = std::remove_if(m_offers.begin(), m_offers.end(),
                                     [now](const Offer& o) { return now - o.heardAt > kOfferExpiresMs; });

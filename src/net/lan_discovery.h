@@ -39,6 +39,10 @@ private:
 class LanBrowser : public QObject {
     Q_OBJECT
 public:
+    // Offers listed at most: far more games than one network hosts at once, and few enough that a
+    // flood of announcements costs a list the Join window can show.
+    static constexpr int kMaxOffers = 64;
+
     explicit LanBrowser(QObject* parent = nullptr);
     // Listens on the discovery port (shared with other programs on this machine). False, with
     // errorText(), when it cannot.

@@ -5,10 +5,20 @@
 #include "net/invite.h"
 #include "net/json_fields.h"
 #include "net/messages.h"
+#include "net/seal.h"
 
+#include "net/host_port.h"
+
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QRandomGenerator>
 #include <atomic>
+#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 #include <mutex>
@@ -19,8 +29,11 @@ namespace net {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcBroker, "brontix2.broker")
+
 const QString kTopicRoot = QStringLiteral("brontix2/match/");
 const QString kSeatLevel = QStringLiteral("/seat/");
+const QString kOfferRoot = QStringLiteral("brontix2/offers/");
 constexpr int kClientIdRandom = 8;
 constexpr int kMaxLogLine = 200;
 constexpr int kMaxClientIdLength = 40;
@@ -39,6 +52,33 @@ QString freshClientId(const QString& matchId)
     return id;
 }
 
+// How the connection's TCP handshake ended: 0 when it was made (or is still under way when the
+// limit or a close comes), else the socket's error. libmosquitto would find a refused connection only
+// when its keep-alive runs out, seconds later, and then without saying why. The kernel's own state
+// of the connection tells it (a write by the library may already have taken the socket's error).
+int tcpOutcome(int fd, const std::atomic<bool>& closing, int limitMs)
+{
+    constexpr int kSliceMs = 20;
+    for (int waited = 0; fd >= 0 && waited < limitMs && !closing; waited += kSliceMs) {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+            return 0;
+        if (info.tcpi_state != TCP_SYN_SENT) {
+            // Any state but closed means the handshake was made: a broker that answers and then
+            // closes (a wrong key) leaves it half closed, and its answer waits to be read.
+            if (info.tcpi_state != TCP_CLOSE)
+                return 0;
+            int error = 0;
+            socklen_t errorLength = sizeof error;
+            getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &errorLength);
+            return error != 0 ? error : ECONNREFUSED;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+    }
+    return 0;
+}
+
 } // namespace
 
 QString matchTopicFilter(const QString& matchId) { return kTopicRoot + matchId + QStringLiteral("/#"); }
@@ -54,6 +94,28 @@ QString peerOfTopic(const QString& matchId, const QString& topic)
     return peer.isEmpty() || peer.contains(QLatin1Char('/')) ? QString() : peer;
 }
 
+QString offerTopic(const QString& clientId) { return kOfferRoot + clientId; }
+
+QString peerOfOfferTopic(const QString& topic)
+{
+    if (!topic.startsWith(kOfferRoot))
+        return {};
+    const QString peer = topic.mid(kOfferRoot.size());
+    return peer.contains(QLatin1Char('/')) ? QString() : peer;
+}
+
+std::unique_ptr<MqttCarrier> offersCarrier(const GroupKey& group, const QString& host, quint16 port, const QString& caFile)
+{
+    MqttSettings s;
+    s.host = host;
+    s.port = port;
+    s.caFile = caFile;
+    s.password = group.text();
+    s.offers = true;
+    s.matchId = QStringLiteral("offers");
+    return std::make_unique<MqttCarrier>(s, QByteArray());
+}
+
 QByteArray lastWill(const QString& matchId)
 {
     Message will;
@@ -67,14 +129,16 @@ QByteArray lastWill(const QString& matchId)
     return encodeMessage(will);
 }
 
-std::unique_ptr<MqttCarrier> brokerCarrier(const InviteCode& code, const QString& host, quint16 port, const QString& caFile)
+std::unique_ptr<MqttCarrier> brokerCarrier(const InviteCode& code, const GroupKey& group, const QString& host,
+                                           quint16 port, const QString& caFile)
 {
     MqttSettings s;
     s.host = host;
     s.port = port;
     s.caFile = caFile;
     s.matchId = code.matchId();
-    s.password = code.token();
+    s.password = group.text();
+    s.sealKey = sealKeyOf(code);
     return std::make_unique<MqttCarrier>(s, lastWill(s.matchId));
 }
 
@@ -91,6 +155,8 @@ struct MqttCarrier::Link {
     QString matchId;
     QString clientId;
     QByteArray filter;
+    std::optional<Seal> seal; // none for the offers
+
 
     // Runs f on the carrier's thread, if the carrier is still there when it gets to it.
     template <class F> void post(F f)
@@ -102,7 +168,7 @@ struct MqttCarrier::Link {
     QString withLog(const QString& what)
     {
         std::lock_guard lock(mutex);
-        return lastLog.isEmpty() ? what : what + QStringLiteral(" (") + lastLog + QLatin1Char(')');
+        return lastLog.isEmpty() ? what : what + lastLog;
     }
 
     static void onLog(mosquitto*, void* obj, int level, const char* text)
@@ -111,23 +177,22 @@ struct MqttCarrier::Link {
         if (level != MOSQ_LOG_ERR && level != MOSQ_LOG_WARNING)
             return;
         const QString line = QString::fromUtf8(text).left(kMaxLogLine);
+        qCWarning(lcBroker, "%s", qPrintable(line)); // the library's own words: for the log, not the players
         {
             std::lock_guard lock(link->mutex);
             link->lastLog = line;
         }
         // An error before the connection stands (TLS, a refused socket) ends the attempt at once.
         if (level == MOSQ_LOG_ERR && !link->open && !link->closing)
-            link->post([line](MqttCarrier& c) { c.lost(QStringLiteral("Could not connect to the broker (") + line + QLatin1Char(')')); });
+            link->post([line](MqttCarrier& c) { c.lost(c.unreachable(line)); });
     }
 
     static void onConnect(mosquitto* m, void* obj, int rc)
     {
         auto* link = static_cast<Link*>(obj);
         if (rc != 0) {
-            const QString why = QString::fromUtf8(mosquitto_reason_string(rc));
-            link->post([why](MqttCarrier& c) {
-                c.lost(QStringLiteral("The broker turned the invite code away: ") + why);
-            });
+            qCWarning(lcBroker, "the broker refused the connection: %s", mosquitto_reason_string(rc));
+            link->post([rc](MqttCarrier& c) { c.lost(c.turnedAway(rc)); });
             mosquitto_disconnect(m); // no retries: the answer will not change
             return;
         }
@@ -139,7 +204,10 @@ struct MqttCarrier::Link {
     {
         auto* link = static_cast<Link*>(obj);
         if (count < 1 || granted[0] >= MQTT_RC_UNSPECIFIED) {
-            link->post([](MqttCarrier& c) { c.lost(QStringLiteral("The broker does not let this match be followed")); });
+            link->post([](MqttCarrier& c) {
+                c.lost(MqttCarrier::tr("The broker does not let this game be followed. Ask the group's keeper to set "
+                                       "it up with the game's own configuration"));
+            });
             return;
         }
         link->open = true;
@@ -149,16 +217,44 @@ struct MqttCarrier::Link {
     static void onMessage(mosquitto*, void* obj, const mosquitto_message* msg)
     {
         auto* link = static_cast<Link*>(obj);
+        if (!link->seal) {
+            link->offerArrived(msg);
+            return;
+        }
         const QString peer = peerOfTopic(link->matchId, QString::fromUtf8(msg->topic));
         // The match's tree holds nothing else (the filter sees to it), our own messages do not come
         // back (no-local), and a client id of our own kind is all a seat of ours can have.
         if (peer.isEmpty() || peer == link->clientId || peer.size() > kMaxClientIdLength
             || !textOfKind(peer, TextKind::Peer))
             return;
-        // One byte past the bound is enough for the decoder to refuse an oversized message.
-        const int length = std::min<int>(msg->payloadlen, static_cast<int>(kMaxMessageBytes) + 1);
-        QByteArray payload(static_cast<const char*>(msg->payload), length);
-        link->post([payload, peer](MqttCarrier& c) {
+        // The broker bounds the payload (message_size_limit): a bigger one is no match's.
+        if (msg->payloadlen > kMaxMessageBytes + kSealOverhead)
+            return;
+        const std::optional<QByteArray> payload = link->seal->open(
+            QByteArray(msg->topic), QByteArray::fromRawData(static_cast<const char*>(msg->payload), msg->payloadlen));
+        if (!payload) {
+            link->post([](MqttCarrier& c) {
+                if (c.state() == State::Open)
+                    Q_EMIT c.discarded(QStringLiteral("a message not sealed with this match's code"));
+            });
+            return;
+        }
+        link->post([payload = *payload, peer](MqttCarrier& c) {
+            if (c.state() == State::Open)
+                Q_EMIT c.received(payload, peer);
+        });
+    }
+
+    // An offer: at most kMaxOfferBytes from a client id of our kind (empty: withdrawn); what it
+    // says is the browser's to check.
+    void offerArrived(const mosquitto_message* msg)
+    {
+        const QString peer = peerOfOfferTopic(QString::fromUtf8(msg->topic));
+        if (peer.isEmpty() || peer == clientId || peer.size() > kMaxClientIdLength || !textOfKind(peer, TextKind::Peer)
+            || msg->payloadlen > kMaxOfferBytes)
+            return;
+        QByteArray payload(static_cast<const char*>(msg->payload), msg->payloadlen);
+        post([payload, peer](MqttCarrier& c) {
             if (c.state() == State::Open)
                 Q_EMIT c.received(payload, peer);
         });
@@ -170,7 +266,7 @@ struct MqttCarrier::Link {
         if (reason < MQTT_RC_UNSPECIFIED)
             return;
         const QString why = QString::fromUtf8(mosquitto_reason_string(reason));
-        link->post([why](MqttCarrier& c) { Q_EMIT c.discarded(QStringLiteral("The broker refused a message: ") + why); });
+        link->post([why](MqttCarrier& c) { Q_EMIT c.discarded(QStringLiteral("the broker refused a message: ") + why); });
     }
 
     static void onDisconnect(mosquitto* m, void* obj, int rc)
@@ -178,10 +274,10 @@ struct MqttCarrier::Link {
         auto* link = static_cast<Link*>(obj);
         if (link->closing)
             return;
-        const QString why = link->withLog(QStringLiteral("Lost the connection to the broker: ")
-                                          + QString::fromUtf8(rc > 0 && rc < MQTT_RC_UNSPECIFIED ? mosquitto_strerror(rc)
-                                                                                                  : mosquitto_reason_string(rc)));
-        link->post([why](MqttCarrier& c) { c.lost(why); });
+        qCWarning(lcBroker, "disconnected: %s", rc > 0 && rc < MQTT_RC_UNSPECIFIED ? mosquitto_strerror(rc) : mosquitto_reason_string(rc));
+        const bool wasOpen = link->open;
+        const QString log = link->withLog({});
+        link->post([wasOpen, log](MqttCarrier& c) { c.lost(wasOpen ? c.connectionLost() : c.unreachable(log)); });
         mosquitto_disconnect(m); // the network thread ends instead of reconnecting
     }
 
@@ -252,9 +348,7 @@ MqttCarrier::MqttCarrier(MqttSettings settings, QByteArray lastWill, QObject* pa
     m_connectLimit.setSingleShot(true);
     connect(&m_connectLimit, &QTimer::timeout, this, [this] {
         if (state() == State::Opening)
-            lost(QStringLiteral("The broker at ") + m_settings.host + QLatin1Char(':') + QString::number(m_settings.port)
-                 + QStringLiteral(" did not answer within ") + QString::number(m_settings.connectLimitMs / 1000)
-                 + QStringLiteral(" s"));
+            lost(unreachable(QStringLiteral("no answer within %1 s").arg(m_settings.connectLimitMs / 1000)));
     });
 }
 
@@ -271,10 +365,12 @@ void MqttCarrier::open()
     link.owner = this;
     link.matchId = m_settings.matchId;
     link.clientId = m_settings.clientId;
-    link.filter = matchTopicFilter(m_settings.matchId).toUtf8();
+    link.filter = (m_settings.offers ? offerTopic(QStringLiteral("+")) : matchTopicFilter(m_settings.matchId)).toUtf8();
+    if (!m_settings.offers)
+        link.seal.emplace(m_settings.sealKey);
     link.mosq = mosquitto_new(m_settings.clientId.toUtf8().constData(), true, &link);
     if (!link.mosq) {
-        fail(QStringLiteral("Could not make a broker client"));
+        fail(tr("The game could not set up its connection to the broker"));
         return;
     }
     mosquitto* m = link.mosq;
@@ -286,19 +382,23 @@ void MqttCarrier::open()
     mosquitto_message_callback_set(m, &Link::onMessage);
     mosquitto_publish_v5_callback_set(m, &Link::onPublish);
     mosquitto_disconnect_callback_set(m, &Link::onDisconnect);
-    mosquitto_username_pw_set(m, m_settings.matchId.toUtf8().constData(), m_settings.password.toUtf8().constData());
+    mosquitto_username_pw_set(m, kGroupUser, m_settings.password.toUtf8().constData());
     const QByteArray ca = m_settings.caFile.toLocal8Bit();
     int rc = ca.isEmpty() ? mosquitto_tls_set(m, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr)
                           : mosquitto_tls_set(m, ca.constData(), nullptr, nullptr, nullptr, nullptr);
     if (rc != MOSQ_ERR_SUCCESS) {
-        fail(QStringLiteral("Cannot use the broker's certificate authority ") + m_settings.caFile + QStringLiteral(": ")
-             + QString::fromUtf8(mosquitto_strerror(rc)));
+        qCWarning(lcBroker, "cannot use the CA %s: %s", qPrintable(m_settings.caFile), mosquitto_strerror(rc));
+        fail(tr("Cannot read the broker's certificate file %1. Check the file that BRONTIX2_BROKER_CA names")
+                 .arg(m_settings.caFile));
         return;
     }
     const QByteArray topic = seatTopic(m_settings.matchId, m_settings.clientId).toUtf8();
-    rc = mosquitto_will_set(m, topic.constData(), static_cast<int>(m_will.size()), m_will.constData(), 1, false);
+    const QByteArray will = link.seal ? link.seal->close(topic, m_will) : QByteArray();
+    rc = will.isEmpty() ? MOSQ_ERR_SUCCESS
+                        : mosquitto_will_set(m, topic.constData(), static_cast<int>(will.size()), will.constData(), 1, false);
     if (rc != MOSQ_ERR_SUCCESS) {
-        fail(QStringLiteral("Cannot leave a last will with the broker: ") + QString::fromUtf8(mosquitto_strerror(rc)));
+        qCWarning(lcBroker, "cannot set the last will: %s", mosquitto_strerror(rc));
+        fail(tr("The game could not set up its connection to the broker"));
         return;
     }
     m_connectLimit.start(m_settings.connectLimitMs);
@@ -307,17 +407,65 @@ void MqttCarrier::open()
     const QByteArray host = m_settings.host.toUtf8();
     const int port = m_settings.port;
     const int keepAlive = m_settings.keepAliveS;
-    link.starter = std::thread([l = &link, host, port, keepAlive] {
+    const int limitMs = m_settings.connectLimitMs;
+    link.starter = std::thread([l = &link, host, port, keepAlive, limitMs] {
         int result = mosquitto_connect_async(l->mosq, host.constData(), port, keepAlive);
+        if (result == MOSQ_ERR_SUCCESS && !l->closing) {
+            if (const int refused = tcpOutcome(mosquitto_socket(l->mosq), l->closing, limitMs)) {
+                qCWarning(lcBroker, "cannot connect to %s:%d: %s", host.constData(), port, std::strerror(refused));
+                l->post([refused](MqttCarrier& c) { c.lost(c.unreachable(QString::fromLocal8Bit(std::strerror(refused)))); });
+                return;
+            }
+        }
         if (result == MOSQ_ERR_SUCCESS && !l->closing)
             result = mosquitto_loop_start(l->mosq);
         if (result != MOSQ_ERR_SUCCESS && !l->closing) {
-            const QString why = l->withLog(QStringLiteral("Could not reach the broker at ") + QString::fromUtf8(host)
-                                           + QLatin1Char(':') + QString::number(port) + QStringLiteral(": ")
-                                           + QString::fromUtf8(mosquitto_strerror(result)));
-            l->post([why](MqttCarrier& c) { c.lost(why); });
+            const QString detail = QString::fromUtf8(mosquitto_strerror(result));
+            qCWarning(lcBroker, "cannot connect to %s:%d: %s", host.constData(), port, qPrintable(detail));
+            l->post([result, detail](MqttCarrier& c) {
+                c.lost(result == MOSQ_ERR_EAI ? c.notFound() : c.unreachable(detail));
+            });
         }
     });
+}
+
+QString MqttCarrier::where() const { return joinHostPort(m_settings.host, m_settings.port); }
+
+QString MqttCarrier::unreachable(const QString& detail) const
+{
+    // The library's words say which: a certificate that does not check out is not a broker that
+    // cannot be reached, and the player's fix differs.
+    if (detail.contains(QLatin1String("certificate"), Qt::CaseInsensitive)
+        || detail.contains(QLatin1String("OpenSSL"), Qt::CaseInsensitive)
+        || detail.contains(QLatin1String("TLS"), Qt::CaseInsensitive))
+        return tr("The broker at %1 is not one this game trusts: its certificate could not be checked. Check the "
+                  "address, and name the broker's CA certificate in BRONTIX2_BROKER_CA if your group's keeper made "
+                  "one")
+            .arg(where());
+    return tr("Cannot reach the broker at %1. Check the address and port, your network connection, and that the "
+              "broker is running")
+        .arg(where());
+}
+
+QString MqttCarrier::notFound() const
+{
+    return tr("Cannot find the broker %1. Check its address").arg(m_settings.host);
+}
+
+QString MqttCarrier::turnedAway(int reason) const
+{
+    if (reason == MQTT_RC_BAD_USERNAME_OR_PASSWORD || reason == MQTT_RC_NOT_AUTHORIZED
+        || reason == CONNACK_REFUSED_BAD_USERNAME_PASSWORD || reason == CONNACK_REFUSED_NOT_AUTHORIZED)
+        return tr("The broker at %1 turned the group key away. Check the key your group's keeper gave").arg(where());
+    return tr("The broker at %1 turned the game away. Ask your group's keeper whether it takes players now")
+        .arg(where());
+}
+
+QString MqttCarrier::connectionLost() const
+{
+    return tr("Lost the connection to the broker at %1. Check your network connection, and that the broker is "
+              "still running")
+        .arg(where());
 }
 
 void MqttCarrier::opened()
@@ -369,17 +517,27 @@ void MqttCarrier::send(const QByteArray& message)
         publish(message);
 }
 
+void MqttCarrier::offer(const QByteArray& datagram)
+{
+    if (state() != State::Open || !m_link || datagram.size() > kMaxOfferBytes)
+        return;
+    const QByteArray topic = offerTopic(m_settings.clientId).toUtf8();
+    mosquitto_publish(m_link->mosq, nullptr, topic.constData(), static_cast<int>(datagram.size()), datagram.constData(),
+                      0, false);
+}
+
 void MqttCarrier::publish(const QByteArray& message)
 {
-    if (!m_link)
+    if (!m_link || !m_link->seal)
         return;
     const QByteArray topic = seatTopic(m_settings.matchId, m_settings.clientId).toUtf8();
-    const int rc = mosquitto_publish(m_link->mosq, nullptr, topic.constData(), static_cast<int>(message.size()),
-                                     message.constData(), 1, false);
+    const QByteArray sealed = m_link->seal->close(topic, message);
+    const int rc = mosquitto_publish(m_link->mosq, nullptr, topic.constData(), static_cast<int>(sealed.size()),
+                                     sealed.constData(), 1, false);
     if (rc == MOSQ_ERR_NO_CONN || rc == MOSQ_ERR_CONN_LOST)
-        lost(m_link->withLog(QStringLiteral("Lost the connection to the broker")));
+        lost(connectionLost());
     else if (rc != MOSQ_ERR_SUCCESS)
-        Q_EMIT discarded(QStringLiteral("A message could not go out: ") + QString::fromUtf8(mosquitto_strerror(rc)));
+        Q_EMIT discarded(QStringLiteral("a message could not go out: ") + QString::fromUtf8(mosquitto_strerror(rc)));
 }
 
 } // namespace net

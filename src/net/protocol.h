@@ -54,6 +54,12 @@ constexpr qint64 kRejoinWindowMs = 60'000;
 // A joiner that has no welcome after this long gives up: the host is not there.
 constexpr qint64 kWelcomeWaitMs = 10'000;
 
+// What a host answers a flood of joiners with, and how much it logs of what it drops: a refusal
+// beyond the first few a second goes unsent (the connection is closed all the same), a log line
+// beyond the first few a second is counted into the next one.
+constexpr int kRefusalsPerSecond = 4;
+constexpr int kLogLinesPerSecond = 10;
+
 // The UDP port on which a LAN host announces its game every second, and the default TCP port of
 // the game itself (the announcement says which port the host really listens on).
 constexpr quint16 kDiscoveryPort = 47017;

@@ -118,8 +118,12 @@ void MatchSession::refuse(const QString& peer, const QString& why)
     QString shown = peer.left(kMaxPeerShown);
     if (!peer.isEmpty() && !textOfKind(shown, TextKind::Peer))
         shown = QStringLiteral("an oddly named client");
-    qCWarning(lcNet).noquote().nospace() << "dropped a message" << (peer.isEmpty() ? QString() : QStringLiteral(" from ") + shown)
-                                         << ": " << why;
+    if (m_logLines.take(m_clock())) {
+        const int missed = m_logLines.takeMissed();
+        qCWarning(lcNet).noquote().nospace()
+            << "dropped a message" << (peer.isEmpty() ? QString() : QStringLiteral(" from ") + shown) << ": " << why
+            << (missed > 0 ? QStringLiteral(" (and ") + QString::number(missed) + QStringLiteral(" more not logged)") : QString());
+    }
     Q_EMIT refused(why);
 }
 
@@ -131,6 +135,13 @@ void MatchSession::received(const QByteArray& bytes, const QString& peer)
         return;
     }
     const Message& m = *d.message;
+    if (m.type == MessageType::Refuse && m.to != m_carrier->selfPeer())
+        return; // another joiner's: it carries no number of the host's sequence
+    if (m.type == MessageType::Hello && m_isHost && m.match != m_match && (m_phase == Phase::Lobby || m_phase == Phase::Playing)) {
+        // On the LAN a joiner that typed another code reaches us all the same: it hears why.
+        turnAway(peer, tr("That code is not this game's. Ask the host for the code"), m.match);
+        return;
+    }
     if (m_phase == Phase::Joining) {
         // Until its welcome a joiner is not in the match: it hears only what the host says to it.
         const bool forUs = m.match == m_match && m.seat == kHostSeat && m.to == m_carrier->selfPeer();
@@ -341,7 +352,8 @@ void MatchSession::poll()
     const qint64 now = m_clock();
     if (m_phase == Phase::Joining) {
         if (now >= m_joinDeadline)
-            finish(QStringLiteral("The host did not answer within ") + QString::number(kWelcomeWaitMs / 1000) + QStringLiteral(" s"));
+            finish(tr("The host did not answer within %1 s. Check the address and that the host's game is open")
+                       .arg(kWelcomeWaitMs / 1000));
         return;
     }
     if (m_phase != Phase::Lobby && m_phase != Phase::Playing)

@@ -18,6 +18,7 @@
 #include "net/gate.h"
 #include "net/invite.h"
 #include "net/messages.h"
+#include "net/rate_limit.h"
 
 #include <QObject>
 #include <QTimer>
@@ -94,8 +95,10 @@ public:
     int speakerOf(int seat) const;
     // The seat is played at this computer.
     bool owns(int seat) const { return seat != kNoSeat && speakerOf(seat) == m_seat; }
-    // Throw number index is here already, waiting for the battle to reach it (a catch-up's).
-    bool throwWaiting(int index) const { return m_waiting.count(index) != 0; }
+    // Throw number index is here already for seat, from the connection that plays it, waiting for
+    // the battle to reach it (a catch-up's). Throws of that number from anyone else do not count:
+    // an early or forged one is refused when the turn comes and must never hold it.
+    bool throwWaiting(int index, int seat) const;
     // Seated in a match under way, the throws so far not all here yet (caughtUp follows).
     bool catchingUp() const { return m_rejoinSeat != kNoSeat && m_phase == Phase::Playing; }
     QString matchId() const { return m_match; }
@@ -148,7 +151,8 @@ private:
     SeatEntry* entry(int seat);
     // session_host.cpp: the host's part
     void admit(const Message& hello, const QString& peer);
-    void turnAway(const QString& peer, const QString& why);
+    // The refusal goes to the joiner alone where the carrier can, under the match its hello named.
+    void turnAway(const QString& peer, const QString& why, const QString& helloMatch = {});
     void welcome(int seat, const QString& peer);
     void sendCatchUp(const QString& peer, int from);
     void hostDrop(int seat, const QString& why);
@@ -175,7 +179,9 @@ private:
         int seat = kNoSeat;
         Turn turn;
     };
-    std::map<int, Waiting> m_waiting; // throws here before the battle said whose turn they are
+    // Throws here before the battle said whose turn they are, by number, at most one a connection
+    // for each number, in the order they came.
+    std::map<int, std::vector<Waiting>> m_waiting;
     int m_turnIndex = -1;             // the throw the battle waits for, and whose it is
     int m_turnSeat = kNoSeat;
     std::array<qint64, kMaxSeats> m_heardAt{};
@@ -186,6 +192,9 @@ private:
     int m_rejoinSeat = kNoSeat; // a rejoiner until its catch-up is complete
     std::vector<Turn> m_catchUp; // pieces of the catch-up gathered so far
     QString m_endReason;
+    // A flood of bad messages costs a few refusals and log lines a second, not one each.
+    RateLimit m_refusals{kRefusalsPerSecond, 2 * kRefusalsPerSecond};
+    RateLimit m_logLines{kLogLinesPerSecond, 2 * kLogLinesPerSecond};
 };
 
 } // namespace net

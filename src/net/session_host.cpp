@@ -64,9 +64,10 @@ bool MatchSession::start()
 void MatchSession::admit(const Message& hello, const QString& peer)
 {
     if (hello.protocol != kProtocolVersion) {
-        turnAway(peer, QStringLiteral("This match speaks network version ") + QString::number(kProtocolVersion)
-                           + QStringLiteral(" and the joiner version ") + QString::number(hello.protocol)
-                           + QStringLiteral(": both need the same Brontix 2"));
+        turnAway(peer, tr("This match speaks network version %1 and the joiner version %2. Both computers need the "
+                          "same release of Brontix 2")
+                           .arg(kProtocolVersion)
+                           .arg(hello.protocol));
         return;
     }
     int seat = hello.rejoinSeat;
@@ -79,30 +80,33 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     if (seat != kNoSeat) {
         SeatEntry* e = entry(seat);
         if (!e || e->connected || e->name != hello.name) {
-            turnAway(peer, QStringLiteral("Seat ") + QString::number(seat) + QStringLiteral(" is not waiting for that player"));
+            turnAway(peer, tr("Seat %1 is not waiting for that player. Rejoin under the name you played with").arg(seat));
             return;
         }
         if (hello.throwsHeld > static_cast<int>(m_turns.size())) {
             turnAway(peer, QStringLiteral("The rejoiner holds more throws than the match has made"));
             return;
         }
-        *e = {seat, hello.name, hello.character, peer, hello.seq, true};
+        // The seat keeps its character: the battle under way has it, whatever a restarted Join
+        // window now shows; the welcome's roster tells the rejoiner which it is.
+        *e = {seat, hello.name, e->character, peer, hello.seq, true};
     } else {
         if (m_phase != Phase::Lobby) {
-            turnAway(peer, QStringLiteral("The match has started"));
+            turnAway(peer, tr("The match has started. Join the host's next match"));
             return;
         }
         for (int s = 1; s < seats() && seat == kNoSeat; ++s)
             if (!entry(s))
                 seat = s;
         if (seat == kNoSeat) {
-            turnAway(peer, QStringLiteral("The match is full"));
+            turnAway(peer, tr("The match is full. Join the host's next match"));
             return;
         }
         m_roster.push_back({seat, hello.name, hello.character, peer, hello.seq, true});
         std::sort(m_roster.begin(), m_roster.end(), [](const SeatEntry& a, const SeatEntry& b) { return a.seat < b.seat; });
     }
     m_gate.seat(seat, peer, hello.seq);
+    m_carrier->admitPeer(peer); // it hears the match from its welcome on
     m_heardAt[static_cast<std::size_t>(seat)] = m_clock();
     const bool back = m_droppedAt[static_cast<std::size_t>(seat)] >= 0;
     m_droppedAt[static_cast<std::size_t>(seat)] = -1;
@@ -114,12 +118,18 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     Q_EMIT rosterChanged();
 }
 
-void MatchSession::turnAway(const QString& peer, const QString& why)
+void MatchSession::turnAway(const QString& peer, const QString& why, const QString& helloMatch)
 {
-    Message r = make(MessageType::Refuse);
-    r.to = peer;
-    r.reason = why;
-    broadcast(r);
+    if (m_refusals.take(m_clock())) {
+        // Outside the host's sequence: the others never see it, or pass it by (over the broker).
+        Message r = make(MessageType::Refuse);
+        if (!helloMatch.isEmpty())
+            r.match = helloMatch;
+        r.to = peer;
+        r.reason = why.left(kMaxReasonLength);
+        r.seq = m_nextSeq;
+        m_carrier->sendTo(peer, encodeMessage(r));
+    }
     m_carrier->disconnectPeer(peer);
     refuse(peer, QStringLiteral("a joiner turned away: ") + why);
 }
@@ -144,9 +154,9 @@ void MatchSession::sendCatchUp(const QString& peer, int from)
     // their turns as it drives them.
     std::vector<Turn> all(m_turns.begin() + from, m_turns.end());
     for (auto it = m_waiting.find(static_cast<int>(m_turns.size())); it != m_waiting.end(); ++it) {
-        if (it->first != from + static_cast<int>(all.size()))
+        if (it->first != from + static_cast<int>(all.size()) || it->second.empty())
             break;
-        all.push_back(it->second.turn);
+        all.push_back(it->second.front().turn); // the first that came: the rejoiner's battle checks it
     }
     Message piece = make(MessageType::CatchUp);
     piece.to = peer;

@@ -2,6 +2,8 @@
 // the throws so far that a rejoiner receives from the host.
 #include "net/session.h"
 
+#include <algorithm>
+
 namespace net {
 
 namespace {
@@ -9,6 +11,16 @@ namespace {
 constexpr int kMaxThrowsAhead = 64; // throws that may wait for the battle to reach their turn
 
 } // namespace
+
+bool MatchSession::throwWaiting(int index, int seat) const
+{
+    const auto it = m_waiting.find(index);
+    if (it == m_waiting.end())
+        return false;
+    const int speaker = speakerOf(seat);
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const Waiting& w) { return w.seat == speaker && w.turn.record.player == seat; });
+}
 
 void MatchSession::expectThrow(int index, int seat)
 {
@@ -52,13 +64,16 @@ void MatchSession::onThrow(const Message& m)
         why = QStringLiteral("a throw numbered ") + QString::number(m.index + 1) + QStringLiteral(", which was made already");
     else if (m.index >= taken + kMaxThrowsAhead)
         why = QStringLiteral("a throw too far ahead of the match");
-    else if (m_waiting.count(m.index) != 0)
+    else if (const auto it = m_waiting.find(m.index); it != m_waiting.end()
+             && std::any_of(it->second.begin(), it->second.end(), [&](const Waiting& w) { return w.seat == m.seat; }))
         why = QStringLiteral("a second throw numbered ") + QString::number(m.index + 1);
     if (!why.isEmpty()) {
         refuse(m_gate.peerOf(m.seat), why);
         return;
     }
-    m_waiting[m.index] = {m.seat, m.turn};
+    // Another connection's throw of the same number may wait already: which one the turn takes is
+    // known only when the battle says whose turn it is.
+    m_waiting[m.index].push_back({m.seat, m.turn});
     deliver();
 }
 
@@ -68,20 +83,28 @@ void MatchSession::deliver()
         const auto it = m_waiting.find(m_turnIndex);
         if (it == m_waiting.end())
             return;
-        const Waiting w = std::move(it->second);
+        const std::vector<Waiting> all = std::move(it->second);
         m_waiting.erase(it);
-        // A connection throws only for the seats it owns (the host for several), and only at their turn.
-        if (w.seat != speakerOf(m_turnSeat) || w.turn.record.player != m_turnSeat) {
+        // A connection throws only for the seats it owns (the host for several), and only at their
+        // turn: the throw of the turn's own connection is taken, every other of the number refused.
+        const int speaker = speakerOf(m_turnSeat);
+        const Waiting* taken = nullptr;
+        for (const Waiting& w : all) {
+            if (!taken && w.seat == speaker && w.turn.record.player == m_turnSeat) {
+                taken = &w;
+                continue;
+            }
             refuse(m_gate.peerOf(w.seat), QStringLiteral("a throw by seat ") + QString::number(w.seat) + QStringLiteral(" for seat ")
                                               + QString::number(w.turn.record.player) + QStringLiteral(" when it is seat ")
                                               + QString::number(m_turnSeat) + QStringLiteral("'s turn"));
-            continue;
         }
+        if (!taken)
+            return; // the genuine throw may still come
         const int index = m_turnIndex;
-        m_turns.push_back(w.turn);
+        const Turn turn = taken->turn; // a copy: a slot may add to m_turns
+        m_turns.push_back(turn);
         m_turnIndex = -1;
-        Q_EMIT throwArrived(index, w.turn); // a copy: a slot may add to m_turns
-
+        Q_EMIT throwArrived(index, turn);
     }
 }
 
@@ -100,7 +123,7 @@ void MatchSession::onCatchUp(const Message& m)
     const int count = static_cast<int>(m_catchUp.size());
     for (Turn& t : m_catchUp) {
         const int index = static_cast<int>(m_turns.size()) + static_cast<int>(&t - m_catchUp.data());
-        m_waiting[index] = {speakerOf(t.record.player), std::move(t)};
+        m_waiting[index].push_back({speakerOf(t.record.player), std::move(t)});
     }
     m_catchUp.clear();
     m_rejoinSeat = kNoSeat;

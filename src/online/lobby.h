@@ -23,9 +23,15 @@ struct Place {
     Route route = Route::Lan;
     QString address;  // the host's address (a LAN joiner), or the broker's host name
     quint16 port = 0; // 0: the route's usual port
-    // The host over a broker: the invite code of the match account its keeper made (a broker
-    // admits only the matches it knows). Empty: a fresh code.
+    // The host: the match's invite code. Empty: a fresh code.
     QString code;
+    // The broker's route: the group's key (its account's password), as typed.
+    QString groupKey;
+    // The host over a broker: the game is listed for the whole group (its code with it).
+    bool listed = false;
+    // A LAN host listens on a port the system gives instead (tests beside other runs); the game's
+    // announcements and NetworkGame::lanPort() say which.
+    bool anyPort = false;
 };
 
 struct SeatView {
@@ -51,6 +57,9 @@ public:
     // "K7M2-QX9P": the code the host reads out and a joiner typed.
     virtual QString inviteCode() const = 0;
     virtual std::vector<SeatView> seats() const = 0;
+    // The game's connection is still being made (the broker has not answered yet): nobody can
+    // join until it stands.
+    virtual bool connecting() const { return false; }
     // The host: every seat is taken, the match can begin.
     virtual bool canStart() const = 0;
     // The host: the match begins for every seat (started() follows).

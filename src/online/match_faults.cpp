@@ -29,6 +29,14 @@ std::function<QWidget*()>& titleScreen()
 
 void setTitleScreen(std::function<QWidget*()> showTitle) { titleScreen() = std::move(showTitle); }
 
+QString matchStoppedText(const QString& why)
+{
+    QString text = QStringLiteral("The match stopped: ") + why.trimmed();
+    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) && !text.endsWith(QLatin1Char('?')))
+        text += QLatin1Char('.');
+    return text;
+}
+
 void MatchLink::letComputerPlay(int seat)
 {
     if (m_session->isHost())
@@ -107,11 +115,11 @@ void MatchLink::ended(const QString& why)
     // The throws that came before the end play out first: the host may leave as soon as its match
     // is over, while ours still shows the last throw in the air.
     const frmBrontix* b = frmBrontix::current();
-    if (b && (m_fed || m_session->throwWaiting(static_cast<int>(b->matchRecord().throws.size())))) {
+    if (b && (m_fed || m_session->throwWaiting(static_cast<int>(b->matchRecord().throws.size()), b->intPlayer))) {
         m_pendingEnd = why;
         return;
     }
-    stop(QStringLiteral("The match stopped: ") + why + QLatin1Char('.'), false);
+    stop(matchStoppedText(why), false);
 }
 
 void MatchLink::stop(const QString& message, bool saveLogs)

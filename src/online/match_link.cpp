@@ -90,8 +90,10 @@ MatchLink::MatchLink(std::unique_ptr<net::MatchSession> session) : m_session(std
     connect(s, &net::MatchSession::throwArrived, this, &MatchLink::throwArrived);
     connect(s, &net::MatchSession::caughtUp, this, [this](int throws) {
         m_caughtUpTo = static_cast<int>(m_session->turns().size()) + throws;
-        if (std::exchange(m_openWhenCaughtUp, false))
-            openBattle();
+        // A turn of ours that came up while the throws so far were on their way is ours to play now
+        // (the throws themselves follow from deliver, each marking its turn as it is fed).
+        if (frmBrontix* b = frmBrontix::current(); b && !m_finishing && !b->isDriven())
+            markTurn(*b);
     });
     connect(s, &net::MatchSession::seatDropped, this, [this](int seat, const QString&) { seatDropped(seat); });
     connect(s, &net::MatchSession::seatBack, this, &MatchLink::seatSettled);
@@ -131,11 +133,10 @@ void MatchLink::open(int ownLevel)
             return;
         }
     }
-    // A seat back in a match under way first needs every throw so far: its battle replays them.
-    if (s.catchingUp())
-        m_openWhenCaughtUp = true;
-    else
-        openBattle();
+    // A seat back in a match under way needs every throw so far, which its battle replays as they
+    // come; it opens at once all the same, for the window that joined has closed, and a program
+    // with no window open ends.
+    openBattle();
 }
 
 void MatchLink::openBattle()
@@ -151,7 +152,8 @@ void MatchLink::markTurn(frmBrontix& b)
 {
     // A rejoiner's own earlier throws come with the catch-up: they are driven like any remote one.
     const int index = static_cast<int>(b.matchRecord().throws.size());
-    b.setRemoteTurn(!m_session->owns(b.intPlayer) || m_session->throwWaiting(index) || index < m_caughtUpTo);
+    b.setRemoteTurn(!m_session->owns(b.intPlayer) || m_session->throwWaiting(index, b.intPlayer) || index < m_caughtUpTo
+                    || m_session->catchingUp());
 }
 
 void MatchLink::matchStarted(frmBrontix& b)
@@ -167,7 +169,7 @@ void MatchLink::turnReady(frmBrontix& b)
     markTurn(b);
     m_session->expectThrow(static_cast<int>(b.matchRecord().throws.size()), b.intPlayer); // may feed it at once
     if (!m_pendingEnd.isEmpty() && !m_fed)
-        stop(QStringLiteral("The match stopped: ") + m_pendingEnd + QLatin1Char('.'), false); // no more throws come
+        stop(matchStoppedText(m_pendingEnd), false); // no more throws come
 }
 
 void MatchLink::matchEnded()

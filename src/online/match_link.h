@@ -20,6 +20,10 @@ class frmDropout;
 
 namespace online {
 
+// "The match stopped: " and why, ended with one full stop. Reasons come without one, but a reason
+// from elsewhere (a library's, another release's) may bring its own, and no second one is added.
+QString matchStoppedText(const QString& why);
+
 // The level a computer player takes over a dropped seat at (Regular, 1 .. 5).
 constexpr int kTakeOverLevel = 3;
 
@@ -81,7 +85,6 @@ private:
     platform::Timer m_pace;
     std::array<QPointer<frmDropout>, net::kMaxSeats> m_dropouts{};
     bool m_matchOver = false;
-    bool m_openWhenCaughtUp = false;
     bool m_finishing = false;
     QString m_stopMessage;
     QString m_pendingEnd; // the session ended with throws still to play here

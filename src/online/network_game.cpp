@@ -3,6 +3,7 @@
 // the battle's link.
 #include "online/network_game.h"
 
+#include "net/broker_offers.h"
 #include "net/lan_carrier.h"
 #include "net/lan_discovery.h"
 #include "net/mqtt_carrier.h"
@@ -10,6 +11,7 @@
 #include "platform/system.h"
 #include "shared/modMain.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <map>
 
@@ -20,6 +22,23 @@ namespace {
 quint16 portOf(const Place& place, quint16 usual) { return place.port == 0 ? usual : place.port; }
 
 const QString kNoCode = QStringLiteral("That is no invite code: eight letters and digits, such as K7M2-QX9P");
+
+QString noGroupKey()
+{
+    return QCoreApplication::translate("lobby", "That is not a group key. A group key has sixteen letters and digits, "
+                                                  "such as K7M2-QX9P-AB3D-EF4G: your group's keeper gives it");
+}
+
+// The broker's carrier for the code, or null (and why) when the group key is none.
+std::unique_ptr<net::Carrier> brokerFor(const Place& place, const net::InviteCode& code, QString* why)
+{
+    const std::optional<net::GroupKey> group = net::GroupKey::parse(place.groupKey);
+    if (!group) {
+        *why = noGroupKey();
+        return nullptr;
+    }
+    return net::brokerCarrier(code, *group, place.address, portOf(place, net::kBrokerPort), brokerCaFile());
+}
 
 } // namespace
 
@@ -33,12 +52,19 @@ NetworkGame::NetworkGame(std::unique_ptr<net::Carrier> carrier, std::optional<ne
         QTimer::singleShot(0, this, [this, why] { Q_EMIT ended(why); });
         return;
     }
+    m_carrier = carrier.get();
     m_session = std::make_unique<net::MatchSession>(std::move(carrier));
     connect(m_session.get(), &net::MatchSession::rosterChanged, this, [this] {
         announce();
         Q_EMIT changed();
     });
     connect(m_session.get(), &net::MatchSession::started, this, &NetworkGame::onStarted);
+    // The host's window shows the code once the connection stands (connecting()); a joiner's
+    // waits for its welcome instead.
+    connect(m_carrier, &net::Carrier::stateChanged, this, [this] {
+        if (m_host)
+            Q_EMIT changed();
+    });
     connect(m_session.get(), &net::MatchSession::ended, this, &NetworkGame::sessionEnded);
 }
 
@@ -50,7 +76,12 @@ NetworkGame::~NetworkGame()
 
 bool NetworkGame::isHost() const { return m_host; }
 
-void NetworkGame::host(quint16 lanPort)
+bool NetworkGame::connecting() const
+{
+    return m_session && m_carrier->state() == net::Carrier::State::Opening;
+}
+
+void NetworkGame::host(quint16 lanPort, bool listed)
 {
     m_host = true;
     m_lanPort = lanPort;
@@ -61,8 +92,18 @@ void NetworkGame::host(quint16 lanPort)
             ours[k] = {modMain::strPlayerName[i], modMain::strPlayerCharacter[i]};
     }
     m_session->host(*m_code, ours, modMain::CurrentSettings(), platform::clockSeed());
+    const auto* lan = qobject_cast<const net::LanHost*>(&m_session->carrier());
+    if (lan)
+        m_lanPort = lan->port(); // the one it listens on, chosen by the system when asked for any
     if (m_route == Route::Lan && m_session->phase() == net::MatchSession::Phase::Lobby) {
-        m_announcer = std::make_unique<net::LanAnnouncer>();
+        // A game on loopback is offered on loopback only: its broadcast would reach the whole LAN.
+        const bool loopback = lan && lan->address().isLoopback();
+        m_announcer = std::make_unique<net::LanAnnouncer>(loopback ? QHostAddress(QHostAddress::LocalHost)
+                                                                   : QHostAddress(QHostAddress::Broadcast));
+        announce();
+    }
+    if (m_route == Route::Broker && listed && m_session->phase() == net::MatchSession::Phase::Lobby) {
+        m_brokerAnnouncer = std::make_unique<net::BrokerAnnouncer>(qobject_cast<net::MqttCarrier*>(m_carrier));
         announce();
     }
 }
@@ -71,7 +112,7 @@ void NetworkGame::join(const QString& name, const QString& character) { m_sessio
 
 void NetworkGame::announce()
 {
-    if (!m_announcer || !m_session)
+    if ((!m_announcer && !m_brokerAnnouncer) || !m_session)
         return;
     net::Offer offer;
     offer.code = m_code->text();
@@ -80,7 +121,15 @@ void NetworkGame::announce()
     offer.players = static_cast<int>(m_session->roster().size());
     offer.seats = m_session->seats();
     offer.started = m_session->phase() == net::MatchSession::Phase::Playing;
-    m_announcer->start(offer);
+    if (m_announcer)
+        m_announcer->start(offer);
+    if (m_brokerAnnouncer) {
+        // Listed while seats are open: a full game is withdrawn until a seat opens again.
+        if (offer.players < offer.seats)
+            m_brokerAnnouncer->start(offer);
+        else
+            m_brokerAnnouncer->stop();
+    }
 }
 
 std::vector<SeatView> NetworkGame::seats() const
@@ -131,7 +180,11 @@ void NetworkGame::onStarted()
 {
     if (m_announcer)
         m_announcer->stop();
+    if (m_brokerAnnouncer)
+        m_brokerAnnouncer->stop();
+    m_brokerAnnouncer.reset();
     m_session->disconnect(this);
+    m_carrier->disconnect(this);
     std::unique_ptr<net::MatchSession> session = std::move(m_session);
     Q_EMIT Lobby::started();
     MatchLink::begin(std::move(session), m_ownLevel);
@@ -141,6 +194,8 @@ void NetworkGame::sessionEnded(const QString& why)
 {
     if (m_announcer)
         m_announcer->stop();
+    if (m_brokerAnnouncer)
+        m_brokerAnnouncer->stop();
     Q_EMIT ended(why);
 }
 
@@ -148,14 +203,17 @@ std::unique_ptr<NetworkGame> hostNetworkGame(const Place& place, std::optional<n
 {
     const net::InviteCode code = given ? *given : net::InviteCode::generate();
     std::unique_ptr<net::Carrier> carrier;
+    QString why;
     if (place.route == Route::Lan) {
         const QHostAddress bind = place.address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(place.address);
-        carrier = std::make_unique<net::LanHost>(bind, portOf(place, net::kLanPort));
+        carrier = std::make_unique<net::LanHost>(bind, place.anyPort ? 0 : portOf(place, net::kLanPort));
     } else {
-        carrier = net::brokerCarrier(code, place.address, portOf(place, net::kBrokerPort), brokerCaFile());
+        carrier = brokerFor(place, code, &why);
+        if (!carrier)
+            return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, why);
     }
     auto game = std::make_unique<NetworkGame>(std::move(carrier), code, place.route);
-    game->host(portOf(place, net::kLanPort));
+    game->host(portOf(place, place.route == Route::Lan ? net::kLanPort : net::kBrokerPort), place.listed);
     return game;
 }
 
@@ -166,10 +224,11 @@ std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& 
     if (!parsed)
         return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, kNoCode);
     std::unique_ptr<net::Carrier> carrier;
+    QString why;
     if (place.route == Route::Lan)
         carrier = std::make_unique<net::LanClient>(place.address, portOf(place, net::kLanPort));
-    else
-        carrier = net::brokerCarrier(*parsed, place.address, portOf(place, net::kBrokerPort), brokerCaFile());
+    else if (!(carrier = brokerFor(place, *parsed, &why)))
+        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, why);
     auto game = std::make_unique<NetworkGame>(std::move(carrier), parsed, place.route);
     game->join(name, character);
     return game;

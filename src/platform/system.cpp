@@ -6,6 +6,9 @@
 #include "platform/system_names.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -284,6 +287,55 @@ void messageBox(QWidget* parent, const QString& text, const QString& title)
 void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler)
 {
     messageBoxHandler() = std::move(handler);
+}
+
+namespace {
+
+std::function<bool(const QString&, const QString&)>& questionHandler()
+{
+    static std::function<bool(const QString&, const QString&)> handler;
+    return handler;
+}
+
+std::function<bool(const QString&)>& fileManagerHandler()
+{
+    static std::function<bool(const QString&)> handler;
+    return handler;
+}
+
+} // namespace
+
+bool askQuestion(QWidget* parent, const QString& text, const QString& title, const QString& yes, const QString& no)
+{
+    if (questionHandler())
+        return questionHandler()(text, title);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowIcon(gameIcon());
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    const HandlerScope scope; // as for the message box
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+void setQuestionHandler(std::function<bool(const QString& text, const QString& title)> handler)
+{
+    questionHandler() = std::move(handler);
+}
+
+bool openFileManager(const QString& folder)
+{
+    if (fileManagerHandler())
+        return fileManagerHandler()(folder);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void setFileManagerHandler(std::function<bool(const QString& folder)> handler)
+{
+    fileManagerHandler() = std::move(handler);
 }
 
 // ---- Windows.

@@ -60,6 +60,16 @@ QIcon gameIcon();
 // instead and returns at once.
 void messageBox(QWidget* parent, const QString& text, const QString& title);
 void setMessageBoxHandler(std::function<void(const QString& text, const QString& title)> handler);
+// A question with two buttons (captions yes and no, the game's own texts), no the default so that
+// an Enter held too long answers nothing it did not mean. True for yes; false for no, the close
+// box and Escape. A handler set (tests) is called instead and its answer returned.
+bool askQuestion(QWidget* parent, const QString& text, const QString& title, const QString& yes, const QString& no);
+void setQuestionHandler(std::function<bool(const QString& text, const QString& title)> handler);
+
+// ---- The desktop's file manager, opened on a folder. False when none could be started. A handler
+// set (tests) is called instead of the desktop's, with the folder's path.
+bool openFileManager(const QString& folder);
+void setFileManagerHandler(std::function<bool(const QString& folder)> handler);
 
 // ---- Windows.
 // Names the desktop entry the program's windows belong to (desktopId: the entry's file name without

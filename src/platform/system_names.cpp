@@ -4,6 +4,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <unistd.h>
@@ -55,6 +59,50 @@ QByteArray toSystemName(const QString& path)
             return known->second + (end < 0 ? QByteArray() : QFile::encodeName(path.mid(end)));
     }
     return QFile::encodeName(path);
+}
+
+QStringList listSystemNames(const QString& folder, const QByteArray& suffix)
+{
+    const QByteArray where = toSystemName(folder);
+    DIR* dir = ::opendir(where.constData());
+    if (!dir)
+        return {};
+    QStringList paths;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || !name.endsWith(suffix))
+            continue;
+        paths.append(fromSystemName(where + '/' + name));
+    }
+    ::closedir(dir);
+    return paths;
+}
+
+bool removeSystemFile(const QString& path, QString& why)
+{
+    if (::unlink(toSystemName(path).constData()) == 0)
+        return true;
+    why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool renameSystemFile(const QString& from, const QString& to, QString& why)
+{
+    const QByteArray source = toSystemName(from);
+    const QByteArray target = toSystemName(to);
+    int done = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (done != 0 && errno == EINVAL) { // a file system that cannot refuse to replace: a link cannot replace either
+        done = ::link(source.constData(), target.constData());
+        if (done == 0 && ::unlink(source.constData()) != 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno));
+            ::unlink(target.constData());
+            return false;
+        }
+    }
+    if (done == 0)
+        return true;
+    why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 QString executableFolder()

@@ -19,6 +19,15 @@ QString fromSystemName(const QByteArray& name);
 // system names it), or as QFile::encodeName gives it.
 QByteArray toSystemName(const QString& path);
 
+// The entries of folder whose names end with suffix, each as fromSystemName gives folder/name
+// (so one whose name does not decode is still read, renamed and deleted as itself), unsorted.
+// Empty when the folder cannot be read.
+QStringList listSystemNames(const QString& folder, const QByteArray& suffix);
+// Deletes a file, by the system's name for path; false with the system's reason in why.
+bool removeSystemFile(const QString& path, QString& why);
+// Renames a file, never over another one; false with the system's reason in why.
+bool renameSystemFile(const QString& from, const QString& to, QString& why);
+
 // The folder of the running executable, symbolic links resolved, as fromSystemName gives it.
 QString executableFolder();
 

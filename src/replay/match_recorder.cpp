@@ -33,10 +33,14 @@ Header battleHeader(const frmBrontix& b)
 {
     std::vector<PlayerEntry> players;
     const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
+    // A network game: every computer of the match writes the same header, and none knows who plays
+    // the others' seats, so each seat is written as a person's (its throws are in the file).
+    bool network = false;
+    for (int i = 0; i < n; ++i)
+        network = network || modMain::intPlayerLevel[static_cast<std::size_t>(i)] == modMain::kRemotePlayer;
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        // A player at another computer of a network game is a person there.
-        const int level = modMain::intPlayerLevel[k] == modMain::kRemotePlayer ? 0 : modMain::intPlayerLevel[k];
+        const int level = network ? 0 : modMain::intPlayerLevel[k];
         players.push_back({modMain::strPlayerName[k], modMain::strPlayerCharacter[k], level});
     }
     Header h = makeHeader(b.matchRecord().seed, modMain::CurrentSettings(), std::move(players));

@@ -7,13 +7,17 @@
 //   {"kind":"header","format":1,"game":"2.0.0","simulation":1,"seed":"00000000000007e3",
 //    "settings":{"gravity":9.8,"gameType":1,"timeOfDay":1,"fragLimit":3,"windExtremity":20,
 //                "buildingHeight":8,"windGusts":true,"music":true},
-//    "players":[{"name":"Anna","character":"Classic Brontix","computer":0}, ...]}
+//    "players":[{"name":"Anna","character":"Classic Brontix","computer":0}, ...],
+//    "began":"2027-01-03T02:11:25Z"}                           when the match began (UTC), for lists
 //   {"kind":"prelude","steps":"..."}                           only when steps came before throw 1
 //   {"kind":"throw","number":1,"player":0,"type":0,"angle":"45","velocity":"60","steps":"...",
 //    "ended":true,"hash":"9c3f1e0a5b7d2468"}                   one per throw, numbered from 1
 //   {"kind":"round","after":7}                                 a round ended with throw 7
 //   {"kind":"steps","steps":"..."}                             more steps of the last throw
-//   {"kind":"result","complete":true,"roundsWon":[3,1],"points":[...],"frags":[...]}   last
+//   {"kind":"result","complete":true,"roundsWon":[3,1],"points":[...],"frags":[...],"seconds":412}
+//                                                              last; seconds: how long the match took
+// "began" and "seconds" only tell a list of replays what it shows without reading the whole file;
+// playing a replay needs neither, and a file without them plays the same.
 // A throw's record holds everything from the throw to the next one, but its line is written when its
 // flight has ended, so that a match cut short keeps every throw that ended: what the throw took
 // after that (a type chosen, arrow keys, a code) follows in one "steps" line before the next throw
@@ -103,6 +107,7 @@ struct Header {
     int simulation = kSimulationVersion;
     std::uint64_t seed = 0;
     double startWind = 0; // the record's startWind; written only when not 0
+    QDateTime began;      // when the match began (UTC); invalid when the file does not say
     modMain::MatchSettings settings;
     std::vector<PlayerEntry> players; // 2 for "1 vs 1", 4 for "2 vs 2", in turn order
 };
@@ -128,6 +133,10 @@ struct Replay {
 QString gameVersion();
 // A header for a new match: this version's format, game and simulation.
 Header makeHeader(std::uint64_t seed, const modMain::MatchSettings& settings, std::vector<PlayerEntry> players);
+
+// The longest match a list of replays believes a file's "seconds" about: a day (the game has no
+// longer match in it; a larger value is shown as unknown).
+constexpr std::int64_t kMaxMatchSeconds = 24 * 60 * 60;
 
 // A replay's file name as a player reads it: the system's own name for it (not the program's handle
 // on a name that is not valid UTF-8), its undecodable bytes shown as replacement characters.
@@ -211,6 +220,7 @@ private:
     void fail(const QString& why);
     void dropUnplayed();
 
+    std::int64_t m_startMs = 0; // on the game's clock, when the match began
     QFile m_file;
     bool m_active = false;
     std::unique_ptr<lines::Sequence> m_check; // the lines so far, as the reader takes them

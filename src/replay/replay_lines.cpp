@@ -61,6 +61,8 @@ QByteArray headerLine(const Header& header)
                      {QStringLiteral("players"), players}};
     if (header.startWind != 0)
         line.insert(QStringLiteral("wind"), header.startWind);
+    if (header.began.isValid())
+        line.insert(QStringLiteral("began"), header.began.toUTC().toString(Qt::ISODate));
     return lineOf(line);
 }
 
@@ -96,13 +98,35 @@ QByteArray stepsLine(std::span<const model::Step> steps)
                    {QStringLiteral("steps"), QString::fromLatin1(encodeSteps(steps))}});
 }
 
-QByteArray resultLine(const Result& result)
+QByteArray resultLine(const Result& result, std::int64_t seconds)
 {
-    return lineOf({{QStringLiteral("kind"), QStringLiteral("result")},
-                   {QStringLiteral("complete"), result.complete},
-                   {QStringLiteral("roundsWon"), arrayOf(result.roundsWon)},
-                   {QStringLiteral("points"), arrayOf(result.points)},
-                   {QStringLiteral("frags"), arrayOf(result.frags)}});
+    QJsonObject line{{QStringLiteral("kind"), QStringLiteral("result")},
+                     {QStringLiteral("complete"), result.complete},
+                     {QStringLiteral("roundsWon"), arrayOf(result.roundsWon)},
+                     {QStringLiteral("points"), arrayOf(result.points)},
+                     {QStringLiteral("frags"), arrayOf(result.frags)}};
+    if (seconds >= 0)
+        line.insert(QStringLiteral("seconds"), static_cast<qint64>(seconds));
+    return lineOf(line);
+}
+
+QDateTime beganOf(const QJsonObject& header)
+{
+    constexpr qsizetype kLongestTime = 32; // "2027-01-03T02:11:25Z" and then some
+    const QString text = header.value(QLatin1StringView("began")).toString();
+    if (text.isEmpty() || text.size() > kLongestTime)
+        return {};
+    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+    return t.isValid() ? t.toUTC() : QDateTime();
+}
+
+std::int64_t secondsOf(const QJsonObject& result)
+{
+    const QJsonValue v = result.value(QLatin1StringView("seconds"));
+    const double d = v.toDouble(-1);
+    if (!v.isDouble() || d != std::floor(d) || d < 0 || d > static_cast<double>(kMaxMatchSeconds))
+        return -1;
+    return static_cast<std::int64_t>(d);
 }
 
 // ---- Fields

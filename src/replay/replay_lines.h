@@ -27,7 +27,16 @@ QByteArray preludeLine(std::span<const model::Step> steps);
 QByteArray throwLine(int number, const model::ThrowRecord& record);
 QByteArray roundLine(int after);
 QByteArray stepsLine(std::span<const model::Step> steps);
-QByteArray resultLine(const Result& result);
+// seconds: how long the match took, left out when negative.
+QByteArray resultLine(const Result& result, std::int64_t seconds = -1);
+
+// The members of a result line for a match of this header: its counts and their ranges (the order
+// of the lines aside, which only a Sequence knows).
+std::optional<Fault> readResult(const QJsonObject& object, const Header& header, Result& result);
+// "began" of a header line: the time, or an invalid one when it is missing or no such time.
+QDateTime beganOf(const QJsonObject& header);
+// "seconds" of a result line, or -1 when it is missing or out of 0 .. kMaxMatchSeconds.
+std::int64_t secondsOf(const QJsonObject& result);
 
 // The members of a line object, checked one by one; the first fault is kept, and every later read
 // gives a default value, so a decoder reads all it needs and then asks ok().

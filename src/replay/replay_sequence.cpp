@@ -116,6 +116,7 @@ std::optional<Fault> Sequence::takeHeader(const QJsonObject& object)
                      true};
     h.gameVersion = f.text("game", "game version", kMaxGameVersionLength);
     h.seed = f.hex64("seed", "seed");
+    h.began = beganOf(object); // for lists only: a time that does not read is no fault
     if (object.contains(QLatin1StringView("wind")))
         h.startWind = f.number("wind", "starting wind", 0, wind::strength(modMain::kWindExtremityMax, 1));
 
@@ -231,12 +232,11 @@ std::optional<Fault> Sequence::takeRound(const QJsonObject& object)
     return std::nullopt;
 }
 
-std::optional<Fault> Sequence::takeResult(const QJsonObject& object)
+std::optional<Fault> readResult(const QJsonObject& object, const Header& header, Result& r)
 {
-    const int players = static_cast<int>(m_replay.header.players.size());
-    const int fragLimit = m_replay.header.settings.intFragLimit;
+    const int players = static_cast<int>(header.players.size());
+    const int fragLimit = header.settings.intFragLimit;
     Fields f(object);
-    Result r;
     r.complete = f.boolean("complete", "match's end");
     const QJsonArray won = f.array("roundsWon", "rounds won", 2, 2);
     const QJsonArray points = f.array("points", "points", players, players);
@@ -250,13 +250,20 @@ std::optional<Fault> Sequence::takeResult(const QJsonObject& object)
         r.frags.push_back(static_cast<std::int16_t>(f.integerOf(v, "frags", 0, std::numeric_limits<std::int16_t>::max())));
     if (!f.ok())
         return phrase(f.fault());
+    if (r.complete && std::max(r.roundsWon[0], r.roundsWon[1]) != fragLimit)
+        return phrase(QStringLiteral("the match is complete although no side won %1 rounds").arg(fragLimit));
+    return std::nullopt;
+}
+
+std::optional<Fault> Sequence::takeResult(const QJsonObject& object)
+{
+    Result r;
+    if (std::optional<Fault> fault = readResult(object, m_replay.header, r))
+        return fault;
     const int rounds = r.roundsWon[0] + r.roundsWon[1];
     if (rounds != static_cast<int>(m_replay.roundEnds.size()))
         return phrase(QStringLiteral("the result counts %1 rounds where the replay ends %2").arg(rounds).arg(m_replay.roundEnds.size()));
-    const bool limitReached = std::max(r.roundsWon[0], r.roundsWon[1]) == fragLimit;
     const std::vector<model::ThrowRecord>& throws = m_replay.record.throws;
-    if (r.complete && !limitReached)
-        return phrase(QStringLiteral("the match is complete although no side won %1 rounds").arg(fragLimit));
     if (r.complete && !throws.back().ended) // a won round ended with a throw: there is one
         return phrase(QStringLiteral("the match is complete although its last throw never ended"));
     m_replay.result = std::move(r);

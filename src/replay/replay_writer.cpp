@@ -2,6 +2,7 @@
 // the folder kept to the newest replays.
 #include "replay/replay_file.h"
 
+#include "platform/clock.h"
 #include "replay/replay_lines.h"
 
 #include <QDir>
@@ -108,9 +109,13 @@ QStringList keepNewest(const QString& folder, int keep, const QString& own)
 }
 
 ReplayWriter::ReplayWriter(const Header& header, const QString& folder, const QDateTime& startedUtc)
-    : m_check(std::make_unique<lines::Sequence>())
+    : m_startMs(platform::tickCount())
+    , m_check(std::make_unique<lines::Sequence>())
 {
-    const QByteArray first = lines::headerLine(header);
+    Header named = header;
+    if (!named.began.isValid())
+        named.began = startedUtc.toUTC().addMSecs(-startedUtc.time().msec()); // whole seconds, as the name
+    const QByteArray first = lines::headerLine(named);
     if (const std::optional<lines::Fault> fault = m_check->take(QByteArrayView(first).chopped(1))) {
         fail(QStringLiteral("its header would not read back (%1)").arg(fault->text));
         return;
@@ -176,7 +181,8 @@ void ReplayWriter::finish(const Result& result, const model::MatchRecord& record
         dropUnplayed();
         return;
     }
-    writeLine(lines::resultLine(result));
+    // How long the match took on the game's clock: the time its players saw it take.
+    writeLine(lines::resultLine(result, (platform::tickCount() - m_startMs) / 1000));
     m_file.close();
     m_active = false;
 }

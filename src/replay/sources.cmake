@@ -7,6 +7,8 @@ set(REPLAY_SOURCES
     src/replay/replay_file.h
     src/replay/replay_lines.cpp
     src/replay/replay_lines.h
+    src/replay/replay_list.cpp
+    src/replay/replay_list.h
     src/replay/replay_sequence.cpp
     src/replay/replay_steps.cpp
     src/replay/replay_writer.cpp

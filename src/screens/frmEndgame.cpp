@@ -99,39 +99,34 @@ void frmEndgame::setUse(Use use)
         cmdPlay->setText(tr("Resume"));
         cmdCredits->setText(tr("Leave"));
         break;
+    case Use::ReplayEnd:
+        lblCaption->setText(tr("Replay Ended"));
+        cmdPlay->setText(tr("Watch Again"));
+        cmdCredits->setText(tr("Leave"));
+        break;
     }
 }
 
-frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle)
+frmEndgame* frmEndgame::openFor(Use use, frmBrontix* battle)
 {
     frmEndgame* dialog = get();
-    dialog->setUse(Use::MatchEnd);
+    dialog->setUse(use);
     dialog->showOver(battle);
     return dialog;
 }
 
-frmEndgame* frmEndgame::openForReplayPause(frmBrontix* battle)
-{
-    frmEndgame* dialog = get();
-    dialog->setUse(Use::ReplayPause);
-    dialog->showOver(battle);
-    return dialog;
-}
-
-frmEndgame* frmEndgame::openForPause(frmBrontix* battle)
-{
-    frmEndgame* dialog = get();
-    dialog->setUse(Use::Pause);
-    dialog->showOver(battle);
-    return dialog;
-}
+frmEndgame* frmEndgame::openForMatchEnd(frmBrontix* battle) { return openFor(Use::MatchEnd, battle); }
+frmEndgame* frmEndgame::openForPause(frmBrontix* battle) { return openFor(Use::Pause, battle); }
+frmEndgame* frmEndgame::openForReplayPause(frmBrontix* battle) { return openFor(Use::ReplayPause, battle); }
+frmEndgame* frmEndgame::openForReplayEnd(frmBrontix* battle) { return openFor(Use::ReplayEnd, battle); }
 
 void frmEndgame::serveBattles()
 {
     frmBrontix::setDialogs({
         [](frmBrontix* battle) { openForPause(battle); },
-        [](frmBrontix* battle) { openForMatchEnd(battle); },
-        [] { return current() && current()->use() != Use::MatchEnd; },
+        // A recorded match played back ends with its own choices; a match played, with Play Again.
+        [](frmBrontix* battle) { battle && battle->isPlayback() ? openForReplayEnd(battle) : openForMatchEnd(battle); },
+        [] { return current() && (current()->use() == Use::Pause || current()->use() == Use::ReplayPause); },
         [] {
             if (frmEndgame* d = current())
                 d->closeDialog();
@@ -166,6 +161,15 @@ void frmEndgame::keepClearOfTable(const frmBrontix& battle)
 void frmEndgame::cmdPlay_Click()
 {
     frmBrontix* battle = frmBrontix::current();
+    if (m_use == Use::ReplayEnd) {
+        // Watch Again: the same record from its start; the seek closes nothing more.
+        closeDialog();
+        if (battle && !battle->watchAgain()) {
+            platform::messageBox(battle, battle->driveFault(), QStringLiteral("Brontix 2"));
+            battle->unload();
+        }
+        return;
+    }
     if (m_use == Use::ReplayPause) {
         enableBattleStrip(!battle || !battle->blnMatchOver);
         if (battle)
@@ -197,9 +201,9 @@ void frmEndgame::cmdPlay_Click()
 
 void frmEndgame::cmdCredits_Click()
 {
-    if (m_use == Use::ReplayPause) {
-        // Leaving the playback closes the battle, which ends the program as the replay's battle
-        // does (blnInGame stays set).
+    if (m_use == Use::ReplayPause || m_use == Use::ReplayEnd) {
+        // Leaving the playback closes the battle: back to the replays it was chosen from, or (a
+        // replay opened from the command line) the program ends, as its battle's close does.
         if (frmBrontix* battle = frmBrontix::current())
             battle->unload();
         closeDialog();
@@ -220,6 +224,7 @@ void frmEndgame::cmdCredits_Click()
 void frmEndgame::cmdQuit_Click()
 {
     // blnInGame is still set, so the battle's unload ends the program; end it here too in case not.
+    frmBrontix::returnAfterPlayback({}); // a playback chosen from the list does not go back to it
     if (frmBrontix* battle = frmBrontix::current())
         battle->unload();
     platform::endProgram();

@@ -17,12 +17,14 @@ public:
     static frmEndgame* current();
 
     // The dialog's uses. Its captions show the use; its buttons act on it. A recorded match played
-    // back pauses with Resume and Leave.
-    enum class Use { MatchEnd, Pause, ReplayPause };
+    // back pauses with Resume and Leave, and ends with Watch Again, Leave and Quit: the same three
+    // buttons in their places, as the pause re-captions them.
+    enum class Use { MatchEnd, Pause, ReplayPause, ReplayEnd };
     // Opens the dialog for a use over the battle, or turns the open dialog to that use.
     static frmEndgame* openForMatchEnd(frmBrontix* battle);
     static frmEndgame* openForPause(frmBrontix* battle);
     static frmEndgame* openForReplayPause(frmBrontix* battle);
+    static frmEndgame* openForReplayEnd(frmBrontix* battle);
     // Makes the battle open this dialog for its pauses and match ends.
     static void serveBattles();
     Use use() const { return m_use; }
@@ -33,7 +35,8 @@ public:
 
     void Form_Load() override;
     // Shows a use's captions: "Thanks for Playing", "Play Again", "View Credits" (the window's own) or
-    // "Game Paused", "Resume", "Start Over", or for a playback "Replay Paused", "Resume", "Leave".
+    // "Game Paused", "Resume", "Start Over", or for a playback "Replay Paused", "Resume", "Leave" and
+    // "Replay Ended", "Watch Again", "Leave".
     void setUse(Use use);
     // Shows the dialog modeless, owned by the battle window and centred on it. Over the summary of a
     // finished match it sits lower where the middle would hide a row of the table: centred in the
@@ -57,6 +60,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    static frmEndgame* openFor(Use use, frmBrontix* battle);
     void buildLayout();
     void keepClearOfTable(const frmBrontix& battle);
     void closeDialog();

@@ -4,11 +4,13 @@
 #include "screens/frmHost.h"
 
 #include "net/invite.h"
+#include "screens/broker_memory.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
 #include "screens/screen_widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +50,20 @@ void frmHost::buildLayout()
         screens::placeChooser(this, 72, 10, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
     lblBroker = place(new QLabel(QStringLiteral("Broker"), this), 8, 37, 60, 16);
     txtBroker = place(new QLineEdit(this), 72, 35, 145, 20);
+    txtBroker->setMaxLength(kAddressLength);
     txtBroker->setEnabled(false); // only the broker's route asks for it
     cmdHost = place(new QPushButton(QStringLiteral("Host"), this), 224, 35, 57, 20);
-    lblMatchCode = place(new QLabel(QStringLiteral("Code"), this), 8, 61, 60, 16);
-    txtMatchCode = place(new QLineEdit(this), 72, 59, 81, 20);
-    txtMatchCode->setMaxLength(kCodeBoxLength);
-    txtMatchCode->setEnabled(false); // the broker's keeper gives it; on the LAN the game makes one
+    lblGroupKey = place(new QLabel(tr("Group key"), this), 8, 61, 60, 16);
+    txtGroupKey = place(new QLineEdit(this), 72, 59, 145, 20);
+    txtGroupKey->setMaxLength(kKeyBoxLength);
+    txtGroupKey->setEnabled(false);
+    chkOffer = place(new QCheckBox(tr("Offer"), this), 224, 61, 57, 16);
+    chkOffer->setToolTip(tr("List this game for everyone in the group, so that they can join it without the code"));
+    chkOffer->setEnabled(false);
+    const screens::BrokerMemory remembered = screens::rememberedBroker();
+    txtBroker->setText(remembered.address);
+    txtGroupKey->setText(remembered.groupKey);
+    chkOffer->setChecked(remembered.listed);
 
     lblCodeCaption = place(new QLabel(QString(), this), 8, 88, 273, 16);
     lblCode = place(new QLabel(QString(), this), 8, 104, 273, 30);
@@ -70,15 +80,16 @@ void frmHost::buildLayout()
     cmdStart = place(new QPushButton(QStringLiteral("Start"), this), 144, 254, 57, 20);
     cmdStart->setEnabled(false);
     setTabOrder(scrRoute, txtBroker);
-    setTabOrder(txtBroker, txtMatchCode);
-    setTabOrder(txtMatchCode, cmdHost);
+    setTabOrder(txtBroker, txtGroupKey);
+    setTabOrder(txtGroupKey, chkOffer);
+    setTabOrder(chkOffer, cmdHost);
     setTabOrder(cmdHost, cmdStart);
     setTabOrder(cmdStart, cmdCancel);
 
     connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
     // Queued: the Return goes on to the window, which would click the button that hosting focuses.
     connect(txtBroker, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); }, Qt::QueuedConnection);
-    connect(txtMatchCode, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); }, Qt::QueuedConnection);
+    connect(txtGroupKey, &QLineEdit::returnPressed, this, [this] { cmdHost_Click(); }, Qt::QueuedConnection);
     connect(cmdHost, &QPushButton::clicked, this, [this] { cmdHost_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -94,8 +105,26 @@ void frmHost::scrRoute_Change()
 {
     const online::Route route = screens::routeAt(scrRoute->value());
     txtRoute->setText(screens::routeText(route));
-    txtBroker->setEnabled(route == online::Route::Broker);
-    txtMatchCode->setEnabled(route == online::Route::Broker);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtBroker, txtGroupKey, chkOffer})
+        box->setEnabled(route == online::Route::Broker);
+}
+
+bool frmHost::brokerPlace(online::Place& where)
+{
+    if (txtBroker->text().trimmed().isEmpty()) {
+        platform::messageBox(this, QStringLiteral("Enter the broker's host name"), kAppTitle);
+        txtBroker->setFocus();
+        return false;
+    }
+    screens::BrokerFault fault;
+    if (!screens::readBroker(txtBroker->text(), txtGroupKey->text(), where, fault)) {
+        platform::messageBox(this, fault.why, kAppTitle);
+        (fault.inKey ? txtGroupKey : txtBroker)->setFocus();
+        return false;
+    }
+    where.listed = chkOffer->isChecked();
+    screens::rememberBroker({txtBroker->text().trimmed(), txtGroupKey->text().trimmed(), chkOffer->isChecked()});
+    return true;
 }
 
 void frmHost::cmdHost_Click()
@@ -104,24 +133,8 @@ void frmHost::cmdHost_Click()
         return;
     online::Place where;
     where.route = screens::routeAt(scrRoute->value());
-    if (where.route == online::Route::Broker) {
-        where.address = txtBroker->text().trimmed();
-        if (where.address.isEmpty()) {
-            platform::messageBox(this, QStringLiteral("Enter the broker's host name"), kAppTitle);
-            txtBroker->setFocus();
-            return;
-        }
-        // A broker admits only the matches its keeper added: the host plays under the code he got.
-        const std::optional<net::InviteCode> code = net::InviteCode::parse(txtMatchCode->text());
-        if (!code) {
-            platform::messageBox(this,
-                                 QStringLiteral("Enter the invite code the broker's keeper gave for this match, such as K7M2-QX9P"),
-                                 kAppTitle);
-            txtMatchCode->setFocus();
-            return;
-        }
-        where.code = code->text();
-    }
+    if (where.route == online::Route::Broker && !brokerPlace(where))
+        return;
     m_lobby = screens::lobbyOpeners().host(where);
     if (!m_lobby)
         return;
@@ -129,8 +142,7 @@ void frmHost::cmdHost_Click()
     connect(m_lobby.get(), &online::Lobby::started, this, [this] { lobby_Started(); });
     connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
     // One game at a time: the route is fixed until it ends.
-    for (QWidget* control : {static_cast<QWidget*>(scrRoute), static_cast<QWidget*>(txtBroker),
-                             static_cast<QWidget*>(txtMatchCode), static_cast<QWidget*>(cmdHost)})
+    for (QWidget* control : std::initializer_list<QWidget*>{scrRoute, txtBroker, txtGroupKey, chkOffer, cmdHost})
         control->setEnabled(false);
     lobby_Changed();
     cmdCancel->setFocus();
@@ -140,15 +152,18 @@ void frmHost::lobby_Changed()
 {
     if (!m_lobby)
         return;
-    const QString code = m_lobby->inviteCode();
+    // Until the broker has answered nobody can join: no code to read out yet.
+    const bool connecting = m_lobby->connecting();
+    const QString code = connecting ? QString() : m_lobby->inviteCode();
     lblCodeCaption->setText(code.isEmpty() ? QString() : kReadOut);
     lblCode->setText(code);
     m_rows->show(m_lobby->seats());
     const bool ready = m_lobby->canStart();
     const bool wasReady = cmdStart->isEnabled();
     cmdStart->setEnabled(ready);
-    lblStatus->setText(ready ? QStringLiteral("Everyone is here: Start begins the match")
-                             : QStringLiteral("Waiting for the players to join"));
+    lblStatus->setText(connecting ? tr("Connecting to the broker at %1").arg(txtBroker->text().trimmed())
+                       : ready    ? QStringLiteral("Everyone is here: Start begins the match")
+                                  : QStringLiteral("Waiting for the players to join"));
     if (ready && !wasReady)
         cmdStart->setFocus(); // Enter starts once everyone is there
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,7 +24,8 @@ public:
 
     static constexpr int kClientWidth = 289;
     static constexpr int kClientHeight = 281;
-    static constexpr int kCodeBoxLength = 11; // "K7M2-QX9P" with room for blanks
+    static constexpr int kKeyBoxLength = 24; // "K7M2-QX9P-AB3D-EF4G" with room for blanks
+    static constexpr int kAddressLength = 253 + 6; // the longest host name and ":65535"
 
     void Form_Load() override;
     void scrRoute_Change();
@@ -40,8 +42,9 @@ public:
     QLineEdit* txtRoute = nullptr;
     QLabel* lblBroker = nullptr;
     QLineEdit* txtBroker = nullptr;
-    QLabel* lblMatchCode = nullptr;
-    QLineEdit* txtMatchCode = nullptr; // the broker's route: the code its keeper gave for the match
+    QLabel* lblGroupKey = nullptr;
+    QLineEdit* txtGroupKey = nullptr; // the broker's route: the group key its keeper gave
+    QCheckBox* chkOffer = nullptr;    // the broker's route: the game is listed for the group
     QPushButton* cmdHost = nullptr;
     QLabel* lblCodeCaption = nullptr;
     QLabel* lblCode = nullptr;
@@ -55,6 +58,7 @@ protected:
 
 private:
     void buildLayout();
+    bool brokerPlace(online::Place& where); // false, having said why, when the boxes hold no broker
     void lobby_Changed();
     void lobby_Started();
     void lobby_Ended(const QString& why);

@@ -3,8 +3,12 @@
 // then joins and shows the seats until the host starts; the battle is opened by the game.
 #include "screens/frmJoin.h"
 
+#include "net/broker_offers.h"
+#include "net/host_port.h"
 #include "net/invite.h"
 #include "net/lan_discovery.h"
+#include "online/network_game.h"
+#include "screens/broker_memory.h"
 #include "platform/system.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSplash.h"
@@ -28,9 +32,16 @@ namespace {
 
 const QString kAppTitle = QStringLiteral("Brontix 2");
 constexpr int kMaxCodeTyped = 20;     // eight characters with the dashes and blanks people type
-constexpr int kMaxAddressLength = 253; // the longest host name
-constexpr int kPreviewTop = 188;      // the preview is centred in the band 188 .. 268
+constexpr int kMaxAddressLength = 253 + 6; // the longest host name and ":65535"
+constexpr int kMaxKeyTyped = 24;      // sixteen characters with the dashes and blanks people type
+constexpr int kKeyRow = 24;           // the group key's row moves everything under it down
+constexpr int kPreviewTop = 188 + kKeyRow; // the preview is centred in a band of 80 under the name
 constexpr int kPreviewHeight = 80;
+// The status line above the seats; with no seats shown it takes their room too, for a reason that
+// says what to do.
+constexpr int kStatusTop = 298 + kKeyRow;
+constexpr int kStatusHeight = 26;
+constexpr int kStatusHeightAlone = 92;
 
 // An offer's code as players read it ("K7M2-QX9P"), or as it came when it is none.
 QString offerCode(const net::Offer& offer)
@@ -81,20 +92,25 @@ void frmJoin::buildLayout()
     lblAddress = place(new QLabel(QStringLiteral("Address"), this), 8, 118, 76, 16);
     txtAddress = place(new QLineEdit(this), 88, 116, 193, 20);
     txtAddress->setMaxLength(kMaxAddressLength);
-    lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 142, 76, 16);
+    lblGroupKey = place(new QLabel(tr("Group key"), this), 8, 142, 76, 16);
+    txtGroupKey = place(new QLineEdit(this), 88, 140, 193, 20);
+    txtGroupKey->setMaxLength(kMaxKeyTyped);
+    txtGroupKey->setEnabled(false); // only the broker's route asks for it
+    lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 142 + kKeyRow, 76, 16);
     std::tie(scrRoute, txtRoute) =
-        screens::placeChooser(this, 88, 140, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
+        screens::placeChooser(this, 88, 140 + kKeyRow, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
     buildPlayerControls();
 
-    lblStatus = screens::plainLabel(this, QString(), 8, 298, 273, 26);
+    lblStatus = screens::plainLabel(this, QString(), 8, kStatusTop, 273, kStatusHeightAlone);
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_rows = std::make_unique<screens::SeatRows>(this, 8, 326, 273);
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 394, 57, 20);
-    cmdJoin = place(new QPushButton(QStringLiteral("Join"), this), 144, 394, 57, 20);
+    m_rows = std::make_unique<screens::SeatRows>(this, 8, 326 + kKeyRow, 273);
+    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 394 + kKeyRow, 57, 20);
+    cmdJoin = place(new QPushButton(QStringLiteral("Join"), this), 144, 394 + kKeyRow, 57, 20);
     setTabOrder(lstGames, txtCode);
     setTabOrder(txtCode, txtAddress);
-    setTabOrder(txtAddress, scrRoute);
+    setTabOrder(txtAddress, txtGroupKey);
+    setTabOrder(txtGroupKey, scrRoute);
     setTabOrder(scrRoute, txtPname);
     setTabOrder(txtPname, FlatScroll);
     setTabOrder(FlatScroll, cmdJoin);
@@ -104,7 +120,9 @@ void frmJoin::buildLayout()
     connect(lstGames, &QListWidget::itemActivated, this, [this] { lstGames_Click(); });
     connect(txtAddress, &QLineEdit::textEdited, this, [this] { m_chosenPort = 0; });
     connect(scrRoute, &QScrollBar::valueChanged, this, [this] { scrRoute_Change(); });
-    for (QLineEdit* box : {txtCode, txtAddress, txtPname})
+    connect(txtAddress, &QLineEdit::editingFinished, this, [this] { browseBroker(); });
+    connect(txtGroupKey, &QLineEdit::editingFinished, this, [this] { browseBroker(); });
+    for (QLineEdit* box : {txtCode, txtAddress, txtGroupKey, txtPname})
         // Queued: the Return goes on to the window, which would click the button that joining focuses.
         connect(box, &QLineEdit::returnPressed, this, [this] { cmdJoin_Click(); }, Qt::QueuedConnection);
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
@@ -114,16 +132,16 @@ void frmJoin::buildLayout()
 // The name box and the character chooser with its preview, as on the player screen.
 void frmJoin::buildPlayerControls()
 {
-    lblName = place(new QLabel(QStringLiteral("Your name"), this), 8, 166, 76, 16);
-    txtPname = place(new QLineEdit(this), 88, 164, 113, 18);
+    lblName = place(new QLabel(QStringLiteral("Your name"), this), 8, 166 + kKeyRow, 76, 16);
+    txtPname = place(new QLineEdit(this), 88, 164 + kKeyRow, 113, 18);
     txtPname->setAlignment(Qt::AlignCenter);
     txtPname->setMaxLength(modMain::kMaxNameLength);
     txtPname->setFont(platform::msSansSerif(8.25));
     imgPlayer = new platform::PictureBox(this);
-    imgPlayer->setGeometry(117, 200, 55, 57);
+    imgPlayer->setGeometry(117, 200 + kKeyRow, 55, 57);
     imgPlayer->setAutoSize(true);
     imgPlayer->setBackColor(screens::colourValue(m_background));
-    std::tie(FlatScroll, txtName) = screens::placeChooser(this, 72, 272, 0, QString());
+    std::tie(FlatScroll, txtName) = screens::placeChooser(this, 72, 272 + kKeyRow, 0, QString());
     connect(FlatScroll, &QScrollBar::valueChanged, this, [this] { FlatScroll_Change(); });
 }
 
@@ -140,6 +158,14 @@ void frmJoin::Form_Load()
         showPreview(0);
     }
     browseOn(QHostAddress::AnyIPv4, net::kDiscoveryPort);
+    // The broker this computer used last: its games on offer show beside the local network's.
+    const screens::BrokerMemory remembered = screens::rememberedBroker();
+    txtGroupKey->setText(remembered.groupKey);
+    if (!remembered.address.isEmpty() && net::GroupKey::parse(remembered.groupKey)) {
+        txtAddress->setText(remembered.address);
+        scrRoute->setValue(1);
+    }
+    browseBroker();
     txtCode->setFocus();
 }
 
@@ -175,15 +201,48 @@ bool frmJoin::browseOn(const QHostAddress& address, quint16 port)
     if (m_browser->listen(address, port))
         return true;
     // Typing the address still works: only the list stays empty.
-    lblStatus->setText(QStringLiteral("Cannot hear the games on the local network: ") + m_browser->errorText());
+    lblStatus->setText(tr("Cannot hear the games on the local network. Type the host's address and the code instead"));
     return false;
 }
 
 quint16 frmJoin::browserPort() const { return m_browser ? m_browser->port() : 0; }
 
+void frmJoin::browseBroker()
+{
+    const bool broker = screens::routeAt(scrRoute->value()) == online::Route::Broker;
+    const std::optional<net::HostPort> at = net::parseHostPort(txtAddress->text(), net::kBrokerPort);
+    const std::optional<net::GroupKey> key = net::GroupKey::parse(txtGroupKey->text());
+    if (!broker || !at || !key) {
+        if (m_brokerBrowser) {
+            m_brokerBrowser.reset();
+            m_brokerFollowed.clear();
+            listGames();
+        }
+        return;
+    }
+    const QString followed = net::joinHostPort(at->host, at->port) + QLatin1Char(' ') + key->text();
+    if (m_brokerBrowser && followed == m_brokerFollowed)
+        return;
+    m_brokerFollowed = followed;
+    m_brokerBrowser = std::make_unique<net::BrokerBrowser>(
+        net::offersCarrier(*key, at->host, at->port, online::brokerCaFile()));
+    connect(m_brokerBrowser.get(), &net::BrokerBrowser::offersChanged, this, [this] { listGames(); });
+    connect(m_brokerBrowser.get(), &net::BrokerBrowser::failed, this, [this](const QString& why) {
+        if (!m_lobby)
+            lblStatus->setText(tr("Cannot list the group's games: %1").arg(why));
+    });
+    lblGames->setText(tr("Games on the local network and the broker"));
+    listGames();
+}
+
 void frmJoin::listGames()
 {
     m_listed = m_browser ? m_browser->offers() : std::vector<net::Offer>{};
+    m_lanListed = m_listed.size();
+    if (m_brokerBrowser)
+        m_listed.insert(m_listed.end(), m_brokerBrowser->offers().begin(), m_brokerBrowser->offers().end());
+    else
+        lblGames->setText(QStringLiteral("Games on the local network"));
     lstGames->clear();
     for (const net::Offer& offer : m_listed)
         lstGames->addItem(offerText(offer)); // an item shows its text as it is, never as rich text
@@ -197,14 +256,33 @@ void frmJoin::lstGames_Click()
     const net::Offer& offer = m_listed[static_cast<std::size_t>(row)];
     txtCode->setText(offerCode(offer));
     txtAddress->setText(offer.address);
-    m_chosenPort = offer.port;
-    scrRoute->setValue(0); // offers are heard on the local network
+    const bool lan = static_cast<std::size_t>(row) < m_lanListed;
+    m_chosenPort = lan ? offer.port : 0; // the broker's port is in its address
+    scrRoute->setValue(lan ? 0 : 1);
     txtPname->setFocus();
 }
 
 void frmJoin::scrRoute_Change()
 {
-    txtRoute->setText(screens::routeText(screens::routeAt(scrRoute->value())));
+    const online::Route route = screens::routeAt(scrRoute->value());
+    txtRoute->setText(screens::routeText(route));
+    txtGroupKey->setEnabled(route == online::Route::Broker && scrRoute->isEnabled());
+    browseBroker();
+}
+
+bool frmJoin::brokerPlace(online::Place& where)
+{
+    screens::BrokerFault fault;
+    if (!screens::readBroker(txtAddress->text(), txtGroupKey->text(), where, fault)) {
+        platform::messageBox(this, fault.why, kAppTitle);
+        (fault.inKey ? txtGroupKey : txtAddress)->setFocus();
+        return false;
+    }
+    screens::BrokerMemory kept = screens::rememberedBroker();
+    kept.address = txtAddress->text().trimmed();
+    kept.groupKey = txtGroupKey->text().trimmed();
+    screens::rememberBroker(kept);
+    return true;
 }
 
 void frmJoin::cmdJoin_Click()
@@ -231,6 +309,18 @@ void frmJoin::cmdJoin_Click()
                           ? QStringLiteral("Enter the host's address, or choose a game from the list")
                           : QStringLiteral("Enter the broker's host name"),
                       txtAddress);
+    if (where.route == online::Route::Lan && m_chosenPort == 0) {
+        // A typed address may name the host's port (0: the usual one).
+        const std::optional<net::HostPort> typed = net::parseHostPort(where.address, 0);
+        if (!typed)
+            return refuse(tr("Type the host's address, and its port after a colon if it has one, such as "
+                             "192.168.1.20:47018"),
+                          txtAddress);
+        where.address = typed->host;
+        where.port = typed->port;
+    }
+    if (where.route == online::Route::Broker && !brokerPlace(where))
+        return;
     m_lobby = screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
     if (!m_lobby)
         return;
@@ -250,6 +340,7 @@ void frmJoin::lobby_Changed()
     if (!m_lobby)
         return;
     m_rows->show(m_lobby->seats());
+    lblStatus->resize(lblStatus->width(), kStatusHeight);
     lblStatus->setText(QStringLiteral("Waiting for the host to start"));
 }
 
@@ -258,6 +349,7 @@ void frmJoin::lobby_Ended(const QString& why)
     screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     m_rows->show({});
+    lblStatus->resize(lblStatus->width(), kStatusHeightAlone);
     setEntryEnabled(true); // try again, perhaps with another code or route
     cmdJoin->setFocus();
 }
@@ -267,6 +359,7 @@ void frmJoin::setEntryEnabled(bool enabled)
     for (QWidget* control : std::initializer_list<QWidget*>{lstGames, txtCode, txtAddress, scrRoute, txtPname,
                                                             FlatScroll, cmdJoin})
         control->setEnabled(enabled);
+    txtGroupKey->setEnabled(enabled && screens::routeAt(scrRoute->value()) == online::Route::Broker);
     if (enabled && m_characters.isEmpty())
         cmdJoin->setEnabled(false);
 }
@@ -286,6 +379,7 @@ void frmJoin::Form_Unload(bool& cancel)
 {
     (void)cancel;
     m_browser.reset();
+    m_brokerBrowser.reset();
     if (m_blnStarted) {
         screens::dropLobby(m_lobby, this);
         return;

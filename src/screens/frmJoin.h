@@ -22,6 +22,7 @@ class QPushButton;
 class QScrollBar;
 
 namespace net {
+class BrokerBrowser;
 class LanBrowser;
 }
 
@@ -34,7 +35,7 @@ public:
     static frmJoin* current();
 
     static constexpr int kClientWidth = 289;
-    static constexpr int kClientHeight = 420;
+    static constexpr int kClientHeight = 444;
 
     void Form_Load() override;
     void lstGames_Click();
@@ -49,8 +50,12 @@ public:
     bool browseOn(const QHostAddress& address, quint16 port);
     // The port browseOn listens on (0 while it listens nowhere).
     quint16 browserPort() const;
-    // The offers listed in lstGames, in its order.
+    // The offers listed in lstGames, in its order: the local network's, then the broker's.
     const std::vector<net::Offer>& listedGames() const { return m_listed; }
+    // Follows the group's games on offer on the broker the boxes name (when they name one and it
+    // is not followed already); stops following when they name none.
+    void browseBroker();
+    const net::BrokerBrowser* brokerBrowser() const { return m_brokerBrowser.get(); }
     // The characters the chooser runs over.
     const QStringList& characters() const { return m_characters; }
     online::Lobby* lobby() const { return m_lobby.get(); }
@@ -62,6 +67,8 @@ public:
     QLineEdit* txtCode = nullptr;
     QLabel* lblAddress = nullptr;
     QLineEdit* txtAddress = nullptr;
+    QLabel* lblGroupKey = nullptr;
+    QLineEdit* txtGroupKey = nullptr; // the broker's route: the group key its keeper gave
     QLabel* lblRoute = nullptr;
     QScrollBar* scrRoute = nullptr;
     QLineEdit* txtRoute = nullptr;
@@ -91,8 +98,12 @@ private:
     QColor m_background;
     QString m_folder;
     QStringList m_characters;
+    bool brokerPlace(online::Place& where); // false, having said why, when the boxes hold no broker
     std::unique_ptr<net::LanBrowser> m_browser;
+    std::unique_ptr<net::BrokerBrowser> m_brokerBrowser;
+    QString m_brokerFollowed; // the address and key m_brokerBrowser follows
     std::vector<net::Offer> m_listed;
+    std::size_t m_lanListed = 0; // the first m_lanListed of m_listed are the local network's
     quint16 m_chosenPort = 0; // the chosen game's port, until the address is typed over
     std::unique_ptr<online::Lobby> m_lobby;
     std::unique_ptr<screens::SeatRows> m_rows;

@@ -1,9 +1,10 @@
 // The title screen: plays the intro, lines the six built-in characters up on one baseline and lets
 // them dance by swapping their two frames every 150 ms; Start opens the options, Join the window that
-// joins a network game, Exit ends the game.
+// joins a network game, Replays the recorded matches, Exit ends the game.
 #include "screens/frmSplash.h"
 
 #include "platform/system.h"
+#include "screens/frmReplays.h"
 #include "screens/frmSetup.h"
 #include "screens/network_windows.h"
 #include "screens/screen_widgets.h"
@@ -137,12 +138,19 @@ frmSplash::frmSplash()
     // Between the two, where the row had room: Exit and Start stay where players know them.
     cmdJoin = screens::place(new QPushButton(tr("Join"), this), 133, 152, 57, 21);
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
+    // The recorded matches, in the gap between Join and Start: the row's five places stand 62
+    // pixels apart (9, 71, 133, 195, 258), and the three of the others stay where they were.
+    cmdReplays = screens::place(new QPushButton(tr("Replays"), this), 195, 152, 57, 21);
+    connect(cmdReplays, &QPushButton::clicked, this, [this] { cmdReplays_Click(); });
     setTabOrder(cmdExit, cmdJoin);
-    setTabOrder(cmdJoin, cmdStart);
+    setTabOrder(cmdJoin, cmdReplays);
+    setTabOrder(cmdReplays, cmdStart);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_J), QKeySequence(Qt::ALT | Qt::Key_J)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { cmdJoin_Click(); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { cmdReplays_Click(); });
     screens::nameControls({{this, "frmSplash"}, {lblTitle, "lblTitle"}, {cmdExit, "cmdExit"}, {cmdStart, "cmdStart"},
-                           {cmdJoin, "cmdJoin"}});
+                           {cmdJoin, "cmdJoin"}, {cmdReplays, "cmdReplays"}});
     // Enter and Space press the focused button: on a fresh title that must be Start, not Exit.
     cmdStart->setFocus();
     registerTimer(&tmrDance);
@@ -208,6 +216,12 @@ void frmSplash::cmdJoin_Click()
         return;
     }
     windows->showJoin();
+    unload();
+}
+
+void frmSplash::cmdReplays_Click()
+{
+    frmReplays::get()->show();
     unload();
 }
 

@@ -1,4 +1,4 @@
-// frmSplash: the title screen: intro sound, six dancing characters, Start, Join and Exit.
+// frmSplash: the title screen: intro sound, six dancing characters, Start, Join, Replays and Exit.
 #pragma once
 
 #include "platform/clock.h"
@@ -77,6 +77,7 @@ public:
     void cmdStart_Click();
     void cmdExit_Click();
     void cmdJoin_Click();
+    void cmdReplays_Click();
     void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
 
     // The window's background colour, in which the frames' white pixels are painted.
@@ -88,6 +89,7 @@ public:
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdJoin = nullptr; // a network game hosted on another computer
+    QPushButton* cmdReplays = nullptr; // the recorded matches (frmReplays)
     platform::Timer tmrDance;
     std::int16_t intDanceFrame = 0;
 

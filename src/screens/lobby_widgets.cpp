@@ -2,10 +2,14 @@
 // lobby go, and the openers of a game.
 #include "screens/lobby_widgets.h"
 
+#include "net/host_port.h"
+#include "net/invite.h"
+#include "net/protocol.h"
 #include "platform/clock.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace screens {
@@ -111,5 +115,27 @@ LobbyOpeners& lobbyOpeners()
 }
 
 void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame}; }
+
+bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault)
+{
+    const std::optional<net::HostPort> at = net::parseHostPort(address, net::kBrokerPort);
+    if (!at) {
+        fault = {QCoreApplication::translate("lobby", "That is not a broker's address. Type its host name or IP address, "
+                                                      "and its port after a colon when it is not 8883, such as "
+                                                      "broker.example.org:8883."),
+                 false};
+        return false;
+    }
+    if (!net::GroupKey::parse(groupKey)) {
+        fault = {QCoreApplication::translate("lobby", "Enter the group key your group's keeper gave, such as "
+                                                      "K7M2-QX9P-AB3D-EF4G."),
+                 true};
+        return false;
+    }
+    where.address = at->host;
+    where.port = at->port;
+    where.groupKey = groupKey;
+    return true;
+}
 
 } // namespace screens

@@ -54,6 +54,15 @@ void dropLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
 // Leaves the game (Lobby::cancel, unheard by the window) and lets the lobby go.
 void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
 
+// The broker as typed into a lobby window: the address ("host" or "host:port") and the group key.
+// Sets where's address, port and group key and returns true when both are good; otherwise the
+// message for the player, and whether the key (not the address) is at fault.
+struct BrokerFault {
+    QString why;
+    bool inKey = false;
+};
+bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault);
+
 // How the windows open a game: online::hostGame and online::joinGame unless a test says otherwise.
 struct LobbyOpeners {
     std::function<std::unique_ptr<online::Lobby>(const online::Place&)> host;

@@ -7,6 +7,9 @@ set(SCREENS_SOURCES
     src/screens/frmEndgame.h
     src/screens/frmPlayer.cpp
     src/screens/frmPlayer.h
+    src/screens/frmReplays.cpp
+    src/screens/frmReplays.h
+    src/screens/frmReplays_files.cpp
     src/screens/frmSetup.cpp
     src/screens/frmSetup.h
     src/screens/frmSplash.cpp
@@ -22,6 +25,8 @@ set(SCREENS_SOURCES
 )
 # The lobby windows, part of the network module (network_windows.h).
 set(LOBBY_SOURCES
+    src/screens/broker_memory.cpp
+    src/screens/broker_memory.h
     src/screens/frmHost.cpp
     src/screens/frmHost.h
     src/screens/frmJoin.cpp

@@ -115,6 +115,8 @@ TEST_F(ImpactTest, NearMissPointsArePaidWhereTheProjectileStruckBeforeTheTurnCha
     } cases[] = {{"banana", 0}, {"magnetic", 3}, {"nuke", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // With the nuke, the next player is the computer: his level stands beside his name.
+        modMain::intPlayerLevel[1] = c.type == 1 ? 5 : 0;
         f->picBld->setPicture(f->picBg->image());
         drawBuilding(300, 450, 200);
         battlestate::clearPoints(*f);
@@ -127,7 +129,8 @@ TEST_F(ImpactTest, NearMissPointsArePaidWhereTheProjectileStruckBeforeTheTurnCha
         EXPECT_EQ(battlestate::points(*f, 0), 1030);
         EXPECT_EQ(f->lblPoint->text(), QStringLiteral("1030"));
         EXPECT_EQ(f->lblPlayerPoints[0]->text(), QStringLiteral("P0: 1030"));
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("P1 - 0 pts")) << "the turn has changed";
+        EXPECT_EQ(f->windowTitle(), c.type == 1 ? QStringLiteral("P1 (Ace) - 0 pts") : QStringLiteral("P1 - 0 pts"))
+            << "the turn has changed";
         EXPECT_FALSE(f->tmrCollision.isEnabled());
     }
 }

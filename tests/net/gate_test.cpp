@@ -63,3 +63,15 @@ TEST(NetGate, TakesEachSeatsMessagesFromItsOwnConnectionInOrder)
     EXPECT_EQ(gate.admit(sample(MessageType::Heartbeat, 1, 5), QStringLiteral("anna"), false).toStdString(),
               "a message from seat 1, which nobody has");
 }
+
+TEST(NetGate, KeepsTheHellosOfABoundedNumberOfPeers)
+{
+    net::Gate gate(nettest::sampleCode().matchId());
+    for (int i = 0; i < 4 * net::Gate::kMaxJoiners; ++i)
+        ASSERT_EQ(gate.admit(sample(MessageType::Hello, net::kNoSeat, 1), QStringLiteral("knock-") + QString::number(i), false),
+                  QString());
+    EXPECT_LE(gate.joinersKept(), net::Gate::kMaxJoiners);
+    EXPECT_EQ(gate.admit(sample(MessageType::Hello, net::kNoSeat, 1), QStringLiteral("knock-1023"), false).toStdString(),
+              "a repeated hello")
+        << "the latest are kept";
+}

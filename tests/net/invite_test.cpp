@@ -3,6 +3,7 @@
 #include "net/invite.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(InviteCode, ReadsACodeAsPlayersTypeIt)
@@ -37,12 +38,11 @@ TEST(InviteCode, FreshCodesAreCodesAndDiffer)
     EXPECT_NE(a, b) << "two draws of 40 bits";
 }
 
-TEST(InviteCode, NamesTheMatchAndItsPasswordAsTheBrokerScriptDoes)
+TEST(InviteCode, NamesTheMatchAsTheBrokerScriptDoes)
 {
     const net::InviteCode code = *net::InviteCode::parse(u"K7M2QX9P");
-    // sha256sum of "brontix2 match K7M2QX9P" and of "brontix2 token K7M2QX9P".
+    // sha256sum of "brontix2 match K7M2QX9P".
     EXPECT_EQ(code.matchId().toStdString(), "40faeeaaf851");
-    EXPECT_EQ(code.token().toStdString(), "cb42597a6d16c7f6adc4f96a083d0f52");
     EXPECT_TRUE(net::isMatchId(code.matchId()));
 
     QProcess script;
@@ -50,5 +50,48 @@ TEST(InviteCode, NamesTheMatchAndItsPasswordAsTheBrokerScriptDoes)
     ASSERT_TRUE(script.waitForFinished(30000));
     EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromLatin1(script.readAllStandardOutput()).trimmed(),
-              QStringLiteral("K7M2QX9P 40faeeaaf851 cb42597a6d16c7f6adc4f96a083d0f52"));
+              QStringLiteral("K7M2QX9P 40faeeaaf851"));
+}
+
+TEST(GroupKey, ReadsAKeyAsPlayersTypeItAndAsTheBrokerScriptMakesIt)
+{
+    struct Case {
+        const char* typed;
+        const char* key; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"K7M2-QX9P-AB3D-EF4G", "K7M2QX9PAB3DEF4G"}, {"k7m2qx9pab3def4g", "K7M2QX9PAB3DEF4G"},
+        {" k7m2 qx9p ab3d ef4o ", "K7M2QX9PAB3DEF40"}, {"K7M2-QX9P", nullptr}, // an invite code is no key
+        {"K7M2-QX9P-AB3D-EF4", nullptr},             {"K7M2-QX9P-AB3D-EF4GH", nullptr},
+        {"K7M2-QX9P-AB3D-EF4U", nullptr},            {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<net::GroupKey> key = net::GroupKey::parse(QString::fromLatin1(c.typed));
+        ASSERT_EQ(key.has_value(), c.key != nullptr);
+        if (key) {
+            EXPECT_EQ(key->text().toStdString(), c.key);
+        }
+    }
+    EXPECT_EQ(net::GroupKey::parse(u"K7M2QX9PAB3DEF4G")->display().toStdString(), "K7M2-QX9P-AB3D-EF4G");
+    EXPECT_NE(net::GroupKey::generate(), net::GroupKey::generate()) << "two draws of 80 bits";
+
+    // The script's fresh key is one the game reads, and a given one is kept as the game reads it.
+    QTemporaryDir dir;
+    for (const char* given : {"", "k7m2 qx9p ab3d ef4o"}) {
+        QStringList args{QStringLiteral("group"), QStringLiteral("--dir"), dir.path() + QStringLiteral("/g")};
+        if (*given)
+            args << QStringLiteral("--key") << QString::fromLatin1(given);
+        QProcess script;
+        script.start(QStringLiteral(BRONTIX_SOURCE_DIR "/scripts/broker.sh"), args);
+        ASSERT_TRUE(script.waitForFinished(30000));
+        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        const QString printed = QString::fromLatin1(script.readAllStandardOutput()).trimmed();
+        const std::optional<net::GroupKey> key = net::GroupKey::parse(printed);
+        ASSERT_TRUE(key.has_value()) << printed.toStdString();
+        EXPECT_EQ(printed, key->display());
+        if (*given) {
+            EXPECT_EQ(key->text(), QStringLiteral("K7M2QX9PAB3DEF40"));
+        }
+    }
 }

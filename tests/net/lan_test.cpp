@@ -122,14 +122,15 @@ TEST_F(LanTest, AHostThatGoesOrWasNeverThereEndsTheClientsSessionsWithTheReason)
     const QString where = QStringLiteral("127.0.0.1:") + QString::number(m_host->port());
     m_sessions[0].reset();
     ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }));
-    EXPECT_TRUE(heard(1).ended.startsWith(QStringLiteral("Lost the connection to the host at ") + where + QStringLiteral(": ")))
-        << heard(1).ended.toStdString();
+    EXPECT_EQ(heard(1).ended, QStringLiteral("Lost the connection to the host at ") + where
+                                  + QStringLiteral(": the host closed the connection"));
 
     const quint16 nobody = closedPort();
     client(nobody).join(nettest::sampleCode(), kPlayers[2]);
     ASSERT_TRUE(waitFor([&] { return !heard(2).ended.isEmpty(); }));
     EXPECT_EQ(heard(2).ended.toStdString(),
-              "Could not reach the host at 127.0.0.1:" + std::to_string(nobody) + ": Connection refused");
+              "Could not reach the host at 127.0.0.1:" + std::to_string(nobody)
+                  + ": nobody hosts a game there. Check the address and port, and that the host's game is open");
 }
 
 TEST(LineReader, SplitsLinesAndSkipsOnesOverTheBound)
@@ -222,4 +223,87 @@ TEST(LanDiscovery, ReadsOnlyWellFormedOffersOfThisGame)
         EXPECT_FALSE(net::decodeOffer(c.datagram, &why));
         EXPECT_NE(why.indexOf(QLatin1String(c.why)), -1) << why.toStdString();
     }
+}
+
+// Connections that never say hello (a port scanner, a hostile client) hold no seat's slot, hear
+// nothing of the match, and are closed once the wait for their hello is over.
+TEST_F(LanTest, SilentConnectionsHearNothingAndNeverShutOutAJoiner)
+{
+    hostOn();
+    m_host->setHelloWait(300);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost, m_host->port());
+    }
+    ASSERT_TRUE(waitFor([&] { return m_host->knocking() == net::LanHost::kMaxKnocking; })) << m_host->knocking();
+
+    client().join(nettest::sampleCode(), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return at(1).phase() == MatchSession::Phase::Lobby; })) << heard(1).ended.toStdString();
+    EXPECT_EQ(at(1).seat(), 1);
+    at(0).leave(); // the host's goodbye goes to the seats, and to none of the silent ones
+    ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] {
+        return std::all_of(silent.begin(), silent.end(), [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    })) << "closed once their wait is over";
+    for (const auto& s : silent)
+        EXPECT_EQ(s->bytesAvailable(), 0) << "a connection without a seat heard the match";
+}
+
+// A joiner on the LAN who typed another game's code reaches the host all the same: it is told
+// what to do rather than left waiting for an answer that never comes.
+TEST_F(LanTest, AJoinerWithAnotherGamesCodeIsToldWhy)
+{
+    hostOn();
+    client().join(*net::InviteCode::parse(u"3HJK-5MNP"), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return !heard(1).ended.isEmpty(); }, 5000));
+    EXPECT_EQ(heard(1).ended.toStdString(),
+              "The host turned us away: That code is not this game's. Ask the host for the code");
+
+    // Many such hellos in one read: the connection turned away at the first, the rest are not heard
+    // (nor read from a client gone meanwhile), and the host goes on.
+    net::Message hello = nettest::sample(net::MessageType::Hello, net::kNoSeat, 1);
+    hello.match = net::InviteCode::parse(u"3HJK-5MNP")->matchId();
+    QByteArray flood;
+    for (int i = 0; i < 500; ++i) {
+        hello.seq = i + 1;
+        flood += net::encodeMessage(hello) + '\n';
+    }
+    heard(0).refused.clear();
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, m_host->port());
+    raw.write(flood);
+    ASSERT_TRUE(waitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(heard(0).refused.size(), 1) << heard(0).refused.join(QLatin1Char(';')).left(500).toStdString();
+    client().join(nettest::sampleCode(), kPlayers[2]);
+    ASSERT_TRUE(waitFor([&] { return at(2).phase() == MatchSession::Phase::Lobby; })) << heard(2).ended.toStdString();
+}
+
+// A burst of announcements (20,000, each a game of its own) leaves the browser reading: an offer
+// announced after it is heard, and the list stays within its bound whatever the burst held.
+TEST(LanDiscovery, ABurstOfAnnouncementsLeavesTheBrowserReadingAndItsListBounded)
+{
+    net::LanBrowser browser;
+    ASSERT_TRUE(browser.listen(QHostAddress::LocalHost, 0)) << browser.errorText().toStdString();
+    net::Offer offer;
+    offer.code = nettest::sampleCode().text();
+    offer.hostName = QStringLiteral("Flood");
+    QUdpSocket flood;
+    for (int i = 0; i < 20'000; ++i) {
+        offer.port = static_cast<quint16>(1 + i);
+        flood.writeDatagram(net::encodeOffer(offer), QHostAddress::LocalHost, browser.port());
+    }
+    waitFor([] { return false; }, 300); // the burst is read, or piles up unread
+    EXPECT_LE(browser.offers().size(), static_cast<std::size_t>(net::LanBrowser::kMaxOffers));
+
+    net::LanAnnouncer anna(QHostAddress::LocalHost, browser.port());
+    net::Offer real = offer;
+    real.hostName = QStringLiteral("Anna");
+    real.port = 47100;
+    anna.start(real);
+    EXPECT_TRUE(waitFor([&] {
+        const auto& o = browser.offers();
+        return std::any_of(o.begin(), o.end(), [](const net::Offer& x) { return x.hostName == QLatin1String("Anna"); });
+    }, 5000)) << "an offer after the burst was never heard";
+    EXPECT_LE(browser.offers().size(), static_cast<std::size_t>(net::LanBrowser::kMaxOffers));
 }

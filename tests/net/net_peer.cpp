@@ -1,6 +1,6 @@
 // A seat of a "1 vs 1" match played by a program of its own, for the broker tests to kill: it joins
 // through the broker, says "seated N" on its standard output, and at every turn of its seat throws
-// the sample throw. Usage: brontix2_net_peer PORT CA_FILE CODE NAME
+// the sample throw. Usage: brontix2_net_peer PORT CA_FILE GROUP_KEY CODE NAME
 #include "net/mqtt_carrier.h"
 #include "net/session.h"
 #include "net_samples.h"
@@ -11,14 +11,15 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: brontix2_net_peer PORT CA_FILE CODE NAME\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: brontix2_net_peer PORT CA_FILE GROUP_KEY CODE NAME\n");
         return 2;
     }
-    const std::optional<net::InviteCode> code = net::InviteCode::parse(QString::fromLocal8Bit(argv[3]));
-    if (!code)
+    const std::optional<net::GroupKey> group = net::GroupKey::parse(QString::fromLocal8Bit(argv[3]));
+    const std::optional<net::InviteCode> code = net::InviteCode::parse(QString::fromLocal8Bit(argv[4]));
+    if (!code || !group)
         return 2;
-    net::MatchSession session(net::brokerCarrier(*code, QStringLiteral("127.0.0.1"),
+    net::MatchSession session(net::brokerCarrier(*code, *group, QStringLiteral("127.0.0.1"),
                                                  static_cast<quint16>(QByteArray(argv[1]).toUInt()),
                                                  QString::fromLocal8Bit(argv[2])));
     QObject::connect(&session, &net::MatchSession::joined, [](int seat) {
@@ -43,6 +44,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ended: %s\n", qPrintable(why));
         QCoreApplication::exit(1);
     });
-    session.join(*code, {QString::fromLocal8Bit(argv[4]), QStringLiteral("Robo Brontix")});
+    session.join(*code, {QString::fromLocal8Bit(argv[5]), QStringLiteral("Robo Brontix")});
     return QCoreApplication::exec();
 }

@@ -1,6 +1,8 @@
 // The network tests' shared helpers.
 #include "net_support.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -53,9 +55,21 @@ void HubCarrier::deliver(const QByteArray& message, const QString& from)
 
 void Hub::carry(const QByteArray& message, const QString& from, const HubCarrier* sender)
 {
+    if (hold && hold(message)) {
+        m_held.push_back({message, from, sender});
+        return;
+    }
     for (HubCarrier* c : m_members)
         if (c != sender)
             QMetaObject::invokeMethod(c, [c, message, from] { c->deliver(message, from); }, Qt::QueuedConnection);
+}
+
+void Hub::release()
+{
+    hold = nullptr;
+    for (const Held& h : std::exchange(m_held, {}))
+        if (std::find(m_members.begin(), m_members.end(), h.sender) != m_members.end())
+            carry(h.message, h.from, h.sender);
 }
 
 void Heard::listen(net::MatchSession& s)
@@ -118,6 +132,12 @@ std::vector<net::Turn> playScript(const std::vector<net::MatchSession*>& session
         EXPECT_TRUE(heard[i]->ended.isEmpty()) << heard[i]->ended.toStdString();
     }
     return made;
+}
+
+QString brokerGroupKey(const QString& dir)
+{
+    QFile f(dir + QStringLiteral("/group.key"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QString();
 }
 
 } // namespace nettest

@@ -58,9 +58,18 @@ public:
     void leave(HubCarrier* c) { std::erase(m_members, c); }
     // What one member sent reaches the others.
     void carry(const QByteArray& message, const QString& from, const HubCarrier* sender);
+    // Messages hold() picks wait in the hub until release(), as a slow network keeps them.
+    std::function<bool(const QByteArray&)> hold;
+    void release();
 
 private:
+    struct Held {
+        QByteArray message;
+        QString from;
+        const HubCarrier* sender;
+    };
     std::vector<HubCarrier*> m_members;
+    std::vector<Held> m_held;
 };
 
 // Counts what a session reports.
@@ -137,5 +146,8 @@ protected:
     std::vector<std::unique_ptr<net::MatchSession>> m_sessions;
     std::vector<std::unique_ptr<Heard>> m_heard;
 };
+
+// The group key of the broker scripts/broker.sh set up in dir (its group.key); empty without one.
+QString brokerGroupKey(const QString& dir);
 
 } // namespace nettest

@@ -152,6 +152,54 @@ TEST_F(SessionTest, RefusesForgedOutOfTurnAndOutOfOrderMessagesAndKeepsPlaying)
     EXPECT_FALSE(at(1).sendThrow(nettest::sampleTurn(1))) << "not Ben's turn: nothing goes out";
 }
 
+// A throw that comes before its turn from a connection whose turn it will not be waits unheeded:
+// it neither marks the turn as another computer's nor keeps the genuine throw of its number out.
+TEST_F(SessionTest, AnEarlyOrForgedThrowNeverHoldsATurnNorShutsOutTheGenuineOne)
+{
+    add(QStringLiteral("anna")).host(nettest::sampleCode(), kPlayers[0], nettest::twoVersusTwo(), 1);
+    for (int i = 1; i < 3; ++i) {
+        add(QStringLiteral("seat") + QString::number(i)).join(nettest::sampleCode(), kPlayers[i]);
+        ASSERT_TRUE(waitFor([&] { return at(i).phase() == MatchSession::Phase::Lobby; }));
+    }
+    Puppet dan(m_hub, QStringLiteral("dan"));
+    dan.say(dan.hello());
+    ASSERT_TRUE(waitFor([&] { return at(0).roster().size() == 4 && at(2).roster().size() == 4; }));
+    ASSERT_TRUE(at(0).start());
+    settle();
+    const auto early = [&](int index, int forSeat) {
+        Message m = dan.next(MessageType::Throw, 3);
+        m.index = index;
+        m.turn = nettest::sampleTurn(forSeat, 0xbad0u + static_cast<std::uint64_t>(index));
+        dan.say(m);
+        settle();
+    };
+
+    // Throw 1 is the host's: Dan's, sent before the host's battle got there, waits but holds nothing.
+    early(0, 3);
+    EXPECT_FALSE(at(0).throwWaiting(0, 0)) << "the host's own turn stays the host's to play";
+    for (int i = 0; i < 3; ++i)
+        at(i).expectThrow(0, 0);
+    EXPECT_NE(heard(0).refused.join(QLatin1Char(';')).indexOf(QLatin1String("a throw by seat 3 for seat 3 when it is seat 0's turn")), -1)
+        << heard(0).refused.join(QLatin1Char(';')).toStdString();
+    ASSERT_TRUE(at(0).sendThrow(nettest::sampleTurn(0, 0x100)));
+    ASSERT_TRUE(waitFor([&] { return heard(1).throws.size() == 1 && heard(2).throws.size() == 1; }));
+
+    // Throw 2 is Cleo's: Dan throws for her first, then Cleo's own comes; both wait, hers is taken.
+    early(1, 2);
+    at(2).expectThrow(1, 2);
+    ASSERT_TRUE(at(2).sendThrow(nettest::sampleTurn(2, 0x200)));
+    settle();
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(at(i).throwWaiting(1, 2));
+        at(i).expectThrow(1, 2);
+        ASSERT_EQ(heard(i).throws.size(), i == 0 ? 1u : 2u) << "the host's own throw 1 did not arrive, it went";
+        EXPECT_EQ(heard(i).throws.back().first, 1);
+        EXPECT_EQ(heard(i).throws.back().second.record.hash, 0x200u) << "Cleo's, not Dan's";
+        EXPECT_EQ(at(i).turns(), at(2).turns());
+    }
+}
+
 TEST_F(SessionTest, ASeatSilentForThreeHeartbeatsIsDroppedAndComesBackWithTheThrowsSoFar)
 {
     seatFour();
@@ -245,7 +293,7 @@ TEST_F(SessionTest, ASeatNotBackWithinTheMinuteIsTakenOverByTheHost)
     MatchSession& late = add(QStringLiteral("cleo-late"));
     late.rejoin(nettest::sampleCode(), kPlayers[2], 2, {});
     ASSERT_TRUE(waitFor([&] { return !heard(4).ended.isEmpty(); }));
-    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: Seat 2 is not waiting for that player");
+    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: Seat 2 is not waiting for that player. Rejoin under the name you played with");
 }
 
 TEST_F(SessionTest, TheHostsConnectionThrowsForEverySeatPlayedAtItsComputerAndNoOtherDoes)
@@ -310,7 +358,7 @@ TEST_F(SessionTest, APlayerWhoseProgramRestartedGetsItsSeatBackByNameWithEveryTh
     EXPECT_EQ(heard(4).caughtUp, 3);
     for (int k = 0; k < 3; ++k) {
         again.expectThrow(k, nettest::kTwoVersusTwo[static_cast<std::size_t>(k)]);
-        EXPECT_TRUE(again.throwWaiting(k + 1) || k == 2) << k;
+        EXPECT_TRUE(k == 2 || again.throwWaiting(k + 1, nettest::kTwoVersusTwo[static_cast<std::size_t>(k) + 1])) << k;
     }
     EXPECT_EQ(again.turns(), first) << "Ben's own throw 3 comes back too";
     EXPECT_TRUE(heard(4).refused.isEmpty()) << heard(4).refused.join(QLatin1Char(';')).toStdString();
@@ -335,12 +383,12 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
     MatchSession& fifth = add(QStringLiteral("eve"));
     fifth.join(nettest::sampleCode(), {QStringLiteral("Eve"), QStringLiteral("Classic Brontix")});
     ASSERT_TRUE(waitFor([&] { return !heard(4).ended.isEmpty(); }));
-    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: The match is full");
+    EXPECT_EQ(heard(4).ended.toStdString(), "The host turned us away: The match is full. Join the host's next match");
 
     MatchSession& impostor = add(QStringLiteral("mallory"));
     impostor.rejoin(nettest::sampleCode(), {QStringLiteral("Mallory"), QStringLiteral("Classic Brontix")}, 1, {});
     ASSERT_TRUE(waitFor([&] { return !heard(5).ended.isEmpty(); }));
-    EXPECT_EQ(heard(5).ended.toStdString(), "The host turned us away: Seat 1 is not waiting for that player");
+    EXPECT_EQ(heard(5).ended.toStdString(), "The host turned us away: Seat 1 is not waiting for that player. Rejoin under the name you played with");
 
     Puppet older(m_hub, QStringLiteral("old"));
     QString refusal;
@@ -351,14 +399,78 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
     });
     older.say(older.hello(1)); // a release 2.1 joiner
     ASSERT_TRUE(waitFor([&] { return !refusal.isEmpty(); }));
-    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 2 and the joiner version 1: both need the same Brontix 2");
+    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 2 and the joiner version 1. Both computers need the same release of Brontix 2");
     EXPECT_TRUE(heard(1).ended.isEmpty()) << "a refusal is for the joiner alone";
 
     ASSERT_TRUE(at(0).start());
     MatchSession& lateJoiner = add(QStringLiteral("late"));
     lateJoiner.join(nettest::sampleCode(), {QStringLiteral("Late"), QStringLiteral("Classic Brontix")});
     ASSERT_TRUE(waitFor([&] { return !heard(6).ended.isEmpty(); }));
-    EXPECT_EQ(heard(6).ended.toStdString(), "The host turned us away: The match has started");
+    EXPECT_EQ(heard(6).ended.toStdString(), "The host turned us away: The match has started. Join the host's next match");
+}
+
+// A flood of hellos into a full match: the host answers a few a second and logs a few lines,
+// not one refusal to every seat and one line per hello.
+TEST_F(SessionTest, AFloodOfHellosCostsAFewRefusalsAndLogLinesASecond)
+{
+    seatFour(false);
+    int refusals = 0;
+    Puppet watcher(m_hub, QStringLiteral("watcher"));
+    QObject::connect(&watcher.carrier, &net::Carrier::received, &watcher.carrier, [&](const QByteArray& bytes, const QString&) {
+        const net::Decoded d = net::decodeMessage(bytes);
+        refusals += d.message && d.message->type == MessageType::Refuse;
+    });
+    static int logged = 0;
+    logged = 0;
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString&) {
+        logged += c.category && QByteArray(c.category) == "brontix2.net";
+    });
+    constexpr int kHellos = 500;
+    for (int i = 0; i < kHellos; ++i) {
+        Message h = watcher.hello();
+        h.name = QStringLiteral("Flood");
+        watcher.say(h);
+    }
+    settle();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(heard(0).refused.size(), kHellos) << "each is still turned away";
+    EXPECT_EQ(refusals, 2 * net::kRefusalsPerSecond) << "the clock stood still: the burst, and no more";
+    EXPECT_EQ(logged, 2 * net::kLogLinesPerSecond);
+
+    // A second later the bound lets a few more through, and the next line counts those not logged.
+    m_clock.now += 1000;
+    logged = 0;
+    QString line;
+    static QString* lastLine = nullptr;
+    lastLine = &line;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { *lastLine = text; });
+    watcher.say(watcher.hello());
+    settle();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(refusals, 2 * net::kRefusalsPerSecond + 1);
+    EXPECT_NE(line.indexOf(QStringLiteral("(and ") + QString::number(kHellos - 2 * net::kLogLinesPerSecond)
+                           + QStringLiteral(" more not logged)")),
+              -1)
+        << line.toStdString();
+}
+
+// A restarted Join window starts at the first character: the seat waiting for its player keeps
+// the character its battle has, on the host and on the rejoiner, so both stay in step.
+TEST_F(SessionTest, ARejoinKeepsTheSeatsCharacterWhateverTheJoinerChose)
+{
+    seatFour();
+    nettest::playScript(sessions(), heards(), 2, nettest::kTwoVersusTwo);
+    vanish(1);
+    advance(net::kDropAfterMs + net::kLivenessCheckMs);
+    ASSERT_EQ(heard(0).dropped, std::vector<int>{1});
+    MatchSession& again = add(QStringLiteral("ben-again"));
+    again.join(nettest::sampleCode(), {kPlayers[1].name, QStringLiteral("Classic Brontix")});
+    ASSERT_TRUE(waitFor([&] { return heard(4).caughtUp >= 0; }));
+    EXPECT_EQ(again.seat(), 1);
+    for (MatchSession* s : {&at(0), &again, &at(2)}) {
+        ASSERT_EQ(s->roster().size(), 4u);
+        EXPECT_EQ(s->roster()[1].character, kPlayers[1].character);
+    }
 }
 
 TEST_F(SessionTest, ADesyncOrALeaveDuringTheMatchEndsItForEverySeat)

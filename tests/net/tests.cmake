@@ -4,6 +4,8 @@ brontix2_add_tests(brontix2_net_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/net/steps_codec_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/messages_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/invite_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/net/host_port_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/net/seal_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/gate_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.h
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.cpp
@@ -15,18 +17,14 @@ brontix2_add_tests(brontix2_net_tests
 )
 target_link_libraries(brontix2_net_tests PRIVATE brontix2_network)
 
-# The broker carrier against a real Mosquitto on 127.0.0.1, started before these tests and stopped
-# after them with the shipped configuration and ACL (scripts/broker.sh). Without mosquitto the
-# start fails and says so, and the broker tests fail with it: they are never skipped silently.
+# The broker carrier against a real group's Mosquitto on 127.0.0.1, set up and started before these
+# tests and stopped after them with the shipped configuration and ACL (scripts/broker.sh start); the
+# tests read its group key from its folder. Without mosquitto the start fails and says so, and the
+# broker tests fail with it: they are never skipped silently.
 set(BRONTIX_BROKER_DIR ${CMAKE_CURRENT_BINARY_DIR}/net_broker)
-set(BRONTIX_BROKER_CODES K7M2QX9P 0WYD1A9R 3HJK5MNP 8RTV2WXY 5QMN7HJD) # a match per test, invited before the start
-list(APPEND BRONTIX_BROKER_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC) # the whole network matches' (tests/online)
-set(broker_invites)
-foreach(code ${BRONTIX_BROKER_CODES})
-    list(APPEND broker_invites --invite ${code})
-endforeach()
+set(BRONTIX_BROKER_CODES K7M2QX9P 0WYD1A9R 3HJK5MNP 8RTV2WXY 5QMN7HJD) # a match per test: they run side by side
 string(REPLACE ";" "," broker_codes "${BRONTIX_BROKER_CODES}")
-add_test(NAME NetBroker.Start COMMAND ${PROJECT_SOURCE_DIR}/scripts/broker.sh start --dir ${BRONTIX_BROKER_DIR} ${broker_invites})
+add_test(NAME NetBroker.Start COMMAND ${PROJECT_SOURCE_DIR}/scripts/broker.sh start --dir ${BRONTIX_BROKER_DIR})
 add_test(NAME NetBroker.Stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/broker.sh stop --dir ${BRONTIX_BROKER_DIR})
 set_tests_properties(NetBroker.Start PROPERTIES FIXTURES_SETUP net_broker TIMEOUT 60)
 set_tests_properties(NetBroker.Stop PROPERTIES FIXTURES_CLEANUP net_broker TIMEOUT 60)

@@ -2,10 +2,14 @@
 // and those that wait for other computers, joiners taking them in order, the start offered only
 // with every seat taken, and the ways a game ends before it starts.
 #include "net_support.h"
+#include "online/match_link.h"
+#include "net/invite.h"
 #include "online/network_game.h"
 #include "shared/modMain.h"
 #include "support/fixture.h"
 
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 using online::NetworkGame;
@@ -124,20 +128,83 @@ TEST_F(LobbyTest, AGameEndedBeforeItsStartSaysWhyToTheWindows)
     EXPECT_TRUE(typo->seats().empty());
 }
 
-// Over a broker the host plays under the code the broker's keeper made for the match; one that is
-// none ends the game at once with the reason, as a joiner's does.
-TEST_F(LobbyTest, AHostOverABrokerPlaysUnderTheCodeItsKeeperGave)
+// Over a group's broker the host plays under a fresh code (or one he gives) with the group key;
+// a code or a key that is none ends the game at once with the reason, as a joiner's does.
+TEST_F(LobbyTest, AHostOverABrokerPlaysUnderItsOwnCodeWithTheGroupKey)
 {
     modMain::intPlayerLevel[1] = modMain::kRemotePlayer;
-    online::Place broker{online::Route::Broker, QStringLiteral("127.0.0.1"), 1, QStringLiteral("k7m2 qx9p")};
+    online::Place broker{online::Route::Broker, QStringLiteral("127.0.0.1"), 1, QStringLiteral("k7m2 qx9p"),
+                         QStringLiteral("abcd efgh jkmn pqr5")};
     std::unique_ptr<online::Lobby> given = online::hostGame(broker);
     ASSERT_NE(given, nullptr);
     EXPECT_EQ(given->inviteCode(), QStringLiteral("K7M2-QX9P"));
+    broker.code.clear();
+    std::unique_ptr<online::Lobby> fresh = online::hostGame(broker);
+    EXPECT_TRUE(net::InviteCode::parse(fresh->inviteCode()).has_value()) << fresh->inviteCode().toStdString();
+    EXPECT_NE(fresh->inviteCode(), QStringLiteral("K7M2-QX9P"));
 
-    broker.code = QStringLiteral("K7M2-QX9");
-    std::unique_ptr<online::Lobby> typo = online::hostGame(broker);
+    struct Case {
+        const char* code;
+        const char* key;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"K7M2-QX9", "ABCD-EFGH-JKMN-PQR5", "no invite code"},
+        {"K7M2-QX9P", "ABCD-EFGH-JKMN-PQR", "That is not a group key"},
+        {"K7M2-QX9P", "", "That is not a group key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        broker.code = QString::fromLatin1(c.code);
+        broker.groupKey = QString::fromLatin1(c.key);
+        std::unique_ptr<online::Lobby> typo = online::hostGame(broker);
+        QString why;
+        QObject::connect(typo.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
+        ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }));
+        EXPECT_NE(why.indexOf(QLatin1String(c.said)), -1) << why.toStdString();
+    }
+}
+
+// A broker nobody answers at: the host's game never shows as hosted (connecting, so its window
+// shows no code), and ends at once saying so in plain words, not seconds later with the library's.
+TEST_F(LobbyTest, AHostOverAnUnreachableBrokerIsToldAtOnceAndNeverLooksHosted)
+{
+    modMain::ApplySettings({}); // "1 vs 1": Ann here, the other player on another computer
+    modMain::strPlayerName[0] = QStringLiteral("Ann");
+    modMain::strPlayerCharacter[0] = QStringLiteral("Classic Brontix");
+    modMain::intPlayerLevel[0] = 0;
+    modMain::intPlayerLevel[1] = modMain::kRemotePlayer;
+    QTcpServer probe; // a port the system gives, closed again at once: nobody listens there
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const online::Place nobody{online::Route::Broker, QStringLiteral("127.0.0.1"), port, QString(),
+                               QStringLiteral("K7M2-QX9P-AB3D-EF4G")};
+    QElapsedTimer wall;
+    wall.start();
+    std::unique_ptr<online::Lobby> lobby = online::hostGame(nobody);
+    EXPECT_TRUE(lobby->connecting());
     QString why;
-    QObject::connect(typo.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
-    ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }));
-    EXPECT_NE(why.indexOf(QLatin1String("no invite code")), -1) << why.toStdString();
+    QObject::connect(lobby.get(), &online::Lobby::ended, [&](const QString& w) { why = w; });
+    ASSERT_TRUE(nettest::waitFor([&] { return !why.isEmpty(); }, 10000));
+    EXPECT_LT(wall.elapsed(), 3000) << "not after a keep-alive or the 10 s connect limit";
+    EXPECT_EQ(why, QStringLiteral("Cannot reach the broker at 127.0.0.1:") + QString::number(port)
+                       + QStringLiteral(". Check the address and port, your network connection, and that the broker "
+                                        "is running"));
+}
+
+// The message of a match that stopped ends with one full stop, whether its reason brought one or not.
+TEST(MatchStoppedText, EndsWithOneFullStop)
+{
+    const struct {
+        const char* why;
+        const char* text;
+    } cases[] = {
+        {"The host left the match", "The match stopped: The host left the match."},
+        {"Lost the connection to the host at 10.0.0.7:47018: the host closed the connection.",
+         "The match stopped: Lost the connection to the host at 10.0.0.7:47018: the host closed the connection."},
+        {"Is anyone there? ", "The match stopped: Is anyone there?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(online::matchStoppedText(QString::fromUtf8(c.why)).toStdString(), c.text) << c.why;
 }

@@ -2,6 +2,11 @@
 // players at its seats: over the LAN and through the broker they end in the same state everywhere;
 // a killed computer is announced, then rejoins or is played on by the host's computer; a game made
 // to differ stops the match on both sides with both records saved; a lost host ends the joiner's.
+#include "net/lan_carrier.h"
+#include "net/messages.h"
+#include "net/protocol.h"
+#include "net_samples.h"
+#include "net_support.h"
 #include "replay/replay_file.h"
 
 #include <QCoreApplication>
@@ -10,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +43,7 @@ bool waitFor(const std::function<bool()>& done, int limitMs)
 struct Peer {
     QProcess process;
     QStringList lines;
+    QStringList errors; // its standard error, where it was kept (else it goes to ours)
     QString name;
     // The first line that starts with prefix, or empty.
     QString line(const QString& prefix) const
@@ -68,21 +75,37 @@ protected:
             while (p.process.canReadLine())
                 p.lines.append(QString::fromUtf8(p.process.readLine()).trimmed());
         });
-        p.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_keepErrors)
+            QObject::connect(&p.process, &QProcess::readyReadStandardError, [&p] {
+                p.errors += QString::fromUtf8(p.process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            });
+        else
+            p.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRONTIX2_BROKER_CA"), QStringLiteral(BRONTIX_BROKER_DIR "/ca.crt"));
+        env.insert(QStringLiteral("BRONTIX2_BROKER_KEY"), nettest::brokerGroupKey(QStringLiteral(BRONTIX_BROKER_DIR)));
         p.process.setProcessEnvironment(env);
         p.process.start(QStringLiteral(BRONTIX_ONLINE_PEER), args);
         EXPECT_TRUE(p.process.waitForStarted(10000)) << name.toStdString();
         return p;
     }
-    // A host or a joiner of the match on route at port, with its replays in a folder of its own.
-    Peer& host(const QString& route, quint16 port, const QString& code, QStringList more = {})
+    // A host or a joiner of the match on route at port, with its replays in a folder of its own. A
+    // LAN host is given port 0 and listens where the system lets it (lanPort says where), so that
+    // runs side by side never meet.
+    Peer& host(const QString& route, quint16 port, const QString& code, QStringList more = {},
+               const QString& character = QStringLiteral("Classic Brontix"))
     {
         more << QStringLiteral("--replays") << replays(QStringLiteral("host"));
-        return run(QStringLiteral("host"), QStringList{QStringLiteral("host"), route, QString::number(port), code,
-                                                       QStringLiteral("Host"), QStringLiteral("Classic Brontix")}
-                                               + more);
+        return run(QStringLiteral("host"),
+                   QStringList{QStringLiteral("host"), route, QString::number(port), code, QStringLiteral("Host"), character}
+                       + more);
+    }
+    // The port a LAN host said it listens on, once it has said it; 0 if it never does.
+    quint16 lanPort(const Peer& h)
+    {
+        if (!waitFor([&] { return h.has(QStringLiteral("port ")); }, kStepLimitMs))
+            return 0;
+        return static_cast<quint16>(h.line(QStringLiteral("port ")).mid(5).toUInt());
     }
     Peer& join(const QString& name, const QString& route, quint16 port, const QString& code, QStringList more = {})
     {
@@ -120,26 +143,100 @@ protected:
 
     QTemporaryDir m_dir;
     std::list<Peer> m_peers;
+    bool m_keepErrors = false; // the next peers' standard error is kept in Peer::errors
 };
 
 TEST_F(NetworkMatchTest, TwoComputersPlayAWholeMatchOverTheLanToTheSameEnd)
 {
-    const quint16 port = 47231;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     expectSameEnd({&h, &j});
     EXPECT_TRUE(j.has(QStringLiteral("throw 3"))) << "three rounds take three throws at the least";
     EXPECT_EQ(j.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
+
+    // Both computers saved the match, the header alike (each seat is played by the computer at one
+    // of them), the throws the same.
+    ASSERT_TRUE(waitFor([&] { return h.process.state() == QProcess::NotRunning && j.process.state() == QProcess::NotRunning; },
+                        kStepLimitMs));
+    std::vector<replay::Replay> saved;
+    for (const QString& who : {QStringLiteral("host"), QStringLiteral("Ben")}) {
+        const QDir folder(replays(who));
+        const QStringList files = folder.entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << who.toStdString();
+        auto read = replay::readReplay(folder.filePath(files[0]));
+        ASSERT_TRUE(std::holds_alternative<replay::Replay>(read)) << std::get<QString>(read).toStdString();
+        saved.push_back(std::get<replay::Replay>(std::move(read)));
+    }
+    EXPECT_EQ(saved[0].header.players, saved[1].header.players);
+    EXPECT_EQ(saved[0].header.seed, saved[1].header.seed);
+    EXPECT_EQ(saved[0].record.throws.size(), saved[1].record.throws.size());
+}
+
+// A hostile client at a LAN game: twelve connections that never say hello, and knocks that flood
+// the host with hellos under another game's code. The joiner still gets in and the match ends the
+// same on both computers; the silent connections hear nothing of it and are closed; the floods get
+// a few refusals a second and the host logs a few lines a second, not one for each hello.
+TEST_F(NetworkMatchTest, AHostileClientShutsNobodyOutOfALanGameAndHearsNothingOfIt)
+{
+    m_keepErrors = true;
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QStringLiteral("127.0.0.1"), port);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return std::none_of(silent.begin(), silent.end(), [](const auto& s) {
+            return s->state() == QAbstractSocket::ConnectingState || s->state() == QAbstractSocket::HostLookupState;
+        });
+    }, kStepLimitMs)) << "each connected (the oldest may have made way for newer ones since)";
+
+    // Knocks with hundreds of hellos each, under a code that is not the game's.
+    net::Message hello = nettest::sample(net::MessageType::Hello, net::kNoSeat, 1);
+    hello.match = net::InviteCode::parse(u"3HJK-5MNP")->matchId();
+    constexpr int kKnocks = 40;
+    constexpr int kHellosPerKnock = 500;
+    QByteArray flood;
+    for (int i = 0; i < kHellosPerKnock; ++i) {
+        hello.seq = i + 1;
+        flood += net::encodeMessage(hello) + '\n';
+    }
+    int refusals = 0;
+    for (int k = 0; k < kKnocks; ++k) {
+        QTcpSocket knock;
+        knock.connectToHost(QStringLiteral("127.0.0.1"), port);
+        knock.write(flood);
+        ASSERT_TRUE(waitFor([&] { return knock.state() == QAbstractSocket::UnconnectedState; }, kStepLimitMs))
+            << "the host closes a knock under another code";
+        refusals += static_cast<int>(knock.readAll().count('\n'));
+    }
+    Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
+    expectSameEnd({&h, &j});
+
+    EXPECT_GE(refusals, 1) << "a knock under another code hears why";
+    EXPECT_LT(refusals, kKnocks) << "refusals are bounded, not one a knock";
+    const qsizetype logged = std::count_if(h.errors.begin(), h.errors.end(),
+                                           [](const QString& l) { return l.contains(QLatin1String("dropped a message")); });
+    EXPECT_LT(logged, 200) << "a line each for " << kKnocks * kHellosPerKnock << " hellos";
+    for (const auto& s : silent) {
+        EXPECT_EQ(s->bytesAvailable(), 0) << "a connection without a seat heard the match";
+        EXPECT_TRUE(waitFor([&] { return s->state() == QAbstractSocket::UnconnectedState; }, 2 * net::LanHost::kHelloWaitMs));
+    }
 }
 
 TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayedBefore)
 {
     // Without wind extremity a match keeps the wind the last one ended in, and that differs here.
-    const quint16 port = 47238;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0],
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0],
                    {QStringLiteral("--frags"), QStringLiteral("2"), QStringLiteral("--wind"), QStringLiteral("0"),
                     QStringLiteral("--kept-wind"), QStringLiteral("0.3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--kept-wind"), QStringLiteral("0.05")});
     expectSameEnd({&h, &j});
@@ -148,8 +245,9 @@ TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayed
 TEST_F(NetworkMatchTest, AHostLeavingTheMomentItsMatchEndsLetsTheOthersSeeTheLastThrow)
 {
     // Its last throw and its goodbye arrive together: the joiner plays the throw out to the end.
-    const quint16 port = 47237;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3"), QStringLiteral("--leave-at-end")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3"), QStringLiteral("--leave-at-end")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& j = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     expectSameEnd({&h, &j});
@@ -175,29 +273,39 @@ TEST_F(NetworkMatchTest, FourComputersPlayAWholeMatchThroughTheBrokerToTheSameEn
     EXPECT_EQ(dan.line(QStringLiteral("seated")), QStringLiteral("seated 3"));
 }
 
+// A player back through a restarted program joins through the Join window, which closes as the
+// match begins and starts at the first character, not his: his battle opens every time (the
+// program must not end for want of an open window while the throws so far arrive) and plays on
+// in step.
 TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHost)
 {
     struct Case {
         const char* name;
-        const char* route;
-        quint16 port; // 0: the broker's
+        bool lan; // else the broker
         QString code;
         bool freeze;   // stopped, not killed: only its silence tells
         bool takeOver;
+        bool window = false; // back through the Join window of a restarted program
     };
+    // Broker cases play under codes of their own: tests run side by side on one broker.
     const Case cases[] = {
-        {"killed, and back", "lan", 47232, kCodes[0], false, false},
-        {"killed, and played on", "lan", 47233, kCodes[0], false, true},
-        {"frozen, and played on", "broker", 0, kCodes[2], true, true},
+        {"killed, and back", true, kCodes[0], false, false},
+        {"killed, and played on", true, kCodes[0], false, true},
+        {"frozen, and played on", false, kCodes[2], true, true},
+        {"restarted, and back over the LAN", true, kCodes[0], false, false, true},
+        {"restarted, and back through the broker", false, kCodes[3], false, false, true},
+        {"restarted, and back through the broker again", false, kCodes[4], false, false, true},
+        {"restarted, and back through the broker once more", false, kCodes[3], false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stopAll();
-        const QString route = QLatin1String(c.route);
-        const quint16 port = c.port != 0 ? c.port : brokerPort();
-        Peer& h = host(route, port, c.code,
+        const QString route = c.lan ? QStringLiteral("lan") : QStringLiteral("broker");
+        Peer& h = host(route, c.lan ? 0 : brokerPort(), c.code,
                        c.takeOver ? QStringList{QStringLiteral("--take-over"), QStringLiteral("--frags"), QStringLiteral("2")}
                                   : QStringList{QStringLiteral("--frags"), QStringLiteral("2")});
+        const quint16 port = c.lan ? lanPort(h) : brokerPort();
+        ASSERT_NE(port, 0) << dump();
         ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
         Peer& ben = join(QStringLiteral("Ben"), route, port, c.code);
         ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("throw 2")); }, kMatchLimitMs)) << dump();
@@ -209,19 +317,27 @@ TEST_F(NetworkMatchTest, AComputerGoneIsAnnouncedThenRejoinsOrIsPlayedOnByTheHos
         if (c.takeOver) {
             ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("taken 1")); }, kStepLimitMs)) << dump();
             expectSameEnd({&h});
-        } else {
-            Peer& again = join(QStringLiteral("Ben"), route, port, c.code);
-            expectSameEnd({&h, &again});
-            EXPECT_EQ(again.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
-            EXPECT_FALSE(h.has(QStringLiteral("taken")));
+            continue;
         }
+        Peer& again = join(QStringLiteral("Ben"), route, port, c.code,
+                           c.window ? QStringList{QStringLiteral("--through-window")} : QStringList{});
+        if (c.window) {
+            ASSERT_TRUE(waitFor([&] { return again.has(QStringLiteral("battle")) || again.has(QStringLiteral("ended")); },
+                                kStepLimitMs))
+                << dump();
+            EXPECT_FALSE(again.has(QStringLiteral("ended"))) << dump();
+        }
+        expectSameEnd({&h, &again});
+        EXPECT_EQ(again.line(QStringLiteral("seated")), QStringLiteral("seated 1"));
+        EXPECT_FALSE(h.has(QStringLiteral("taken")));
     }
 }
 
 TEST_F(NetworkMatchTest, AGameOutOfStepStopsTheMatchOnBothSidesAndBothRecordsAreSaved)
 {
-    const quint16 port = 47234;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& ben = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--desync")});
     ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("message")) && ben.has(QStringLiteral("message")); }, kMatchLimitMs))
@@ -249,9 +365,9 @@ TEST_F(NetworkMatchTest, AGameOutOfStepStopsTheMatchOnBothSidesAndBothRecordsAre
 
 TEST_F(NetworkMatchTest, ACharacterAComputerLacksStopsTheMatchWithAMessage)
 {
-    const quint16 port = 47236;
-    Peer& h = run(QStringLiteral("host"), {QStringLiteral("host"), QStringLiteral("lan"), QString::number(port), kCodes[0],
-                                           QStringLiteral("Host"), QStringLiteral("Nobody Brontix")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {}, QStringLiteral("Nobody Brontix"));
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& ben = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("message")) && ben.has(QStringLiteral("message")); }, kStepLimitMs))
@@ -265,8 +381,9 @@ TEST_F(NetworkMatchTest, ACharacterAComputerLacksStopsTheMatchWithAMessage)
 
 TEST_F(NetworkMatchTest, TheHostLostEndsTheJoinersMatchWithItsMessage)
 {
-    const quint16 port = 47235;
-    Peer& h = host(QStringLiteral("lan"), port, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    Peer& h = host(QStringLiteral("lan"), 0, kCodes[0], {QStringLiteral("--frags"), QStringLiteral("3")});
+    const quint16 port = lanPort(h);
+    ASSERT_NE(port, 0) << dump();
     ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
     Peer& ben = join(QStringLiteral("Ben"), QStringLiteral("lan"), port, kCodes[0]);
     ASSERT_TRUE(waitFor([&] { return ben.has(QStringLiteral("throw 1")); }, kMatchLimitMs)) << dump();

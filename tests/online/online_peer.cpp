@@ -1,15 +1,20 @@
 // One computer of a network game in a program of its own, for the network match tests to start,
 // kill and read: the real battle on the virtual clock, offscreen, with the computer playing every
 // seat of this computer. It reports on its standard output, a line each:
-//   seated N | started | throw N (made so far) | dropped N | taken N | over HASH | stopped MESSAGE |
-//   title (a message shows over the title screen) | message TEXT
+//   port N (a LAN host: the port the system gave it) | seated N | started | throw N (made so far) | dropped N | taken N | over HASH | stopped MESSAGE |
+//   title (a message shows over the title screen) | message TEXT | battle (its window shows) |
+//   ended (the program ended itself, as it does when no window of it is left open)
 // Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
-//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS]
+//        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS] [--offer] [--through-window]
+// A LAN host given PORT 0 listens on any port the system gives, and says which.
+// --offer lists a broker host's game for the group.
 // --kept-wind stands for the wind an earlier match on this computer ended in.
 // --leave-at-end closes the battle the moment its match is over, as a player in a hurry does.
+// --through-window joins as a player does: the Join window, filled in and clicked (host:port in
+// its address box, the character it starts at), which closes once the match begins.
 // --real-clock plays at the game's own pace in a window, to be watched on a desktop.
-// The broker's CA comes from BRONTIX2_BROKER_CA.
+// The broker's CA comes from BRONTIX2_BROKER_CA, the group key from BRONTIX2_BROKER_KEY.
 #include "battle/frmBrontix.h"
 #include "online/match_link.h"
 #include "online/network_game.h"
@@ -20,11 +25,15 @@
 #include "players/computer_seats.h"
 #include "replay/match_recorder.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmJoin.h"
 #include "screens/frmSplash.h"
 #include "screens/network_windows.h"
 #include "shared/modMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
@@ -84,8 +93,10 @@ int main(int argc, char** argv)
     replay::recordEveryMatch(option(args, QStringLiteral("--replays"), replay::defaultFolder()));
 
     const bool hosting = args.at(1) == QLatin1String("host");
-    const online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
-                              QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString()};
+    online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
+                        QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString(),
+                        qEnvironmentVariable("BRONTIX2_BROKER_KEY"), args.contains(QStringLiteral("--offer"))};
+    place.anyPort = place.port == 0;
     const QString code = args.at(4);
     const bool desync = args.contains(QStringLiteral("--desync"));
     const bool takeOver = args.contains(QStringLiteral("--take-over"));
@@ -120,7 +131,9 @@ int main(int argc, char** argv)
     frmBrontix::addListeners(heard);
 
     modMain::dblWindKept = option(args, QStringLiteral("--kept-wind"), QStringLiteral("0")).toDouble();
+    const bool throughWindow = args.contains(QStringLiteral("--through-window"));
     std::unique_ptr<online::NetworkGame> game;
+    online::NetworkGame* lobby = nullptr; // game, or the one the Join window holds
     if (hosting) {
         const int players = option(args, QStringLiteral("--players"), QStringLiteral("2")).toInt();
         modMain::MatchSettings settings;
@@ -137,24 +150,43 @@ int main(int argc, char** argv)
             modMain::intPlayerLevel[i] = static_cast<std::int16_t>(remote.contains(QString::number(k)) ? modMain::kRemotePlayer : kLevel);
         }
         game = online::hostNetworkGame(place, net::InviteCode::parse(code));
+        if (place.route == online::Route::Lan)
+            say(QStringLiteral("port ") + QString::number(game->lanPort()));
+    } else if (throughWindow) {
+        frmJoin* j = frmJoin::get();
+        j->show();
+        j->txtCode->setText(code);
+        j->txtAddress->setText(place.address + QLatin1Char(':') + QString::number(place.port));
+        j->scrRoute->setValue(place.route == online::Route::Broker ? 1 : 0);
+        j->txtGroupKey->setText(place.groupKey);
+        j->txtPname->setText(args.at(5));
+        j->cmdJoin->click();
+        lobby = dynamic_cast<online::NetworkGame*>(j->lobby());
+        if (!lobby) {
+            say(QStringLiteral("stopped the Join window opened no game"));
+            return 4;
+        }
+        lobby->setOwnLevel(kLevel);
     } else {
         game = online::joinNetworkGame(place, code, args.at(5), args.at(6));
         game->setOwnLevel(kLevel);
     }
+    if (game)
+        lobby = game.get();
     bool seatSaid = false;
     const auto lobbyChanged = [&] {
-        if (net::MatchSession* s = game->session(); s && s->seat() != net::kNoSeat && !std::exchange(seatSaid, true))
+        if (net::MatchSession* s = lobby->session(); s && s->seat() != net::kNoSeat && !std::exchange(seatSaid, true))
             say(QStringLiteral("seated ") + QString::number(s->seat()));
-        if (game->canStart())
-            QTimer::singleShot(0, game.get(), [&] { game->start(); });
+        if (lobby->canStart())
+            QTimer::singleShot(0, lobby, [&] { lobby->start(); });
     };
-    QObject::connect(game.get(), &online::Lobby::changed, lobbyChanged);
+    QObject::connect(lobby, &online::Lobby::changed, lobbyChanged);
     lobbyChanged(); // the host is seated at once
-    QObject::connect(game.get(), &online::Lobby::ended, [&](const QString& why) {
+    QObject::connect(lobby, &online::Lobby::ended, [&](const QString& why) {
         say(QStringLiteral("stopped ") + why);
         quitSoon();
     });
-    QObject::connect(game.get(), &online::Lobby::started, [&] {
+    QObject::connect(lobby, &online::Lobby::started, [&] {
         say(QStringLiteral("started"));
         QTimer::singleShot(0, [&] {
             online::MatchLink* link = online::MatchLink::current();
@@ -174,6 +206,7 @@ int main(int argc, char** argv)
         });
     });
 
+    bool battleSaid = false;
     QTimer wake; // the loop looks at the time even when no message comes
     wake.start(100);
     while (quitAt < 0 || wall.elapsed() < quitAt) {
@@ -181,6 +214,12 @@ int main(int argc, char** argv)
             say(QStringLiteral("timeout"));
             return 3;
         }
+        if (platform::programEnded()) {
+            say(QStringLiteral("ended"));
+            return 0;
+        }
+        if (const frmBrontix* b = frmBrontix::current(); b && b->isVisible() && !std::exchange(battleSaid, true))
+            say(QStringLiteral("battle"));
         if (realClock || waitingForTheNetwork())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         else

@@ -6,9 +6,10 @@ target_compile_options(brontix2_online_peer PRIVATE -Wall -Wextra)
 target_link_libraries(brontix2_online_peer PRIVATE brontix2_network SDL2_mixer::SDL2_mixer SDL2::SDL2)
 target_compile_definitions(brontix2_online_peer PRIVATE BRONTIX_MEDIA_DIR="${PROJECT_SOURCE_DIR}/media")
 
-set(BRONTIX_MATCH_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC) # invited with the net tests' broker
+set(BRONTIX_MATCH_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC 2RST5VWX 6MNP8QRS) # on the net tests' group broker
 add_executable(brontix2_online_tests ${CMAKE_CURRENT_SOURCE_DIR}/online/network_match_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/online/lobby_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/online/rejoin_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.h ${CMAKE_CURRENT_SOURCE_DIR}/net/net_support.cpp)
 target_compile_options(brontix2_online_tests PRIVATE -Wall -Wextra)
 target_include_directories(brontix2_online_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/net)

@@ -186,12 +186,78 @@ TEST(AimSearch, ChoosesASpecialProjectileWhenItSuits)
         players::SearchRules rules = fullSearch();
         rules.usesSpecials = true;
         const players::Decision d = players::searchThrow(s, aim, rules);
-        EXPECT_EQ(d.command.weapon, c.chosen);
+        EXPECT_EQ(d.command.weapon, c.chosen) << d.command.angle.toStdString() << " " << d.command.velocity.toStdString() << " " << d.miss;
         if (c.chosen == model::Weapon::War || c.chosen == model::Weapon::Nuke) {
             EXPECT_EQ(playerHit(s, d.command), 1);
         }
         rules.usesSpecials = false;
         EXPECT_EQ(players::searchThrow(s, aim, rules).command.weapon, model::Weapon::Banana)
             << "a level that leaves the specials alone";
+    }
+}
+
+// The target stands under a long low roof open only toward the thrower: no lob reaches him, a fast
+// flat throw does. The search tries velocities far above a 45-degree throw's.
+TEST(AimSearch, FindsTheFastFlatThrowWhereOnlyItHits)
+{
+    const std::vector<Tower> level{{60, 60, 150}, {560, 60, 150}};
+    players::Situation s = field(level, {{0}, {1}});
+    const int left = s.field.players[1].left;
+    const int top = s.field.players[1].top;
+    const std::int32_t wall = platform::rgb(90, 90, 90);
+    for (int y = top - 30; y < top - 10; ++y)
+        s.field.skyline.line(left - 300, y, 722, y, wall); // the low roof, over his head
+    for (int y = top - 10; y < 466; ++y)
+        s.field.skyline.line(left + 60, y, 722, y, wall); // closed behind him
+    const players::Decision d = players::searchThrow(s, centreOf(s, 1), fullSearch());
+    ASSERT_EQ(playerHit(s, d.command), 1) << d.command.angle.toStdString() << " " << d.command.velocity.toStdString();
+    EXPECT_LE(d.command.angle.toInt(), 15);
+    EXPECT_GT(d.command.velocity.toInt(), 1.5 * players::levelVelocity(s.centreX(1) - s.launchX, s.gravity));
+}
+
+// A canopy over the thrower and ahead of him, and a wall before him, stop every forward throw; in
+// low gravity and a light wind toward the target, a lob thrown back over his own head comes down on
+// the target.
+TEST(AimSearch, FindsTheBackwardLobWhereOnlyItHits)
+{
+    players::Situation s = field({{250, 60, 150}, {600, 60, 120}}, {{0}, {1}});
+    s.gravity = 0.5;
+    playertest::setWind(s, 4);
+    const std::int32_t wall = platform::rgb(90, 90, 90);
+    for (int y = s.launchY - 40; y < s.launchY - 25; ++y)
+        s.field.skyline.line(s.launchX - 4, y, 420, y, wall);
+    const int front = s.field.players[0].left + playertest::kSpriteWidth + 5; // down to his roof
+    for (int y = s.launchY - 25; y < 466; ++y)
+        s.field.skyline.line(front, y, front + 10, y, wall);
+    for (int a = 0; a <= 90; ++a)
+        for (int v = 1; v <= 300; ++v)
+            ASSERT_NE(playerHit(s, {model::Weapon::Banana, QString::number(a), QString::number(v)}), 1) << a << " " << v;
+    const players::Decision d = players::searchThrow(s, centreOf(s, 1), fullSearch());
+    ASSERT_EQ(playerHit(s, d.command), 1) << d.command.angle.toStdString() << " " << d.command.velocity.toStdString();
+    EXPECT_GT(d.command.angle.toInt(), 90);
+}
+
+// A level that allows for only a share of the wind shown would strike its partner in the whole
+// wind (which the throw meets): it turns such throws down all the same.
+TEST(AimSearch, SparesItsPartnerInTheWholeWindShown)
+{
+    const std::vector<Tower> city{{40, 60, 100}, {200, 60, 140}, {380, 60, 100}, {560, 60, 120}};
+    struct Case {
+        int partnerRoof; // the partner's tower height
+        int wind;        // signed pps
+        int target;
+    };
+    const Case cases[] = {{140, -30, 2}, {220, -20, 2}, {220, 20, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.partnerRoof << " " << c.wind << " " << c.target);
+        std::vector<Tower> towers = city;
+        towers[1].height = c.partnerRoof;
+        players::Situation s = field(towers, {{0}, {1}, {2}, {3}});
+        playertest::setWind(s, c.wind);
+        players::SearchRules careless = fullSearch(0.3);
+        careless.sparesOwnSide = false;
+        ASSERT_EQ(playerHit(s, players::searchThrow(s, centreOf(s, c.target), careless).command), 1)
+            << "in the whole wind the aimed throw strikes the partner";
+        EXPECT_NE(playerHit(s, players::searchThrow(s, centreOf(s, c.target), fullSearch(0.3)).command), 1);
     }
 }

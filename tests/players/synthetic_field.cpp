@@ -53,15 +53,7 @@ void setWind(players::Situation& s, int signedPps)
 
 int playerHit(const players::Situation& s, const model::Throw& command)
 {
-    model::Flight f;
-    f.launchX = s.launchX;
-    f.launchY = s.launchY;
-    f.angle = flight::throwAngle(num::Val(command.angle), s.rightHalf);
-    f.velocity = num::Val(command.velocity);
-    f.divisor = s.divisor;
-    f.gravity = s.gravity;
-    f.wind = num::Round2(s.windPps * 0.01);
-    f.windDir = s.windDir;
+    const model::Flight f = s.flightOf(num::Val(command.angle), num::Val(command.velocity), 1);
     const model::FieldView view = s.view();
     const model::FlightEnd end = model::flyThrow(view, s.thrower, f, command.weapon, s.schedule);
     if (!end.contact)

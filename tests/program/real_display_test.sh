@@ -174,7 +174,7 @@ JoinLoadsNetworkPlayOnlyThen)
     for library in brontix2-network.so libQt6Network libmosquitto; do
         grep -q "$library" "/proc/$gamepid/maps" || fail "$library is not loaded with the join window"
     done
-    click "$j" 115 404 # Cancel
+    click "$j" 115 428 # Cancel
     click "$(window '^Brontix 2 - The Return$')" 37 162 # Exit
     endsWith 20 0 "Exit"
     noReport
@@ -237,7 +237,7 @@ NamesThatAreNotUtf8)
     startX
     game=$folder/brontix2 startGame
     click "$(window '^Brontix 2 - The Return$')" 161 162 # Join: the module in the folder's modules
-    click "$(window '^Join a network game$')" 115 404 # Cancel
+    click "$(window '^Join a network game$')" 115 428 # Cancel
     toBattle # the characters in the folder's characters
     pauseBattle "$(window '^Ann')"
     click "$(window '^Game Over$')" 211 60

@@ -376,13 +376,16 @@ TEST_F(ReplayPlayedTest, ADepartureAtTheLastThrowShowsBeforeTheSummary)
         << testsupport::messageBoxes().last().toStdString();
 }
 
-// A network match's player at another computer is a person there: the replay holds him as one.
+// Every computer of a network game writes the same header: a player at another computer, and a
+// computer player at this one, are both written as people (the other computer does not know the
+// level of ours).
 TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
 {
     QTemporaryDir dir;
     replay::recordEveryMatch(dir.path());
     battletest::BattleSetup setup;
-    setup.levels = {0, modMain::kRemotePlayer, 0, 0};
+    setup.players = 4;
+    setup.levels = {0, modMain::kRemotePlayer, 3, modMain::kRemotePlayer};
     ASSERT_NE(startBattle(setup), nullptr);
     ASSERT_TRUE(throwAndWait(45, 50));
     testsupport::resetProgram();
@@ -391,8 +394,9 @@ TEST_F(ReplayPlayedTest, APlayerAtAnotherComputerIsRecordedAsAPerson)
     const std::optional<replay::Replay> read = theOnlyReplayIn(dir);
     ASSERT_TRUE(read.has_value());
     const replay::Replay& r = *read;
-    ASSERT_EQ(r.header.players.size(), 2u);
-    EXPECT_EQ(r.header.players[1].computerLevel, 0);
+    ASSERT_EQ(r.header.players.size(), 4u);
+    for (const replay::PlayerEntry& p : r.header.players)
+        EXPECT_EQ(p.computerLevel, 0) << p.name.toStdString();
     EXPECT_EQ(r.record.throws.size(), 1u);
 }
 

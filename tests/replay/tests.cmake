@@ -8,6 +8,7 @@ brontix2_add_tests(brontix2_replay_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_played_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/replay/golden_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_check_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/replay/replay_list_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.h
     ${CMAKE_CURRENT_SOURCE_DIR}/battle/battle_fixture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/program/program_fixture.h

@@ -1,6 +1,8 @@
 // The fake lobby and the fixture that makes the windows open it.
 #include "fake_lobby.h"
 
+#include "screens/broker_memory.h"
+
 #include "screens/lobby_widgets.h"
 
 namespace screentest {
@@ -15,6 +17,9 @@ void FakeLobby::seat(std::vector<online::SeatView> seats, bool canBegin)
 void LobbyTest::SetUp()
 {
     ScreenTest::SetUp();
+    // Each case starts with no broker remembered, and what it remembers is gone after it.
+    m_memory.emplace();
+    m_sharedMemory = screens::useBrokerMemoryFile(m_memory->filePath(QStringLiteral("network.ini")));
     screens::LobbyOpeners& openers = screens::lobbyOpeners();
     openers.host = [this](const online::Place& place) {
         auto lobby = std::make_unique<FakeLobby>(true);
@@ -41,6 +46,8 @@ void LobbyTest::SetUp()
 void LobbyTest::TearDown()
 {
     screens::resetLobbyOpeners();
+    screens::useBrokerMemoryFile(m_sharedMemory);
+    m_memory.reset();
     ScreenTest::TearDown();
 }
 

@@ -6,6 +6,8 @@
 #include "screens/screen_helpers.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
+#include <optional>
 
 namespace screentest {
 
@@ -17,6 +19,7 @@ public:
     QString inviteCode() const override { return code; }
     std::vector<online::SeatView> seats() const override { return seatList; }
     bool canStart() const override { return ready; }
+    bool connecting() const override { return connectingNow; }
     void start() override { ++starts; }
     void cancel() override { cancelled = true; }
 
@@ -28,6 +31,7 @@ public:
     QString code;
     std::vector<online::SeatView> seatList;
     bool ready = false;
+    bool connectingNow = false;
     int starts = 0;
     bool cancelled = false;
 
@@ -52,6 +56,8 @@ protected:
 
 private:
     OpenedLobbies m_opened;
+    std::optional<QTemporaryDir> m_memory;
+    QString m_sharedMemory; // where the other cases keep it (test_main's file)
 };
 
 } // namespace screentest

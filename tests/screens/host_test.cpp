@@ -6,6 +6,7 @@
 #include "battle/frmBrontix.h"
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "screens/broker_memory.h"
 #include "screens/frmHost.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmSetup.h"
@@ -13,6 +14,7 @@
 #include "shared/modMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <optional>
 #include <QLineEdit>
@@ -126,44 +128,87 @@ TEST_F(HostTest, NamesAndTheReasonAGameEndedAreShownAsPlainTextAndHostCanBeTried
     EXPECT_EQ(opened().opened, 2);
 }
 
-TEST_F(HostTest, TheBrokersRouteAsksForItsHostNameAndTheCodeItsKeeperGave)
+TEST_F(HostTest, TheBrokersRouteAsksForItsAddressAndTheGroupKeyAndRemembersThem)
 {
     frmHost* h = openHost();
     // Focus moves as on a desktop: hosting focuses Cancel while the Return that hosted goes on.
     QApplication::setActiveWindow(h);
     ASSERT_TRUE(h->isActiveWindow());
     EXPECT_FALSE(h->txtBroker->isEnabled());
+    EXPECT_FALSE(h->txtGroupKey->isEnabled());
     QTest::keyClick(h->scrRoute, Qt::Key_Right);
     EXPECT_EQ(h->txtRoute->text(), QStringLiteral("Internet (broker)"));
     ASSERT_TRUE(h->txtBroker->isEnabled());
+    ASSERT_TRUE(h->txtGroupKey->isEnabled());
     screentest::click(h->cmdHost);
     EXPECT_EQ(testsupport::messageBoxes(), QStringList{QStringLiteral("Brontix 2: Enter the broker's host name")});
     EXPECT_EQ(opened().opened, 0);
     EXPECT_EQ(h->focusWidget(), h->txtBroker);
-    QTest::keyClicks(h->txtBroker, QStringLiteral(" broker.example.org "));
+    QTest::keyClicks(h->txtBroker, QStringLiteral("broker.example.org:8883:1"));
     QTest::keyClick(h->txtBroker, Qt::Key_Return);
     platform::runFor(1);
-    const QString noCode = QStringLiteral(
-        "Brontix 2: Enter the invite code the broker's keeper gave for this match, such as K7M2-QX9P");
-    EXPECT_EQ(testsupport::messageBoxes().last(), noCode);
-    EXPECT_EQ(opened().opened, 0);
-    EXPECT_EQ(h->focusWidget(), h->txtMatchCode);
-    QTest::keyClicks(h->txtMatchCode, QStringLiteral("K7M2-QX9U")); // U is no letter of a code
-    QTest::keyClick(h->txtMatchCode, Qt::Key_Return);
+    EXPECT_EQ(testsupport::messageBoxes().last(),
+              QStringLiteral("Brontix 2: That is not a broker's address. Type its host name or IP address, and its port "
+                             "after a colon when it is not 8883, such as broker.example.org:8883."));
+    h->txtBroker->clear();
+    QTest::keyClicks(h->txtBroker, QStringLiteral(" broker.example.org:18883 "));
+    QTest::keyClick(h->txtBroker, Qt::Key_Return);
     platform::runFor(1);
-    EXPECT_EQ(testsupport::messageBoxes().last(), noCode);
+    const QString noKey =
+        QStringLiteral("Brontix 2: Enter the group key your group's keeper gave, such as K7M2-QX9P-AB3D-EF4G.");
+    EXPECT_EQ(testsupport::messageBoxes().last(), noKey);
     EXPECT_EQ(opened().opened, 0);
-    h->txtMatchCode->clear();
-    QTest::keyClicks(h->txtMatchCode, QStringLiteral("k7m2-qx9p"));
-    QTest::keyClick(h->txtMatchCode, Qt::Key_Return);
+    EXPECT_EQ(h->focusWidget(), h->txtGroupKey);
+    QTest::keyClicks(h->txtGroupKey, QStringLiteral("K7M2-QX9P")); // an invite code is no group key
+    QTest::keyClick(h->txtGroupKey, Qt::Key_Return);
+    platform::runFor(1);
+    EXPECT_EQ(testsupport::messageBoxes().last(), noKey);
+    EXPECT_EQ(opened().opened, 0);
+    h->txtGroupKey->clear();
+    QTest::keyClicks(h->txtGroupKey, QStringLiteral("k7m2-qx9p-ab3d-ef4g"));
+    screentest::click(h->chkOffer);
+    QTest::keyClick(h->txtGroupKey, Qt::Key_Return);
     platform::runFor(1);
     ASSERT_EQ(opened().opened, 1);
     EXPECT_EQ(opened().place.route, online::Route::Broker);
     EXPECT_EQ(opened().place.address, QStringLiteral("broker.example.org"));
-    EXPECT_EQ(opened().place.code, QStringLiteral("K7M2QX9P"));
-    EXPECT_FALSE(h->txtMatchCode->isEnabled()) << "one game at a time";
+    EXPECT_EQ(opened().place.port, 18883);
+    EXPECT_EQ(opened().place.groupKey, QStringLiteral("k7m2-qx9p-ab3d-ef4g"));
+    EXPECT_TRUE(opened().place.code.isEmpty()) << "a fresh code: nobody else needs to know it beforehand";
+    EXPECT_TRUE(opened().place.listed);
+    EXPECT_FALSE(h->txtGroupKey->isEnabled()) << "one game at a time";
+    EXPECT_FALSE(h->chkOffer->isEnabled());
     EXPECT_EQ(frmHost::current(), h) << "the Return that hosted did not cancel";
     EXPECT_FALSE(opened().last->cancelled);
+
+    // The next host's window offers the same broker, key and choice.
+    const screens::BrokerMemory kept = screens::rememberedBroker();
+    EXPECT_EQ(kept.address, QStringLiteral("broker.example.org:18883"));
+    EXPECT_EQ(kept.groupKey, QStringLiteral("k7m2-qx9p-ab3d-ef4g"));
+    EXPECT_TRUE(kept.listed);
+    frmHost again;
+    EXPECT_EQ(again.txtBroker->text(), QStringLiteral("broker.example.org:18883"));
+    EXPECT_EQ(again.txtGroupKey->text(), QStringLiteral("k7m2-qx9p-ab3d-ef4g"));
+    EXPECT_TRUE(again.chkOffer->isChecked());
+}
+
+TEST_F(HostTest, NoCodeShowsUntilTheBrokerHasAnswered)
+{
+    frmHost* h = openHost();
+    screens::rememberBroker({QStringLiteral("127.0.0.1"), QStringLiteral("K7M2-QX9P-AB3D-EF4G"), false});
+    h->txtBroker->setText(QStringLiteral("127.0.0.1"));
+    h->txtGroupKey->setText(QStringLiteral("K7M2-QX9P-AB3D-EF4G"));
+    h->scrRoute->setValue(1);
+    screentest::click(h->cmdHost);
+    ASSERT_EQ(opened().opened, 1);
+    opened().last->connectingNow = true;
+    opened().last->seat({}, false);
+    EXPECT_TRUE(h->lblCode->text().isEmpty()) << "nobody could join yet";
+    EXPECT_EQ(h->lblStatus->text(), QStringLiteral("Connecting to the broker at 127.0.0.1"));
+    opened().last->connectingNow = false;
+    opened().last->seat({}, false);
+    EXPECT_EQ(h->lblCode->text(), QStringLiteral("K7M2-QX9P"));
+    EXPECT_EQ(h->lblStatus->text(), QStringLiteral("Waiting for the players to join"));
 }
 
 TEST_F(HostTest, CancelEscapeAndTheCloseBoxGoBackToThePlayerScreensAndEndTheGame)

@@ -7,6 +7,7 @@
 #include "net/offer.h"
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "screens/broker_memory.h"
 #include "screens/frmJoin.h"
 #include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
@@ -138,7 +139,11 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
         const char* player;
         const char* message; // nothing: the game is joined with code K7M2QX9P
         QLineEdit* frmJoin::*box;
+        const char* host = "10.0.0.7"; // the address and port joined
+        quint16 port = 0;
     };
+    const char* const noPort =
+        "Type the host's address, and its port after a colon if it has one, such as 192.168.1.20:47018";
     const char* const notACode = "That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.";
     const Case cases[] = {
         {"no code", "", "10.0.0.7", "Ben", notACode, &frmJoin::txtCode},
@@ -149,6 +154,13 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
         {"no address", "K7M2-QX9P", "  ", "Ben", "Enter the host's address, or choose a game from the list",
          &frmJoin::txtAddress},
         {"lower case and a blank", "k7m2 qx9p", "10.0.0.7", "Ben", nullptr, nullptr},
+        {"a port typed", "K7M2-QX9P", " 10.0.0.7:47999 ", "Ben", nullptr, nullptr, "10.0.0.7", 47999},
+        {"a name and a port", "K7M2-QX9P", "anna.local:1", "Ben", nullptr, nullptr, "anna.local", 1},
+        {"IPv6 with a port", "K7M2-QX9P", "[fe80::1]:47999", "Ben", nullptr, nullptr, "fe80::1", 47999},
+        {"IPv6 alone", "K7M2-QX9P", "fe80::1", "Ben", nullptr, nullptr, "fe80::1", 0},
+        {"a port too large", "K7M2-QX9P", "10.0.0.7:65536", "Ben", noPort, &frmJoin::txtAddress},
+        {"no port after the colon", "K7M2-QX9P", "10.0.0.7:", "Ben", noPort, &frmJoin::txtAddress},
+        {"a port that is no number", "K7M2-QX9P", "10.0.0.7:+80", "Ben", noPort, &frmJoin::txtAddress},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,11 +177,70 @@ TEST_F(JoinTest, WhatIsTypedIsCheckedBeforeJoiningAndEachFaultIsSaidPlainly)
             EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
             ASSERT_EQ(opened().opened, 1);
             EXPECT_EQ(opened().code, QStringLiteral("K7M2QX9P"));
-            EXPECT_EQ(opened().place.port, 0) << "a typed address takes the route's usual port";
+            EXPECT_EQ(opened().place.address, QLatin1String(c.host));
+            EXPECT_EQ(opened().place.port, c.port) << "0: a typed address without a port takes the route's usual one";
         }
         testsupport::resetProgram();
         opened() = {};
     }
+}
+
+TEST_F(JoinTest, TheBrokersRouteTakesHostPortAndTheGroupKeyAndRemembersThem)
+{
+    struct Case {
+        const char* name;
+        const char* address;
+        const char* key;
+        const char* message; // nothing: joined at host and port
+        const char* host;
+        int port;
+    };
+    const char* const notAnAddress = "That is not a broker's address. Type its host name or IP address, and its port "
+                                     "after a colon when it is not 8883, such as broker.example.org:8883.";
+    const char* const noKey = "Enter the group key your group's keeper gave, such as K7M2-QX9P-AB3D-EF4G.";
+    const char* const key = "K7M2-QX9P-AB3D-EF4G";
+    const Case cases[] = {
+        {"a name, the usual port", "broker.example.org", key, nullptr, "broker.example.org", 8883},
+        {"a name and a port", " broker.example.org:18883 ", key, nullptr, "broker.example.org", 18883},
+        {"an IPv6 address and a port", "[::1]:9000", key, nullptr, "::1", 9000},
+        {"two ports", "127.0.0.1:47999:47018", key, notAnAddress, nullptr, 0},
+        {"port 0", "127.0.0.1:0", key, notAnAddress, nullptr, 0},
+        {"a port past 65535", "127.0.0.1:65536", key, notAnAddress, nullptr, 0},
+        {"a blank in the name", "broker example.org", key, notAnAddress, nullptr, 0},
+        {"no key", "broker.example.org", "", noKey, nullptr, 0},
+        {"an invite code for a key", "broker.example.org", "K7M2-QX9P", noKey, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmJoin* j = openJoin();
+        j->scrRoute->setValue(1);
+        fill(j, QStringLiteral("K7M2-QX9P"), QLatin1String(c.address), QStringLiteral("Ben"));
+        j->txtGroupKey->setText(QLatin1String(c.key));
+        screentest::click(j->cmdJoin);
+        if (c.message) {
+            EXPECT_EQ(testsupport::messageBoxes(), QStringList{QStringLiteral("Brontix 2: ") + QLatin1String(c.message)});
+            EXPECT_EQ(opened().opened, 0);
+        } else {
+            EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
+            ASSERT_EQ(opened().opened, 1);
+            EXPECT_EQ(opened().place.address, QLatin1String(c.host));
+            EXPECT_EQ(opened().place.port, c.port);
+            EXPECT_EQ(opened().place.groupKey, QLatin1String(key));
+            EXPECT_EQ(screens::rememberedBroker().address, QString::fromLatin1(c.address).trimmed());
+        }
+        testsupport::resetProgram();
+        opened() = {};
+    }
+    // The window opens on the broker it last joined through, key and all.
+    frmJoin* j = openJoin();
+    EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
+    EXPECT_EQ(j->txtAddress->text(), QStringLiteral("[::1]:9000"));
+    EXPECT_EQ(j->txtGroupKey->text(), QLatin1String(key));
+    EXPECT_TRUE(j->txtGroupKey->isEnabled());
+    EXPECT_NE(j->brokerBrowser(), nullptr) << "its games on offer are listed";
+    j->scrRoute->setValue(0);
+    EXPECT_FALSE(j->txtGroupKey->isEnabled());
+    EXPECT_EQ(j->brokerBrowser(), nullptr);
 }
 
 TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoinedAgain)
@@ -182,6 +253,7 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
     QTest::keyClick(j->scrRoute, Qt::Key_Right);
     EXPECT_EQ(j->txtRoute->text(), QStringLiteral("Internet (broker)"));
     fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("broker.example.org"), QStringLiteral("Ben"));
+    QTest::keyClicks(j->txtGroupKey, QStringLiteral("K7M2-QX9P-AB3D-EF4G"));
     screentest::click(j->cmdJoin);
     ASSERT_EQ(opened().opened, 1);
     EXPECT_EQ(opened().place.route, online::Route::Broker);
@@ -204,11 +276,18 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         }
     EXPECT_EQ(j->seatRows().text(0, 0), QString());
+    // A reason that says what to do takes three lines and more: with no seats shown it is read whole.
+    const QString longWhy = QStringLiteral("Could not reach the host at 192.168.100.200:47018: nobody hosts a game there. "
+                                           "Check the address and port, and that the host's game is open");
+    screentest::click(j->cmdJoin);
+    opened().last->end(longWhy);
+    EXPECT_LE(j->lblStatus->heightForWidth(j->lblStatus->width()), j->lblStatus->height());
+    EXPECT_LE(j->lblStatus->geometry().bottom(), j->cmdCancel->geometry().top());
     EXPECT_TRUE(j->cmdJoin->isEnabled()) << "try again";
     EXPECT_EQ(j->txtCode->text(), QStringLiteral("K7M2-QX9P")) << "what was typed stays";
 
     screentest::click(j->cmdJoin);
-    ASSERT_EQ(opened().opened, 2);
+    ASSERT_EQ(opened().opened, 3);
     QPointer<FakeLobby> lobby = opened().last;
     lobby->begin();
     EXPECT_EQ(frmJoin::current(), nullptr);
@@ -250,4 +329,19 @@ TEST_F(JoinTest, CancelEscapeAndTheCloseBoxLeaveTheGameAndGoBackToTheTitle)
         testsupport::resetProgram();
         opened() = {};
     }
+}
+
+// Where the games on offer cannot be heard (another program holds the port alone), the window says
+// so plainly and what to do instead; joining by a typed address still works.
+TEST_F(JoinTest, ADeafBrowserSaysToTypeTheAddress)
+{
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::LocalHost, 0, QUdpSocket::DontShareAddress));
+    frmJoin* j = openJoin();
+    EXPECT_FALSE(j->browseOn(QHostAddress::LocalHost, holder.localPort()));
+    EXPECT_EQ(j->lblStatus->text().toStdString(),
+              "Cannot hear the games on the local network. Type the host's address and the code instead");
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("10.0.0.7"), QStringLiteral("Ben"));
+    screentest::click(j->cmdJoin);
+    EXPECT_EQ(opened().opened, 1);
 }

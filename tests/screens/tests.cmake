@@ -14,6 +14,7 @@ brontix2_add_tests(brontix2_screens_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/keyboard_paths_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/endgame_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/credits_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/replays_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/translation_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/screen_helpers.h
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/screen_helpers.cpp
@@ -23,4 +24,5 @@ brontix2_add_tests(brontix2_screens_tests
 # lupdate finds nothing unfinished in the translated windows, in any language.
 add_test(NAME Translations.NothingUnfinishedInTheTranslatedWindows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screens/ts_check.sh $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR}
-                 frmSplash frmSetup frmCredits frmEndgame frmPlayer frmBrontix frmLoading frmSynchronization)
+                 frmSplash frmSetup frmCredits frmEndgame frmReplays frmPlayer frmBrontix frmLoading
+                 frmSynchronization)

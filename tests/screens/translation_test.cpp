@@ -9,6 +9,7 @@
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmPlayer.h"
+#include "screens/frmReplays.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
@@ -22,8 +23,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -150,6 +154,18 @@ std::vector<Shown> textsOf(QWidget* window)
     shown.push_back({controlName(window), window->windowTitle(), titleMetrics.horizontalAdvance(window->windowTitle()),
                      window->width() - kTitleButtons, 0, 0});
     for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // Each column's heading in its section, within the style's margins.
+            const QHeaderView* header = tree->header();
+            const QFontMetrics fm(header->font());
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                const QString text = tree->headerItem()->text(c);
+                shown.push_back({controlName(w) + QStringLiteral(".header%1").arg(c), text,
+                                 fm.horizontalAdvance(text) + 2 * margin, header->sectionSize(c), 0, 0});
+            }
+            continue;
+        }
         const QFontMetrics fm(w->font());
         Shown s;
         s.control = controlName(w);
@@ -250,8 +266,8 @@ std::vector<Shown> playerTexts()
     return all;
 }
 
-// Every text of the windows in every state that changes one: the end dialog in both uses, the
-// options' game types and times of day, who plays a seat, the loading window's statuses.
+// Every text of the windows in every state that changes one: the end dialog in each use, the browser,
+// the options' game types and times of day, who plays a seat, the loading window's statuses.
 std::vector<Shown> everyText()
 {
     std::vector<Shown> all;
@@ -269,7 +285,8 @@ std::vector<Shown> everyText()
     add(textsOf(credits));
     all.push_back(creditsMessage(credits));
     frmEndgame* dialog = frmEndgame::get();
-    for (const frmEndgame::Use use : {frmEndgame::Use::MatchEnd, frmEndgame::Use::Pause, frmEndgame::Use::ReplayPause}) {
+    for (const frmEndgame::Use use : {frmEndgame::Use::MatchEnd, frmEndgame::Use::Pause, frmEndgame::Use::ReplayPause,
+                                      frmEndgame::Use::ReplayEnd}) {
         dialog->setUse(use);
         add(textsOf(dialog));
     }
@@ -280,6 +297,14 @@ std::vector<Shown> everyText()
     add(loadingTexts());
     add(textsOf(frmSynchronization::get()));
     add(battleTexts());
+    // The browser over a folder with no replay yet: its own texts only, none from a file.
+    const QTemporaryDir empty;
+    frmReplays::setFolder(empty.path());
+    frmReplays* replays = frmReplays::get();
+    replays->show(); // the last column stretches to its width once laid out
+    add(textsOf(replays));
+    replays->unload();
+    frmReplays::setFolder(QString());
     return all;
 }
 
@@ -308,6 +333,8 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
         QStringLiteral("frmBrontix.lbl1"),    QStringLiteral("frmBrontix.lbl3"),     QStringLiteral("frmBrontix.Label2"),
         QStringLiteral("frmBrontix.Label6"),  QStringLiteral("frmBrontix.lblScore1"), QStringLiteral("frmBrontix.Label7"),
         QStringLiteral("frmBrontix.Label3"),  QStringLiteral("frmBrontix.Label4"),
+        // "Replays" and "Watch Again" in the title's 57-pixel and the end dialog's 73-pixel buttons.
+        QStringLiteral("frmSplash.cmdReplays"), QStringLiteral("frmEndgame.cmdPlay"),
     };
     // The room of a control is at least what its English text takes: a few English texts (the
     // synchronization window's title, the strip's " Frag Limit") are cut by a pixel or more as the
@@ -357,12 +384,14 @@ TEST_F(TranslationTest, EachLanguageTranslatesEveryTextOfTheWindows)
     const QString title = QStringLiteral("Ωα - 0 pts"); // the battle's: the name and the points
     const std::map<QString, QStringList> alike = {
         {QStringLiteral("de"), {QStringLiteral("Start"), QStringLiteral("Frags"), QStringLiteral("Name"),
-                                QStringLiteral("Computer: Veteran"), QStringLiteral("Computer 1")}},
-        {QStringLiteral("es"), {QStringLiteral("Frags"), title}},
-        {QStringLiteral("fr"), {QStringLiteral("Frags"), QStringLiteral("Points"), QStringLiteral("Angle"), title}},
+                                QStringLiteral("Computer: Veteran"), QStringLiteral("Computer 1"),
+                                QStringLiteral("Replays")}},
+        {QStringLiteral("es"), {QStringLiteral("Frags"), QStringLiteral("Replays"), title}},
+        {QStringLiteral("fr"),
+         {QStringLiteral("Frags"), QStringLiteral("Points"), QStringLiteral("Angle"), QStringLiteral("Date"), title}},
         {QStringLiteral("it"), {QStringLiteral(" Round")}},
-        {QStringLiteral("nl"), {QStringLiteral("Start"), QStringLiteral("Frags"), QStringLiteral("Computer 1")}},
-        {QStringLiteral("pt_BR"), {QStringLiteral("Frags"), QStringLiteral(" Round"), title}},
+        {QStringLiteral("nl"), {QStringLiteral("Start"), QStringLiteral("Frags"), QStringLiteral("Computer 1"), QStringLiteral("Replays")}},
+        {QStringLiteral("pt_BR"), {QStringLiteral("Frags"), QStringLiteral(" Round"), QStringLiteral("Replays"), title}},
         {QStringLiteral("sv"), {QStringLiteral("Frags")}},
     };
     const QStringList names = {QStringLiteral("Brontix 2"), QStringLiteral("Brontix")}; // in every language
@@ -398,6 +427,7 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         {"frmSplash.cmdExit", "Exit"},
         {"frmSplash.cmdStart", "Start"},
         {"frmSplash.cmdJoin", "Join"},
+        {"frmSplash.cmdReplays", "Replays"},
         {"frmSetup.title", "Setup"},
         {"frmSetup.Label2", "Gravity Level (0.5 - 20)"},
         {"frmSetup.txtGrav", "9.8"},
@@ -443,6 +473,10 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         {"frmBrontix.lbl8", "Name"}, {"frmBrontix.Label2", " Frag Limit"}, {"frmBrontix.Label6", " Round"},
         {"frmBrontix.lblScore1", " Score:"}, {"frmBrontix.Label7", "to"}, {"frmBrontix.Label3", "Angle"},
         {"frmBrontix.Label4", "Velocity"}, {"frmBrontix.cmdThrow", "Throw"}, {"frmBrontix.lblWind", "0 pps"},
+        {"frmEndgame.lblCaption", "Replay Ended"}, {"frmEndgame.cmdPlay", "Watch Again"},
+        {"frmReplays.title", "Replays"}, {"frmReplays.lstReplays.header0", "Date"},
+        {"frmReplays.lstReplays.header4", "Length"}, {"frmReplays.cmdFolder", "Show in Folder"},
+        {"frmReplays.lblDetails", "No replays yet. Every match played is recorded here."},
     };
     std::vector<Shown> texts;
     for (QWidget* w : std::initializer_list<QWidget*>{frmSplash::get(), frmSetup::get(), frmCredits::get(),

@@ -9,9 +9,11 @@
 #include "platform/system.h"
 #include "players/computer_seats.h"
 #include "screens/frmEndgame.h"
+#include "screens/broker_memory.h"
 #include "screens/network_windows.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,9 @@ int main(int argc, char** argv)
     frmEndgame::serveBattles();
     players::seatComputers();
     screens::useNetworkWindows(brontix2_network_windows()); // linked here, not loaded
+    // The broker the lobby windows remember: never the machine's own player's.
+    QTemporaryDir networkMemory;
+    screens::useBrokerMemoryFile(networkMemory.filePath(QStringLiteral("network.ini")));
     const int result = RUN_ALL_TESTS();
     if (!platform::audioShutdown(testsupport::kAudioCloseLimit)) {
         std::fprintf(stderr, "audio was still closing %lld s after the last case\n",
