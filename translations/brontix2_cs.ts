@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>%1 throws</source>
-        <translation>hody: %1</translation>
+        <translation>Hody: %1</translation>
     </message>
     <message>
         <source>%1, %2 min</source>

@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>%1 throws</source>
-        <translation>rzuty: %1</translation>
+        <translation>Rzuty: %1</translation>
     </message>
     <message>
         <source>%1, %2 min</source>
