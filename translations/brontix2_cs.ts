@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Drženo ještě %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Odpojen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>Počítač hráče %1 se odpojil.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Ať hraje počítač</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč skup.</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabízet</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabídnout tuto hru všem ve skupině, aby se mohli připojit bez kódu</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k brokeru %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Přečtěte tento kód těm, kdo se připojí:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Hostovat síťovou hru</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Síť</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hostovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začít</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Zadejte název hostitele brokeru</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Všichni jsou tu: Začít spustí zápas</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Čeká se na hráče</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč skupiny</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry v místní síti nejsou slyšet. Zadejte místo toho adresu hostitele a kód</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry skupiny nelze vypsat: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry v místní síti a u brokeru</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte adresu hostitele a za dvojtečkou jeho port, pokud nějaký má, například 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (běží)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Připojit se k síťové hře</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Hry v místní síti</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Postavy nenalezeny</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>To není kód pozvánky. Kód má osm písmen a číslic, například K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Zadejte jméno hráče</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Zadejte adresu hostitele nebo vyberte hru ze seznamu</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Zadejte název hostitele brokeru</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Připojování ke hře</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Čeká se, až hostitel začne</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>To není klíč skupiny. Klíč skupiny má šestnáct písmen a číslic, například K7M2-QX9P-AB3D-EF4G: dává ho správce vaší skupiny</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>To není adresa brokeru. Zadejte jeho název hostitele nebo IP adresu a za dvojtečkou port, pokud není 8883, například broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte klíč skupiny, který dal správce vaší skupiny, například K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>To není kód pozvánky: osm písmen a číslic, například K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Místní síť</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>volné</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>zde</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>připojen</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>odpojen</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Síťová hra není na tomto počítači k dispozici: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>nikdo tam nehostuje hru. Zkontrolujte adresu a port a zda je hra hostitele otevřená</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>žádný počítač nemá tento název. Zkontrolujte adresu</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>hostitel ukončil spojení</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>síť ho nepřenesla. Zkontrolujte síťové připojení tohoto počítače</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>spojení selhalo. Zkontrolujte síť a zkuste to znovu</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná odpověď do %1 s. Zkontrolujte adresu a zda jsou oba počítače v jedné síti</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení s hostitelem %1 se ztratilo: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitele %1 nelze zastihnout: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hru nelze hostovat na portu %1: používá ho jiný program. Zavřete ten program a hostujte znovu</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hru nelze hostovat na portu %1: tento počítač to nedovolí. Zkontrolujte jeho nastavení sítě</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento kód nepatří k této hře. Požádejte hostitele o kód</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel neodpověděl do %1 s. Zkontrolujte adresu a zda je hra hostitele otevřená</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento zápas mluví síťovou verzí %1 a připojující se verzí %2. Oba počítače potřebují stejné vydání Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo %1 na tohoto hráče nečeká. Připojte se znovu pod jménem, se kterým jste hráli</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápas už začal. Připojte se k dalšímu zápasu hostitele</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápas je plný. Připojte se k dalšímu zápasu hostitele</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>Hostitel nás odmítl: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Hra místa %1 se odchýlila od zápasu u hodu %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>Hostitel nám dal jiné místo než naše</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>Uvítání hostitele neuvádí žádného hostitele</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>Hostitel dal naše místo jinému spojení</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>Hostitel opustil zápas: broker ztratil jeho spojení</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>broker ztratil jeho spojení</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>Hostitel ztratil naše spojení</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Naše hra se odchýlila od zápasu u hodu %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>Hostitel opustil zápas</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Opustili jsme zápas</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>Hostitel přestal odpovídat</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Místo %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>Počítač hostitele hraje za prvního hráče</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Vracející se má víc hodů, než zápas udělal</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>hráč %1 se ztratil: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 opustil zápas</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 odešel</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>žádná zpráva už %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>spojení se uzavřelo (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker nedovolí tuto hru sledovat. Požádejte správce skupiny, ať ho nastaví podle konfigurace hry</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra nemohla připravit spojení s brokerem</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor certifikátu brokeru %1 nelze přečíst. Zkontrolujte soubor, který uvádí BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato hra brokeru %1 nedůvěřuje: jeho certifikát nešlo ověřit. Zkontrolujte adresu a uveďte CA certifikát brokeru v BRONTIX2_BROKER_CA, pokud ho správce vaší skupiny vytvořil</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker %1 nelze zastihnout. Zkontrolujte adresu a port, své síťové připojení a zda broker běží</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker %1 nelze najít. Zkontrolujte jeho adresu</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker %1 odmítl klíč skupiny. Zkontrolujte klíč, který dal správce vaší skupiny</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker %1 hru odmítl. Zeptejte se správce vaší skupiny, zda teď přijímá hráče</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení s brokerem %1 se ztratilo. Zkontrolujte své síťové připojení a zda broker stále běží</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>Zápas se zastavil: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Hra hráče %1 se rozešla u hodu %2: zápas se zastavil.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Hra tohoto počítače se rozešla s hrou hráče %1 u hodu %2 (%3): zápas se zastavil.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Jeho záznamy nešlo uložit.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Záznamy obou her jsou uloženy v %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Tento počítač nemá postavu hráče %1, %2: zápas zde nelze hrát.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>stav po něm se liší</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>přišel během jiného hodu</translation>
     </message>
 </context>
 </TS>

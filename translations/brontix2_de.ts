@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Frei gehalten: %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Ausgefallen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>Der Computer von %1 ist ausgefallen.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Computer spielen lassen</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenschl.</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel allen in der Gruppe zeigen, damit sie ohne den Code beitreten können</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Broker %1 wird aufgebaut</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Lies diesen Code den Mitspielern vor:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Netzwerkspiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Eröffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Gib den Hostnamen des Brokers ein</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Alle sind da: Start beginnt das Spiel</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Warten auf die Mitspieler</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenschlüssel</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele im lokalen Netz sind nicht zu hören. Gib stattdessen die Adresse des Hosts und den Code ein</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele der Gruppe lassen sich nicht auflisten: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele im lokalen Netz und beim Broker</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die Adresse des Hosts ein, mit dem Port nach einem Doppelpunkt, falls er einen hat, etwa 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (läuft)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Spiele im lokalen Netz</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Einladecode</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Keine Figuren gefunden</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Das ist kein Einladecode. Ein Code hat acht Buchstaben und Ziffern, etwa K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Gib einen Spielernamen ein</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Gib die Adresse des Hosts ein oder wähle ein Spiel aus der Liste</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Gib den Hostnamen des Brokers ein</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Trete dem Spiel bei</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Warten auf den Start durch den Host</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Gruppenschlüssel. Ein Gruppenschlüssel hat sechzehn Buchstaben und Ziffern, etwa K7M2-QX9P-AB3D-EF4G: Ihn gibt der Verwalter deiner Gruppe</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Broker-Adresse. Gib seinen Hostnamen oder seine IP-Adresse ein, mit dem Port nach einem Doppelpunkt, wenn er nicht 8883 ist, etwa broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Gruppenschlüssel ein, den der Verwalter deiner Gruppe dir gab, etwa K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Das ist kein Einladecode: acht Buchstaben und Ziffern, etwa K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (Broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Lokales Netz</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>beigetreten</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>ausgefallen</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Netzwerkspiel ist auf diesem Computer nicht verfügbar: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>dort eröffnet niemand ein Spiel. Prüfe Adresse und Port und ob das Spiel des Hosts offen ist</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Computer hat diesen Namen. Prüfe die Adresse</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>der Host hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>das Netz hat sie nicht übertragen. Prüfe die Netzwerkverbindung dieses Computers</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung ist fehlgeschlagen. Prüfe das Netz und versuche es noch einmal</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort innerhalb von %1 s. Prüfe die Adresse und ob beide Computer im selben Netz sind</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Host %1 ist verloren: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host %1 ist nicht erreichbar: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spiel auf Port %1 möglich: Ein anderes Programm nutzt ihn. Schließe dieses Programm und eröffne erneut</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spiel auf Port %1 möglich: Dieser Computer erlaubt es nicht. Prüfe seine Netzwerkeinstellungen</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Code gehört nicht zu diesem Spiel. Frag den Host nach dem Code</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host hat nicht innerhalb von %1 s geantwortet. Prüfe die Adresse und ob das Spiel des Hosts offen ist</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel spricht Netzwerkversion %1 und der Beitretende Version %2. Beide Computer brauchen dieselbe Ausgabe von Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1 wartet nicht auf diesen Spieler. Tritt unter dem Namen wieder bei, mit dem du gespielt hast</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat begonnen. Tritt dem nächsten Spiel des Hosts bei</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist voll. Tritt dem nächsten Spiel des Hosts bei</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>Der Host hat uns abgewiesen: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Das Spiel von Platz %1 ist bei Wurf %2 vom Spiel abgewichen</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>Der Host hat uns einen anderen Platz als unseren gegeben</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>Die Begrüßung des Hosts nennt keinen Host</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>Der Host hat unseren Platz einer anderen Verbindung gegeben</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>Der Host hat das Spiel verlassen: Der Broker hat seine Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>der Broker hat seine Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>Der Host hat unsere Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Unser Spiel ist bei Wurf %1 vom Spiel abgewichen</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>Der Host hat das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Wir haben das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>Der Host antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>Der Computer des Hosts spielt den ersten Spieler</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Der Zurückkehrende hat mehr Würfe, als das Spiel gemacht hat</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 ist verloren: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 hat das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 ist gegangen</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>seit %1 s kein Lebenszeichen</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>seine Verbindung wurde geschlossen (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Broker lässt dieses Spiel nicht verfolgen. Bitte den Verwalter der Gruppe, ihn mit der Konfiguration des Spiels einzurichten</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel konnte seine Verbindung zum Broker nicht einrichten</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zertifikatsdatei %1 des Brokers ist nicht lesbar. Prüfe die Datei, die BRONTIX2_BROKER_CA nennt</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Broker %1 vertraut dieses Spiel nicht: Sein Zertifikat ließ sich nicht prüfen. Prüfe die Adresse und nenne das CA-Zertifikat des Brokers in BRONTIX2_BROKER_CA, falls der Verwalter deiner Gruppe eines erstellt hat</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Broker %1 ist nicht erreichbar. Prüfe Adresse und Port, deine Netzwerkverbindung und ob der Broker läuft</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Broker %1 ist nicht zu finden. Prüfe seine Adresse</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Broker %1 hat den Gruppenschlüssel abgewiesen. Prüfe den Schlüssel, den der Verwalter deiner Gruppe dir gab</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Broker %1 hat das Spiel abgewiesen. Frag den Verwalter deiner Gruppe, ob er jetzt Spieler annimmt</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Broker %1 ist verloren. Prüfe deine Netzwerkverbindung und ob der Broker noch läuft</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>Das Spiel wurde beendet: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Das Spiel von %1 ist bei Wurf %2 aus dem Takt geraten: Das Spiel wurde beendet.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Das Spiel dieses Computers ist bei Wurf %2 aus dem Takt mit dem von %1 geraten (%3): Das Spiel wurde beendet.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Seine Aufzeichnungen ließen sich nicht speichern.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Die Aufzeichnungen beider Spiele sind als Replays in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Diesem Computer fehlt die Figur von %1, %2: Das Spiel kann hier nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>der Zustand danach weicht ab</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>er kam, während ein anderer Wurf lief</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Se guarda %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>El ordenador de %1 se ha desconectado.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Que juegue la CPU</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave grupo</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta partida a todo el grupo, para que puedan unirse sin el código</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el broker %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Lee este código a quienes se unan:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Crear partida en red</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Escribe el nombre de host del broker</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Ya están todos: Empezar inicia la partida</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Esperando a los jugadores</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de grupo</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oyen las partidas de la red local. Escribe en su lugar la dirección del anfitrión y el código</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden listar las partidas del grupo: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas en la red local y el broker</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la dirección del anfitrión, y su puerto tras dos puntos si lo tiene, como 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (empezada)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Unirse a partida en red</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Partidas en la red local</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>No hay personajes</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Eso no es un código de invitación. Un código tiene ocho letras y cifras, como K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Escribe un nombre de jugador</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Escribe la dirección del anfitrión o elige una partida de la lista</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Escribe el nombre de host del broker</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Uniéndose a la partida</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Esperando a que empiece el anfitrión</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es una clave de grupo. Una clave de grupo tiene dieciséis letras y cifras, como K7M2-QX9P-AB3D-EF4G: te la da el responsable de tu grupo</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa no es la dirección de un broker. Escribe su nombre de host o su dirección IP, y su puerto tras dos puntos si no es 8883, como broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la clave de grupo que te dio el responsable de tu grupo, como K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Eso no es un código de invitación: ocho letras y cifras, como K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Red local</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>aquí</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>unido</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>El juego en red no está disponible en este ordenador: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>nadie crea una partida ahí. Comprueba la dirección y el puerto, y que el juego del anfitrión esté abierto</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún ordenador tiene ese nombre. Comprueba la dirección</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>el anfitrión cerró la conexión</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>la red no la transmitió. Comprueba la conexión de red de este ordenador</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexión falló. Comprueba la red e inténtalo de nuevo</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta en %1 s. Comprueba la dirección, y que ambos ordenadores estén en la misma red</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el anfitrión %1: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo contactar con el anfitrión %1: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la partida en el puerto %1: otro programa lo usa. Cierra ese programa y vuelve a crearla</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la partida en el puerto %1: este ordenador no lo permite. Comprueba su configuración de red</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código no es de esta partida. Pide el código al anfitrión</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>El anfitrión no respondió en %1 s. Comprueba la dirección y que el juego del anfitrión esté abierto</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida usa la versión de red %1 y quien se une la %2. Ambos ordenadores necesitan la misma versión de Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>El puesto %1 no espera a ese jugador. Vuelve con el nombre con el que jugabas</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida ya empezó. Únete a la siguiente partida del anfitrión</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida está llena. Únete a la siguiente partida del anfitrión</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>El anfitrión nos rechazó: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>El juego del puesto %1 se desvió de la partida en el lanzamiento %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>El anfitrión nos dio otro puesto que el nuestro</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>La bienvenida del anfitrión no incluye anfitrión</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>El anfitrión dio nuestro puesto a otra conexión</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>El anfitrión dejó la partida: el broker perdió su conexión</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>el broker perdió su conexión</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>El anfitrión perdió nuestra conexión</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Nuestro juego se desvió de la partida en el lanzamiento %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>El anfitrión dejó la partida</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Dejamos la partida</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>El anfitrión dejó de responder</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>El ordenador del anfitrión juega el primer jugador</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Quien vuelve tiene más lanzamientos de los que hizo la partida</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 se perdió: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 dejó la partida</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 se fue</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>sin noticias desde hace %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>su conexión se cerró (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>El broker no deja seguir esta partida. Pide al responsable del grupo que lo configure con la configuración del juego</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no pudo preparar su conexión con el broker</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de certificado del broker %1. Comprueba el archivo que indica BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Este juego no confía en el broker %1: no se pudo comprobar su certificado. Comprueba la dirección, e indica el certificado CA del broker en BRONTIX2_BROKER_CA si el responsable de tu grupo creó uno</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con el broker %1. Comprueba la dirección y el puerto, tu conexión de red, y que el broker esté funcionando</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el broker %1. Comprueba su dirección</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>El broker %1 rechazó la clave de grupo. Comprueba la clave que te dio el responsable de tu grupo</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>El broker %1 rechazó el juego. Pregunta al responsable de tu grupo si ahora admite jugadores</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el broker %1. Comprueba tu conexión de red, y que el broker siga funcionando</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>La partida se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>El juego de %1 se desincronizó en el lanzamiento %2: la partida se detuvo.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>El juego de este ordenador se desincronizó del de %1 en el lanzamiento %2 (%3): la partida se detuvo.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> No se pudieron guardar sus registros.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Los registros de ambos juegos se guardaron como repeticiones en %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Este ordenador no tiene el personaje de %1, %2: la partida no se puede jugar aquí.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>el estado posterior difiere</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>llegó mientras otro lanzamiento estaba en curso</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Gardé encore %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>L’ordinateur de %1 s’est déconnecté.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Faire jouer l’ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé groupe</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer cette partie à tout le groupe, pour qu’on puisse la rejoindre sans le code</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au broker %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Lisez ce code aux joueurs qui rejoignent :</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Héberger une partie réseau</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Héberger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Saisissez le nom d’hôte du broker</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Tout le monde est là : Lancer commence le match</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>En attente des joueurs</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé du groupe</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’entendre les parties du réseau local. Saisissez plutôt l’adresse de l’hôte et le code</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister les parties du groupe : %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties du réseau local et du broker</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l’adresse de l’hôte, suivie de son port après deux-points s’il en a un, par exemple 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (commencée)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Rejoindre une partie réseau</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Parties du réseau local</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Aucun personnage</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Ce n’est pas un code d’invitation. Un code a huit lettres et chiffres, par exemple K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Saisissez un nom de joueur</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Saisissez l’adresse de l’hôte ou choisissez une partie dans la liste</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Saisissez le nom d’hôte du broker</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Connexion à la partie</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>En attente du lancement par l’hôte</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une clé de groupe. Une clé de groupe a seize lettres et chiffres, par exemple K7M2-QX9P-AB3D-EF4G : le responsable de votre groupe la donne</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une adresse de broker. Saisissez son nom d’hôte ou son adresse IP, et son port après deux-points s’il n’est pas 8883, par exemple broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la clé de groupe donnée par le responsable de votre groupe, par exemple K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Ce n’est pas un code d’invitation : huit lettres et chiffres, par exemple K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>ici</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>rejoint</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>déconnecté</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Le jeu en réseau n’est pas disponible sur cet ordinateur : %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>personne n’y héberge de partie. Vérifiez l’adresse et le port, et que le jeu de l’hôte est ouvert</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun ordinateur ne porte ce nom. Vérifiez l’adresse</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>l’hôte a fermé la connexion</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le réseau ne l’a pas transmise. Vérifiez la connexion réseau de cet ordinateur</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion a échoué. Vérifiez le réseau et réessayez</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse en %1 s. Vérifiez l’adresse, et que les deux ordinateurs sont sur le même réseau</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion perdue avec l’hôte %1 : %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre l’hôte %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’héberger sur le port %1 : un autre programme l’utilise. Fermez ce programme et hébergez à nouveau</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’héberger sur le port %1 : cet ordinateur ne le permet pas. Vérifiez ses réglages réseau</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code n’est pas celui de cette partie. Demandez le code à l’hôte</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas répondu en %1 s. Vérifiez l’adresse et que le jeu de l’hôte est ouvert</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie parle la version réseau %1 et le joueur qui rejoint la version %2. Les deux ordinateurs doivent avoir la même version de Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>La place %1 n’attend pas ce joueur. Revenez sous le nom avec lequel vous jouiez</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Le match a commencé. Rejoignez le prochain match de l’hôte</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Le match est complet. Rejoignez le prochain match de l’hôte</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>L’hôte nous a refusés : %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Le jeu de la place %1 s’est écarté du match au lancer %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>L’hôte nous a donné une autre place que la nôtre</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>L’accueil de l’hôte ne mentionne aucun hôte</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>L’hôte a donné notre place à une autre connexion</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>L’hôte a quitté le match : le broker a perdu sa connexion</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>le broker a perdu sa connexion</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>L’hôte a perdu notre connexion</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Notre jeu s’est écarté du match au lancer %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>L’hôte a quitté le match</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Nous avons quitté le match</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>L’hôte ne répond plus</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>L’ordinateur de l’hôte joue le premier joueur</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Le joueur de retour a plus de lancers que le match n’en a faits</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 est perdu : %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 a quitté le match</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 est parti</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>aucune nouvelle depuis %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>sa connexion s’est fermée (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Le broker ne laisse pas suivre cette partie. Demandez au responsable du groupe de le configurer avec la configuration du jeu</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n’a pas pu établir sa connexion au broker</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de certificat du broker %1. Vérifiez le fichier que nomme BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu ne fait pas confiance au broker %1 : son certificat n’a pas pu être vérifié. Vérifiez l’adresse, et indiquez le certificat CA du broker dans BRONTIX2_BROKER_CA si le responsable de votre groupe en a créé un</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le broker %1. Vérifiez l’adresse et le port, votre connexion réseau, et que le broker fonctionne</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le broker %1. Vérifiez son adresse</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Le broker %1 a refusé la clé de groupe. Vérifiez la clé donnée par le responsable de votre groupe</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Le broker %1 a refusé le jeu. Demandez au responsable de votre groupe s’il accepte des joueurs en ce moment</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion perdue avec le broker %1. Vérifiez votre connexion réseau, et que le broker fonctionne encore</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>Le match s’est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Le jeu de %1 s’est désynchronisé au lancer %2 : le match s’est arrêté.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Le jeu de cet ordinateur s’est désynchronisé de celui de %1 au lancer %2 (%3) : le match s’est arrêté.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Ses enregistrements n’ont pas pu être sauvegardés.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Les enregistrements des deux jeux sont sauvegardés comme rediffusions dans %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Cet ordinateur n’a pas le personnage de %1, %2 : le match ne peut pas être joué ici.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>l’état qui suit diffère</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>il est arrivé pendant un autre lancer</translation>
     </message>
 </context>
 </TS>

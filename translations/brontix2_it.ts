@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Tenuto per %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>Il computer di %1 si è disconnesso.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Fai giocare la CPU</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questa partita a tutto il gruppo, così possono unirsi senza il codice</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al broker %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Leggi questo codice a chi si unisce:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Ospita una partita in rete</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Ospita</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Inserisci il nome host del broker</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Ci sono tutti: Inizia avvia la partita</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>In attesa dei giocatori</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave gruppo</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si sentono le partite della rete locale. Inserisci invece l’indirizzo dell’host e il codice</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile elencare le partite del gruppo: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite in rete locale e sul broker</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l’indirizzo dell’host, e la porta dopo i due punti se ne ha una, come 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (iniziata)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Unisciti a una partita in rete</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Partite in rete locale</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Codice invito</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Nessun personaggio</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Questo non è un codice invito. Un codice ha otto lettere e cifre, come K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Inserisci un nome giocatore</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Inserisci l’indirizzo dell’host o scegli una partita dall’elenco</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Inserisci il nome host del broker</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Ingresso nella partita</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>In attesa che l’host inizi</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa non è una chiave di gruppo. Una chiave di gruppo ha sedici lettere e cifre, come K7M2-QX9P-AB3D-EF4G: la dà il gestore del tuo gruppo</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è l’indirizzo di un broker. Inserisci il suo nome host o indirizzo IP, e la porta dopo i due punti se non è 8883, come broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la chiave di gruppo data dal gestore del tuo gruppo, come K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Questo non è un codice invito: otto lettere e cifre, come K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Rete locale</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>entrato</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>disconnesso</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Il gioco in rete non è disponibile su questo computer: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno ospita una partita lì. Controlla indirizzo e porta, e che il gioco dell’host sia aperto</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun computer ha quel nome. Controlla l’indirizzo</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>l’host ha chiuso la connessione</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>la rete non l’ha trasmessa. Controlla la connessione di rete di questo computer</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la connessione non è riuscita. Controlla la rete e riprova</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta entro %1 s. Controlla l’indirizzo, e che i due computer siano sulla stessa rete</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa la connessione con l’host %1: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere l’host %1: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ospitare sulla porta %1: un altro programma la usa. Chiudi quel programma e ospita di nuovo</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ospitare sulla porta %1: questo computer non lo consente. Controlla le sue impostazioni di rete</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice non è di questa partita. Chiedi il codice all’host</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>L’host non ha risposto entro %1 s. Controlla l’indirizzo e che il gioco dell’host sia aperto</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita usa la versione di rete %1 e chi si unisce la %2. Entrambi i computer devono avere la stessa versione di Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Il posto %1 non aspetta quel giocatore. Rientra con il nome con cui giocavi</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è iniziata. Unisciti alla prossima partita dell’host</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è al completo. Unisciti alla prossima partita dell’host</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>L’host ci ha respinti: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Il gioco del posto %1 si è discostato dalla partita al lancio %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>L’host ci ha dato un posto diverso dal nostro</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>Il benvenuto dell’host non indica alcun host</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>L’host ha dato il nostro posto a un’altra connessione</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>L’host ha lasciato la partita: il broker ha perso la sua connessione</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>il broker ha perso la sua connessione</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>L’host ha perso la nostra connessione</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Il nostro gioco si è discostato dalla partita al lancio %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>L’host ha lasciato la partita</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Abbiamo lasciato la partita</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>L’host non risponde più</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Posto %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>Il computer dell’host gioca il primo giocatore</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Chi rientra ha più lanci di quanti ne abbia fatti la partita</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 è perso: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 ha lasciato la partita</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 è uscito</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>nessun segnale da %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>la sua connessione si è chiusa (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Il broker non permette di seguire questa partita. Chiedi al gestore del gruppo di configurarlo con la configurazione del gioco</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco non è riuscito a preparare la connessione al broker</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di certificato del broker %1. Controlla il file indicato da BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco non si fida del broker %1: non è stato possibile verificarne il certificato. Controlla l’indirizzo, e indica il certificato CA del broker in BRONTIX2_BROKER_CA se il gestore del tuo gruppo ne ha creato uno</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il broker %1. Controlla indirizzo e porta, la tua connessione di rete, e che il broker sia in funzione</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il broker %1. Controlla il suo indirizzo</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Il broker %1 ha respinto la chiave di gruppo. Controlla la chiave data dal gestore del tuo gruppo</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Il broker %1 ha respinto il gioco. Chiedi al gestore del tuo gruppo se ora accetta giocatori</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa la connessione con il broker %1. Controlla la tua connessione di rete, e che il broker sia ancora in funzione</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>La partita si è fermata: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Il gioco di %1 è andato fuori passo al lancio %2: la partita si è fermata.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Il gioco di questo computer è andato fuori passo rispetto a quello di %1 al lancio %2 (%3): la partita si è fermata.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Non è stato possibile salvarne le registrazioni.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Le registrazioni di entrambi i giochi sono salvate come replay in %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Questo computer non ha il personaggio di %1, %2: la partita non si può giocare qui.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>lo stato successivo è diverso</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>è arrivato mentre era in corso un altro lancio</translation>
     </message>
 </context>
 </TS>

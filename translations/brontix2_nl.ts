@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Vrijgehouden: %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Weggevallen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>De computer van %1 is weggevallen.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Laat de computer spelen</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepssleutel</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon dit spel aan iedereen in de groep, zodat zij zonder de code kunnen meedoen</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met de broker %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Lees deze code voor aan wie meedoet:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Netwerkspel hosten</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hosten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Voer de hostnaam van de broker in</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Iedereen is er: Start begint de wedstrijd</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Wachten op de spelers</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepssleutel</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>De spellen op het lokale netwerk zijn niet te horen. Typ in plaats daarvan het adres van de host en de code</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de spellen van de groep niet tonen: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen op het lokale netwerk en de broker</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het adres van de host, en de poort na een dubbele punt als die er is, zoals 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (begonnen)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Meedoen aan netwerkspel</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Spellen op het lokale netwerk</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Geen personages</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Dat is geen uitnodigingscode. Een code heeft acht letters en cijfers, zoals K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Voer een spelersnaam in</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Voer het adres van de host in of kies een spel uit de lijst</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Voer de hostnaam van de broker in</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Meedoen aan het spel</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Wachten tot de host begint</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is geen groepssleutel. Een groepssleutel heeft zestien letters en cijfers, zoals K7M2-QX9P-AB3D-EF4G: de beheerder van je groep geeft hem</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is geen adres van een broker. Typ de hostnaam of het IP-adres, en de poort na een dubbele punt als die niet 8883 is, zoals broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de groepssleutel in die de beheerder van je groep gaf, zoals K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Dat is geen uitnodigingscode: acht letters en cijfers, zoals K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Lokaal netwerk</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>vrij</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>meegedaan</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>weggevallen</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Netwerkspel is niet beschikbaar op deze computer: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>daar host niemand een spel. Controleer het adres en de poort, en of het spel van de host open is</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>geen computer heeft die naam. Controleer het adres</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>de host heeft de verbinding gesloten</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>het netwerk heeft het niet overgebracht. Controleer de netwerkverbinding van deze computer</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbinding is mislukt. Controleer het netwerk en probeer het opnieuw</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>geen antwoord binnen %1 s. Controleer het adres, en of beide computers op één netwerk zitten</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de host %1 is verbroken: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de host %1 niet bereiken: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen spel hosten op poort %1: een ander programma gebruikt hem. Sluit dat programma en host opnieuw</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen spel hosten op poort %1: deze computer staat het niet toe. Controleer de netwerkinstellingen</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Die code hoort niet bij dit spel. Vraag de host om de code</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>De host antwoordde niet binnen %1 s. Controleer het adres en of het spel van de host open is</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wedstrijd spreekt netwerkversie %1 en de deelnemer versie %2. Beide computers hebben dezelfde uitgave van Brontix 2 nodig</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats %1 wacht niet op die speler. Doe opnieuw mee onder de naam waarmee je speelde</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>De wedstrijd is begonnen. Doe mee aan de volgende wedstrijd van de host</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>De wedstrijd is vol. Doe mee aan de volgende wedstrijd van de host</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>De host heeft ons geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Het spel van plaats %1 week af van de wedstrijd bij worp %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>De host gaf ons een andere plaats dan de onze</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>Het welkom van de host noemt geen host</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>De host gaf onze plaats aan een andere verbinding</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>De host heeft de wedstrijd verlaten: de broker verloor zijn verbinding</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>de broker verloor zijn verbinding</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>De host verloor onze verbinding</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Ons spel week af van de wedstrijd bij worp %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>De host heeft de wedstrijd verlaten</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>We hebben de wedstrijd verlaten</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>De host antwoordt niet meer</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Plaats %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>De computer van de host speelt de eerste speler</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>De terugkeerder heeft meer worpen dan de wedstrijd gedaan heeft</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 is weggevallen: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 heeft de wedstrijd verlaten</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 is vertrokken</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>al %1 s niets van gehoord</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>de verbinding werd gesloten (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>De broker laat dit spel niet volgen. Vraag de beheerder van de groep hem in te stellen met de eigen configuratie van het spel</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel kon zijn verbinding met de broker niet opzetten</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het certificaatbestand %1 van de broker niet lezen. Controleer het bestand dat BRONTIX2_BROKER_CA noemt</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel vertrouwt de broker %1 niet: zijn certificaat kon niet worden gecontroleerd. Controleer het adres, en noem het CA-certificaat van de broker in BRONTIX2_BROKER_CA als de beheerder van je groep er een maakte</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de broker %1 niet bereiken. Controleer het adres en de poort, je netwerkverbinding, en of de broker draait</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de broker %1 niet vinden. Controleer het adres</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>De broker %1 weigerde de groepssleutel. Controleer de sleutel die de beheerder van je groep gaf</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>De broker %1 weigerde het spel. Vraag de beheerder van je groep of hij nu spelers toelaat</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de broker %1 is verbroken. Controleer je netwerkverbinding, en of de broker nog draait</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>De wedstrijd is gestopt: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Het spel van %1 raakte uit de pas bij worp %2: de wedstrijd is gestopt.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Het spel van deze computer raakte uit de pas met dat van %1 bij worp %2 (%3): de wedstrijd is gestopt.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> De opnamen konden niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> De opnamen van beide spellen zijn als replays bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Deze computer heeft het personage van %1 niet, %2: de wedstrijd kan hier niet worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>de toestand erna verschilt</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>hij kwam terwijl een andere worp bezig was</translation>
     </message>
 </context>
 </TS>

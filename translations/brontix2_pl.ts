@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Czeka jeszcze %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Rozłączony</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>Komputer gracza %1 się rozłączył.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Niech gra komputer</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz grupy</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tę grę wszystkim w grupie, aby mogli dołączyć bez kodu</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z brokerem %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Przeczytaj ten kod dołączającym:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Utwórz grę sieciową</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Wpisz nazwę hosta brokera</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Wszyscy są: Start rozpoczyna mecz</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Czekanie na graczy</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz grupy</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie słychać gier w sieci lokalnej. Wpisz zamiast tego adres hosta i kod</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pokazać gier grupy: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Gry w sieci lokalnej i u brokera</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres hosta, a po dwukropku jego port, jeśli go ma, np. 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (trwa)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Dołącz do gry sieciowej</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Gry w sieci lokalnej</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Nie znaleziono postaci</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>To nie jest kod zaproszenia. Kod ma osiem liter i cyfr, np. K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Wpisz imię gracza</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Wpisz adres hosta lub wybierz grę z listy</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Wpisz nazwę hosta brokera</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Dołączanie do gry</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Czekanie, aż host zacznie</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest klucz grupy. Klucz grupy ma szesnaście liter i cyfr, np. K7M2-QX9P-AB3D-EF4G: daje go opiekun twojej grupy</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest adres brokera. Wpisz jego nazwę hosta lub adres IP, a po dwukropku port, jeśli nie jest to 8883, np. broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz klucz grupy od opiekuna twojej grupy, np. K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>To nie jest kod zaproszenia: osiem liter i cyfr, np. K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Sieć lokalna</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>wolne</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>tutaj</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>dołączył</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>rozłączony</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Gra sieciowa nie jest dostępna na tym komputerze: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>nikt tam nie prowadzi gry. Sprawdź adres i port oraz czy gra hosta jest otwarta</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden komputer nie ma tej nazwy. Sprawdź adres</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>host zamknął połączenie</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>sieć jej nie przeniosła. Sprawdź połączenie sieciowe tego komputera</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>połączenie nie powiodło się. Sprawdź sieć i spróbuj ponownie</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi w ciągu %1 s. Sprawdź adres oraz czy oba komputery są w jednej sieci</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z hostem %1: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z hostem %1: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć gry na porcie %1: używa go inny program. Zamknij ten program i utwórz grę ponownie</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć gry na porcie %1: ten komputer na to nie pozwala. Sprawdź jego ustawienia sieci</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten kod nie należy do tej gry. Poproś hosta o kod</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nie odpowiedział w ciągu %1 s. Sprawdź adres i czy gra hosta jest otwarta</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten mecz używa wersji sieciowej %1, a dołączający wersji %2. Oba komputery potrzebują tego samego wydania Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1 nie czeka na tego gracza. Dołącz ponownie pod imieniem, pod którym grałeś</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecz już się zaczął. Dołącz do następnego meczu hosta</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecz jest pełny. Dołącz do następnego meczu hosta</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>Host nas odrzucił: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Gra miejsca %1 odbiegła od meczu przy rzucie %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>Host dał nam inne miejsce niż nasze</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>Powitanie hosta nie wymienia hosta</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>Host oddał nasze miejsce innemu połączeniu</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>Host opuścił mecz: broker utracił jego połączenie</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>broker utracił jego połączenie</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>Host utracił nasze połączenie</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Nasza gra odbiegła od meczu przy rzucie %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>Host opuścił mecz</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Opuściliśmy mecz</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>Host przestał odpowiadać</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Miejsce %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>Komputer hosta gra pierwszym graczem</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Powracający ma więcej rzutów, niż mecz wykonał</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>utracono gracza %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 opuścił mecz</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 wyszedł</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>brak wieści od %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>jego połączenie zamknięto (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker nie pozwala śledzić tej gry. Poproś opiekuna grupy, by ustawił go według konfiguracji gry</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie mogła przygotować połączenia z brokerem</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku certyfikatu brokera %1. Sprawdź plik wskazany w BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra nie ufa brokerowi %1: nie można sprawdzić jego certyfikatu. Sprawdź adres i wskaż certyfikat CA brokera w BRONTIX2_BROKER_CA, jeśli opiekun twojej grupy go utworzył</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z brokerem %1. Sprawdź adres i port, połączenie sieciowe oraz czy broker działa</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć brokera %1. Sprawdź jego adres</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker %1 odrzucił klucz grupy. Sprawdź klucz od opiekuna twojej grupy</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker %1 odrzucił grę. Zapytaj opiekuna twojej grupy, czy teraz przyjmuje graczy</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z brokerem %1. Sprawdź połączenie sieciowe oraz czy broker nadal działa</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>Mecz został przerwany: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Gra gracza %1 rozsynchronizowała się przy rzucie %2: mecz został przerwany.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Gra tego komputera rozsynchronizowała się z grą gracza %1 przy rzucie %2 (%3): mecz został przerwany.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Nie udało się zapisać jego zapisów.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Zapisy obu gier zapisano jako powtórki w %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Ten komputer nie ma postaci gracza %1, %2: meczu nie można tu rozegrać.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>stan po nim się różni</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>przyszedł w trakcie innego rzutu</translation>
     </message>
 </context>
 </TS>

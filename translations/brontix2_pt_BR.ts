@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Guardado por %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>O computador de %1 se desconectou.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Deixar a CPU jogar</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave grupo</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta partida a todo o grupo, para que possam entrar sem o código</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao broker %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Leia este código para quem vai entrar:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Hospedar partida em rede</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hospedar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Digite o nome de host do broker</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Todos chegaram: Iniciar começa a partida</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Aguardando os jogadores</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave do grupo</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Não dá para ouvir as partidas da rede local. Digite o endereço do anfitrião e o código</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar as partidas do grupo: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas na rede local e no broker</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o endereço do anfitrião, e a porta após dois-pontos se houver, como 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (iniciada)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Entrar em partida em rede</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Partidas na rede local</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Nenhum personagem</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Isso não é um código de convite. Um código tem oito letras e dígitos, como K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Digite um nome de jogador</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Digite o endereço do anfitrião ou escolha uma partida da lista</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Digite o nome de host do broker</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Entrando na partida</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Aguardando o anfitrião iniciar</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é uma chave de grupo. Uma chave de grupo tem dezesseis letras e dígitos, como K7M2-QX9P-AB3D-EF4G: quem a dá é o responsável pelo seu grupo</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é o endereço de um broker. Digite o nome de host ou o endereço IP, e a porta após dois-pontos se não for 8883, como broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a chave de grupo que o responsável pelo seu grupo deu, como K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Isso não é um código de convite: oito letras e dígitos, como K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (broker)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Rede local</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>livre</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>aqui</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>entrou</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>caiu</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>O jogo em rede não está disponível neste computador: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguém hospeda uma partida lá. Confira o endereço e a porta, e se o jogo do anfitrião está aberto</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum computador tem esse nome. Confira o endereço</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>o anfitrião fechou a conexão</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>a rede não a transmitiu. Confira a conexão de rede deste computador</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>a conexão falhou. Confira a rede e tente de novo</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta em %1 s. Confira o endereço, e se os dois computadores estão na mesma rede</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o anfitrião %1 caiu: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alcançar o anfitrião %1: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível hospedar na porta %1: outro programa a usa. Feche esse programa e hospede de novo</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível hospedar na porta %1: este computador não permite. Confira as configurações de rede</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código não é desta partida. Peça o código ao anfitrião</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>O anfitrião não respondeu em %1 s. Confira o endereço e se o jogo do anfitrião está aberto</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida usa a versão de rede %1 e quem entra a %2. Os dois computadores precisam da mesma versão do Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>A vaga %1 não espera esse jogador. Volte com o nome com que você jogava</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida já começou. Entre na próxima partida do anfitrião</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida está cheia. Entre na próxima partida do anfitrião</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>O anfitrião nos recusou: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>O jogo da vaga %1 divergiu da partida no lançamento %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>O anfitrião nos deu outra vaga que não a nossa</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>A boas-vindas do anfitrião não indica anfitrião</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>O anfitrião deu nossa vaga a outra conexão</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>O anfitrião saiu da partida: o broker perdeu a conexão dele</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>o broker perdeu a conexão dele</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>O anfitrião perdeu nossa conexão</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Nosso jogo divergiu da partida no lançamento %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>O anfitrião saiu da partida</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Saímos da partida</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>O anfitrião parou de responder</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Vaga %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>O computador do anfitrião joga o primeiro jogador</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Quem voltou tem mais lançamentos do que a partida fez</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 caiu: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 saiu da partida</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 saiu</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>sem notícias há %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>a conexão foi fechada (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>O broker não deixa acompanhar esta partida. Peça ao responsável pelo grupo para configurá-lo com a configuração do jogo</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não conseguiu preparar a conexão com o broker</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de certificado do broker %1. Confira o arquivo indicado em BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo não confia no broker %1: o certificado dele não pôde ser verificado. Confira o endereço, e indique o certificado CA do broker em BRONTIX2_BROKER_CA se o responsável pelo seu grupo criou um</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alcançar o broker %1. Confira o endereço e a porta, sua conexão de rede, e se o broker está rodando</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o broker %1. Confira o endereço</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>O broker %1 recusou a chave de grupo. Confira a chave que o responsável pelo seu grupo deu</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>O broker %1 recusou o jogo. Pergunte ao responsável pelo seu grupo se ele aceita jogadores agora</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o broker %1 caiu. Confira sua conexão de rede, e se o broker ainda está rodando</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>A partida parou: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>O jogo de %1 saiu de sincronia no lançamento %2: a partida parou.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>O jogo deste computador saiu de sincronia com o de %1 no lançamento %2 (%3): a partida parou.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Não foi possível salvar os registros.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Os registros dos dois jogos foram salvos como replays em %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Este computador não tem o personagem de %1, %2: a partida não pode ser jogada aqui.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>o estado depois dele difere</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>chegou enquanto outro lançamento estava em andamento</translation>
     </message>
 </context>
 </TS>

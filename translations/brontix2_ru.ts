@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Ждём ещё %1 с</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Отключился</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>Компьютер игрока %1 отключился.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Пусть играет компьютер</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ группы</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту игру всей группе, чтобы войти можно было без кода</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к брокеру %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Продиктуйте этот код тем, кто входит:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Создать сетевую игру</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Брокер</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Введите имя хоста брокера</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Все на месте: «Начать» запускает матч</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Ожидание игроков</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ группы</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Не слышно игр в локальной сети. Введите адрес хоста и код вручную</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся показать игры группы: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры в локальной сети и у брокера</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес хоста и, если есть, порт после двоеточия, например 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (идёт)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Войти в сетевую игру</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Игры в локальной сети</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Нет персонажей</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Это не код приглашения. В коде восемь букв и цифр, например K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Введите имя игрока</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Введите адрес хоста или выберите игру из списка</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Введите имя хоста брокера</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Вход в игру</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Ждём, когда хост начнёт</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не ключ группы. В ключе группы шестнадцать букв и цифр, например K7M2-QX9P-AB3D-EF4G: его даёт хранитель вашей группы</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не адрес брокера. Введите имя хоста или IP-адрес и порт после двоеточия, если он не 8883, например broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключ группы, который дал хранитель вашей группы, например K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Это не код приглашения: восемь букв и цифр, например K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Интернет (брокер)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Локальная сеть</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>здесь</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>вошёл</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>отключён</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Сетевая игра недоступна на этом компьютере: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>там никто не создал игру. Проверьте адрес и порт и открыта ли игра у хоста</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>нет компьютера с таким именем. Проверьте адрес</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>хост закрыл соединение</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>сеть не передала данные. Проверьте сетевое подключение этого компьютера</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>соединение не удалось. Проверьте сеть и попробуйте снова</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа за %1 с. Проверьте адрес и что оба компьютера в одной сети</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеряно соединение с хостом %1: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с хостом %1: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать игру на порту %1: его занимает другая программа. Закройте её и создайте игру снова</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать игру на порту %1: этот компьютер не разрешает. Проверьте его сетевые настройки</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот код не от этой игры. Спросите код у хоста</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост не ответил за %1 с. Проверьте адрес и открыта ли игра у хоста</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот матч использует сетевую версию %1, а входящий — версию %2. На обоих компьютерах нужен один выпуск Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Место %1 ждёт не этого игрока. Войдите снова под именем, с которым играли</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Матч уже начался. Войдите в следующий матч хоста</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Матч заполнен. Войдите в следующий матч хоста</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>Хост нам отказал: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Игра места %1 разошлась с матчем на броске %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>Хост дал нам не наше место</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>В приветствии хоста нет хоста</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>Хост отдал наше место другому соединению</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>Хост покинул матч: брокер потерял его соединение</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>брокер потерял его соединение</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>Хост потерял наше соединение</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Наша игра разошлась с матчем на броске %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>Хост покинул матч</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Мы покинули матч</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>Хост перестал отвечать</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Место %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>Компьютер хоста играет за первого игрока</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>У вернувшегося больше бросков, чем сделано в матче</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 потерян: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 покинул матч</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 ушёл</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>нет вестей уже %1 с</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>соединение закрылось (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер не даёт следить за этой игрой. Попросите хранителя группы настроить его по конфигурации игры</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Игре не удалось настроить соединение с брокером</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл сертификата брокера %1. Проверьте файл, указанный в BRONTIX2_BROKER_CA</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра не доверяет брокеру %1: его сертификат не удалось проверить. Проверьте адрес и укажите CA-сертификат брокера в BRONTIX2_BROKER_CA, если хранитель вашей группы его создал</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся связаться с брокером %1. Проверьте адрес и порт, сетевое подключение и работает ли брокер</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найден брокер %1. Проверьте его адрес</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер %1 не принял ключ группы. Проверьте ключ, который дал хранитель вашей группы</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер %1 не принял игру. Спросите хранителя вашей группы, принимает ли он сейчас игроков</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеряно соединение с брокером %1. Проверьте сетевое подключение и работает ли ещё брокер</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>Матч остановлен: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>Игра игрока %1 рассинхронизировалась на броске %2: матч остановлен.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Игра этого компьютера разошлась с игрой игрока %1 на броске %2 (%3): матч остановлен.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Записи сохранить не удалось.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Записи обеих игр сохранены как повторы в %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>На этом компьютере нет персонажа игрока %1, %2: матч здесь сыграть нельзя.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>состояние после него отличается</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>он пришёл во время другого броска</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>frmDropout</name>
+    <message>
+        <source>Kept for %1 s</source>
+        <translation>Hålls i %1 s</translation>
+    </message>
+    <message>
+        <source>Dropped Out</source>
+        <translation>Bortkopplad</translation>
+    </message>
+    <message>
+        <source>%1&apos;s computer has dropped out.</source>
+        <translation>%1s dator har kopplats bort.</translation>
+    </message>
+    <message>
+        <source>Let the Computer Play</source>
+        <translation>Låt datorn spela</translation>
+    </message>
+</context>
+<context>
     <name>frmEndgame</name>
     <message>
         <source>Game Over</source>
@@ -207,42 +226,130 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppnyckel</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>List this game for everyone in the group, so that they can join it without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spelet för alla i gruppen, så att de kan ansluta utan koden</translation>
     </message>
     <message>
         <source>Connecting to the broker at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter till mäklaren %1</translation>
+    </message>
+    <message>
+        <source>Read this code out to the players who join:</source>
+        <translation>Läs upp koden för dem som ansluter:</translation>
+    </message>
+    <message>
+        <source>Host a network game</source>
+        <translation>Starta nätverksspel</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Väg</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Mäklare</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Skriv mäklarens värdnamn</translation>
+    </message>
+    <message>
+        <source>Everyone is here: Start begins the match</source>
+        <translation>Alla är här: Starta börjar matchen</translation>
+    </message>
+    <message>
+        <source>Waiting for the players to join</source>
+        <translation>Väntar på spelarna</translation>
     </message>
 </context>
 <context>
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppnyckel</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Hör inte spelen på det lokala nätet. Skriv värdens adress och koden i stället</translation>
     </message>
     <message>
         <source>Cannot list the group&apos;s games: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte visa gruppens spel: %1</translation>
     </message>
     <message>
         <source>Games on the local network and the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel på lokala nätet och hos mäklaren</translation>
     </message>
     <message>
         <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv värdens adress, och porten efter ett kolon om den har en, till exempel 192.168.1.20:47018</translation>
+    </message>
+    <message>
+        <source>  (started)</source>
+        <translation>  (startad)</translation>
+    </message>
+    <message>
+        <source>Join a network game</source>
+        <translation>Anslut till nätverksspel</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Spel på det lokala nätet</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Inga figurer hittades</translation>
+    </message>
+    <message>
+        <source>That is not an invite code. A code has eight letters and digits, such as K7M2-QX9P.</source>
+        <translation>Det är ingen inbjudningskod. En kod har åtta bokstäver och siffror, till exempel K7M2-QX9P.</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Skriv ett spelarnamn</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s address, or choose a game from the list</source>
+        <translation>Skriv värdens adress eller välj ett spel i listan</translation>
+    </message>
+    <message>
+        <source>Enter the broker&apos;s host name</source>
+        <translation>Skriv mäklarens värdnamn</translation>
+    </message>
+    <message>
+        <source>Joining the game</source>
+        <translation>Ansluter till spelet</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start</source>
+        <translation>Väntar på att värden startar</translation>
     </message>
 </context>
 <context>
@@ -615,127 +722,282 @@
     <name>lobby</name>
     <message>
         <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Det är ingen gruppnyckel. En gruppnyckel har sexton bokstäver och siffror, till exempel K7M2-QX9P-AB3D-EF4G: din grupps förvaltare ger den</translation>
     </message>
     <message>
         <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det är ingen mäklares adress. Skriv dess värdnamn eller IP-adress, och porten efter ett kolon om den inte är 8883, till exempel broker.example.org:8883.</translation>
     </message>
     <message>
         <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv gruppnyckeln som din grupps förvaltare gav, till exempel K7M2-QX9P-AB3D-EF4G.</translation>
+    </message>
+    <message>
+        <source>That is no invite code: eight letters and digits, such as K7M2-QX9P</source>
+        <translation>Det är ingen inbjudningskod: åtta bokstäver och siffror, till exempel K7M2-QX9P</translation>
+    </message>
+    <message>
+        <source>Internet (broker)</source>
+        <translation>Internet (mäklare)</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Lokalt nät</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>ledig</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>här</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>ansluten</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <comment>a seat&apos;s state</comment>
+        <translation>bortkopplad</translation>
+    </message>
+    <message>
+        <source>Network play is not available on this computer: %1</source>
+        <translation>Nätverksspel finns inte på den här datorn: %1</translation>
     </message>
 </context>
 <context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen har ett spel där. Kontrollera adressen och porten, och att värdens spel är öppet</translation>
     </message>
     <message>
         <source>no computer has that name. Check the address</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen dator har det namnet. Kontrollera adressen</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>värden stängde anslutningen</translation>
     </message>
     <message>
         <source>the network did not carry it. Check this computer&apos;s network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>nätet förde inte fram den. Kontrollera datorns nätverksanslutning</translation>
     </message>
     <message>
         <source>the connection failed. Check the network and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>anslutningen misslyckades. Kontrollera nätet och försök igen</translation>
     </message>
     <message>
         <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
-        <translation type="unfinished"></translation>
+        <translation>inget svar inom %1 s. Kontrollera adressen, och att båda datorerna är på samma nät</translation>
     </message>
     <message>
         <source>Lost the connection to the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlorade anslutningen till värden %1: %2</translation>
     </message>
     <message>
         <source>Could not reach the host at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte nå värden %1: %2</translation>
     </message>
 </context>
 <context>
     <name>net::LanHost</name>
     <message>
         <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte starta spel på port %1: ett annat program använder den. Stäng det programmet och starta igen</translation>
     </message>
     <message>
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte starta spel på port %1: datorn tillåter det inte. Kontrollera dess nätverksinställningar</translation>
     </message>
 </context>
 <context>
     <name>net::MatchSession</name>
     <message>
         <source>That code is not this game&apos;s. Ask the host for the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Koden hör inte till det här spelet. Be värden om koden</translation>
     </message>
     <message>
         <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Värden svarade inte inom %1 s. Kontrollera adressen och att värdens spel är öppet</translation>
     </message>
     <message>
         <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Matchen talar nätverksversion %1 och den som ansluter version %2. Båda datorerna behöver samma utgåva av Brontix 2</translation>
     </message>
     <message>
         <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats %1 väntar inte på den spelaren. Anslut igen med namnet du spelade med</translation>
     </message>
     <message>
         <source>The match has started. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Matchen har börjat. Anslut till värdens nästa match</translation>
     </message>
     <message>
         <source>The match is full. Join the host&apos;s next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Matchen är full. Anslut till värdens nästa match</translation>
+    </message>
+    <message>
+        <source>The host turned us away: %1</source>
+        <translation>Värden avvisade oss: %1</translation>
+    </message>
+    <message>
+        <source>The game of seat %1 departed from the match at throw %2</source>
+        <translation>Spelet på plats %1 avvek från matchen vid kast %2</translation>
+    </message>
+    <message>
+        <source>The host gave us another seat than ours</source>
+        <translation>Värden gav oss en annan plats än vår</translation>
+    </message>
+    <message>
+        <source>The host&apos;s welcome lists no host</source>
+        <translation>Värdens välkomst nämner ingen värd</translation>
+    </message>
+    <message>
+        <source>The host gave our seat to another connection</source>
+        <translation>Värden gav vår plats till en annan anslutning</translation>
+    </message>
+    <message>
+        <source>The host left the match: the broker lost its connection</source>
+        <translation>Värden lämnade matchen: mäklaren förlorade dess anslutning</translation>
+    </message>
+    <message>
+        <source>the broker lost its connection</source>
+        <translation>mäklaren förlorade dess anslutning</translation>
+    </message>
+    <message>
+        <source>The host lost our connection</source>
+        <translation>Värden förlorade vår anslutning</translation>
+    </message>
+    <message>
+        <source>Our game departed from the match at throw %1</source>
+        <translation>Vårt spel avvek från matchen vid kast %1</translation>
+    </message>
+    <message>
+        <source>The host left the match</source>
+        <translation>Värden lämnade matchen</translation>
+    </message>
+    <message>
+        <source>We left the match</source>
+        <translation>Vi lämnade matchen</translation>
+    </message>
+    <message>
+        <source>The host stopped answering</source>
+        <translation>Värden slutade svara</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Plats %1</translation>
+    </message>
+    <message>
+        <source>The host&apos;s computer plays the first player</source>
+        <translation>Värdens dator spelar den första spelaren</translation>
+    </message>
+    <message>
+        <source>The rejoiner holds more throws than the match has made</source>
+        <translation>Den som återansluter har fler kast än matchen har gjort</translation>
+    </message>
+    <message>
+        <source>%1 was lost: %2</source>
+        <translation>%1 förlorades: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 lämnade matchen</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 gick</translation>
+    </message>
+    <message>
+        <source>no word from it for %1 s</source>
+        <translation>inget hörts på %1 s</translation>
+    </message>
+    <message>
+        <source>its connection closed (%1)</source>
+        <translation>anslutningen stängdes (%1)</translation>
     </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
     <message>
         <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäklaren låter inte spelet följas. Be gruppens förvaltare ställa in den med spelets egen konfiguration</translation>
     </message>
     <message>
         <source>The game could not set up its connection to the broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet kunde inte ordna sin anslutning till mäklaren</translation>
     </message>
     <message>
         <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa mäklarens certifikatfil %1. Kontrollera filen som BRONTIX2_BROKER_CA anger</translation>
     </message>
     <message>
         <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet litar inte på mäklaren %1: dess certifikat kunde inte kontrolleras. Kontrollera adressen, och ange mäklarens CA-certifikat i BRONTIX2_BROKER_CA om din grupps förvaltare har gjort ett</translation>
     </message>
     <message>
         <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte nå mäklaren %1. Kontrollera adressen och porten, din nätverksanslutning, och att mäklaren körs</translation>
     </message>
     <message>
         <source>Cannot find the broker %1. Check its address</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittar inte mäklaren %1. Kontrollera adressen</translation>
     </message>
     <message>
         <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäklaren %1 avvisade gruppnyckeln. Kontrollera nyckeln som din grupps förvaltare gav</translation>
     </message>
     <message>
         <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäklaren %1 avvisade spelet. Fråga din grupps förvaltare om den tar emot spelare nu</translation>
     </message>
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlorade anslutningen till mäklaren %1. Kontrollera din nätverksanslutning, och att mäklaren fortfarande körs</translation>
+    </message>
+</context>
+<context>
+    <name>online::MatchLink</name>
+    <message>
+        <source>The match stopped: %1</source>
+        <translation>Matchen stoppade: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game went out of step at throw %2: the match stopped.</source>
+        <translation>%1s spel kom ur takt vid kast %2: matchen stoppade.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game went out of step with %1&apos;s at throw %2 (%3): the match stopped.</source>
+        <translation>Datorns spel kom ur takt med %1s vid kast %2 (%3): matchen stoppade.</translation>
+    </message>
+    <message>
+        <source> Its records could not be saved.</source>
+        <translation> Dess inspelningar kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source> Both games&apos; records are saved as replays in %1.</source>
+        <translation> Båda spelens inspelningar är sparade som repriser i %1.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spelare %1</translation>
+    </message>
+    <message>
+        <source>This computer does not have %1&apos;s character, %2: the match cannot be played here.</source>
+        <translation>Datorn har inte %1s figur, %2: matchen kan inte spelas här.</translation>
+    </message>
+    <message>
+        <source>the state after it differs</source>
+        <translation>läget efter det skiljer sig</translation>
+    </message>
+    <message>
+        <source>it came while another throw was under way</source>
+        <translation>det kom medan ett annat kast pågick</translation>
     </message>
 </context>
 </TS>

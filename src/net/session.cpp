@@ -148,7 +148,7 @@ void MatchSession::received(const QByteArray& bytes, const QString& peer)
         if (forUs && m.type == MessageType::Welcome)
             onWelcome(m);
         else if (forUs && m.type == MessageType::Refuse)
-            finish(QStringLiteral("The host turned us away: ") + m.reason);
+            finish(tr("The host turned us away: %1").arg(m.reason));
         return;
     }
     if (m_phase != Phase::Lobby && m_phase != Phase::Playing)
@@ -189,8 +189,7 @@ void MatchSession::dispatch(const Message& m, const QString& peer)
     case MessageType::Desync:
         Q_EMIT desynced(m.index, m.seat);
         if (m_isHost)
-            endMatch(QStringLiteral("The game of seat ") + QString::number(m.seat) + QStringLiteral(" departed from the match at throw ")
-                     + QString::number(m.index + 1));
+            endMatch(tr("The game of seat %1 departed from the match at throw %2").arg(m.seat).arg(m.index + 1));
         break;
     case MessageType::End: finish(m.reason); break;
     case MessageType::Refuse:
@@ -201,7 +200,7 @@ void MatchSession::dispatch(const Message& m, const QString& peer)
 void MatchSession::onWelcome(const Message& m)
 {
     if (m_rejoinSeat != kNoSeat && m.assigned != m_rejoinSeat) {
-        finish(QStringLiteral("The host gave us another seat than ours"));
+        finish(tr("The host gave us another seat than ours"));
         return;
     }
     m_seat = m.assigned;
@@ -212,7 +211,7 @@ void MatchSession::onWelcome(const Message& m)
     // the broker a seat's later messages may have passed the welcome: the first may skip ahead.
     const auto host = std::find_if(m.roster.begin(), m.roster.end(), [](const SeatEntry& e) { return e.seat == kHostSeat; });
     if (host == m.roster.end()) {
-        finish(QStringLiteral("The host's welcome lists no host"));
+        finish(tr("The host's welcome lists no host"));
         return;
     }
     m_gate.seat(kHostSeat, host->peer, m.seq);
@@ -234,7 +233,7 @@ void MatchSession::onWelcome(const Message& m)
 void MatchSession::takeRoster(const Message& m)
 {
     if (m.assigned == m_seat) {
-        finish(QStringLiteral("The host gave our seat to another connection"));
+        finish(tr("The host gave our seat to another connection"));
         return;
     }
     const auto seated = std::find_if(m.roster.begin(), m.roster.end(), [&](const SeatEntry& e) { return e.seat == m.assigned; });
@@ -266,11 +265,11 @@ void MatchSession::onDropped(const Message& m, const QString& peer)
         if (s == kNoSeat)
             return; // a joiner that left before its welcome
         if (s == kHostSeat)
-            finish(QStringLiteral("The host left the match: the broker lost its connection"));
+            finish(tr("The host left the match: the broker lost its connection"));
         else if (m_isHost)
-            hostDrop(s, QStringLiteral("the broker lost its connection"));
+            hostDrop(s, tr("the broker lost its connection"));
         else
-            markDropped(s, QStringLiteral("the broker lost its connection"));
+            markDropped(s, tr("the broker lost its connection"));
         return;
     }
     if (m.seat != kHostSeat) {
@@ -278,7 +277,7 @@ void MatchSession::onDropped(const Message& m, const QString& peer)
         return;
     }
     if (m.lost == m_seat)
-        finish(QStringLiteral("The host lost our connection"));
+        finish(tr("The host lost our connection"));
     else
         markDropped(m.lost, m.reason);
 }
@@ -329,7 +328,7 @@ void MatchSession::reportDesync(int index, std::uint64_t ourHash)
     m.hash = ourHash;
     broadcast(m);
     if (m_isHost)
-        endMatch(QStringLiteral("Our game departed from the match at throw ") + QString::number(index + 1));
+        endMatch(tr("Our game departed from the match at throw %1").arg(index + 1));
 }
 
 void MatchSession::leave()
@@ -337,14 +336,14 @@ void MatchSession::leave()
     if (m_phase == Phase::Ended || m_phase == Phase::Idle)
         return;
     if (m_isHost) {
-        endMatch(QStringLiteral("The host left the match"));
+        endMatch(tr("The host left the match"));
         return;
     }
     // A joiner still waiting for its welcome has no seat to speak for: its goodbye would be refused.
     // The host learns of it as of any connection gone.
     if (m_phase != Phase::Joining)
         broadcast(make(MessageType::Leave));
-    finish(QStringLiteral("We left the match"));
+    finish(tr("We left the match"));
 }
 
 void MatchSession::poll()
@@ -369,7 +368,7 @@ void MatchSession::poll()
     if (m_isHost)
         hostPoll(now);
     else if (now - m_heardAt[kHostSeat] > kDropAfterMs)
-        finish(QStringLiteral("The host stopped answering"));
+        finish(tr("The host stopped answering"));
 }
 
 void MatchSession::carrierFailed(const QString& why) { finish(why, true); }

@@ -2,6 +2,8 @@
 // gone silent or lost, the 60 s a dropped seat is kept, the start and the end.
 #include "net/session.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace net {
@@ -14,7 +16,7 @@ constexpr int kMaxReasonLength = 200; // what the decoder takes
 
 QString seatName(const SeatEntry* e, int seat)
 {
-    return e && !e->name.isEmpty() ? e->name : QStringLiteral("Seat ") + QString::number(seat);
+    return e && !e->name.isEmpty() ? e->name : QCoreApplication::translate("net::MatchSession", "Seat %1").arg(seat);
 }
 
 } // namespace
@@ -29,7 +31,7 @@ void MatchSession::host(const InviteCode& code, const std::map<int, Player>& our
 {
     const auto me = ours.find(kHostSeat);
     if (me == ours.end()) {
-        finish(QStringLiteral("The host's computer plays the first player"), true);
+        finish(tr("The host's computer plays the first player"), true);
         return;
     }
     m_isHost = true;
@@ -84,7 +86,7 @@ void MatchSession::admit(const Message& hello, const QString& peer)
             return;
         }
         if (hello.throwsHeld > static_cast<int>(m_turns.size())) {
-            turnAway(peer, QStringLiteral("The rejoiner holds more throws than the match has made"));
+            turnAway(peer, tr("The rejoiner holds more throws than the match has made"));
             return;
         }
         // The seat keeps its character: the battle under way has it, whatever a restarted Join
@@ -188,7 +190,7 @@ void MatchSession::hostDrop(int seat, const QString& why)
     const QString peer = e->peer;
     Message d = make(MessageType::Dropped);
     d.lost = seat;
-    d.reason = (seatName(e, seat) + QStringLiteral(" was lost: ") + why).left(kMaxReasonLength);
+    d.reason = tr("%1 was lost: %2").arg(seatName(e, seat), why).left(kMaxReasonLength);
     markDropped(seat, d.reason);
     broadcast(d);
     m_carrier->disconnectPeer(peer);
@@ -198,13 +200,13 @@ void MatchSession::hostLeave(int seat)
 {
     const SeatEntry* e = entry(seat);
     if (m_phase == Phase::Playing) {
-        endMatch(seatName(e, seat) + QStringLiteral(" left the match"));
+        endMatch(tr("%1 left the match").arg(seatName(e, seat)));
         return;
     }
     const QString peer = e ? e->peer : QString();
     Message d = make(MessageType::Dropped);
     d.lost = seat;
-    d.reason = seatName(e, seat) + QStringLiteral(" left");
+    d.reason = tr("%1 left").arg(seatName(e, seat));
     markDropped(seat, d.reason);
     broadcast(d);
     m_carrier->disconnectPeer(peer);
@@ -217,7 +219,7 @@ void MatchSession::hostPoll(qint64 now)
         if (e.peer == m_carrier->selfPeer())
             continue; // played here
         if (e.connected && now - m_heardAt[s] > kDropAfterMs)
-            hostDrop(e.seat, QStringLiteral("no word from it for ") + QString::number(kDropAfterMs / 1000) + QStringLiteral(" s"));
+            hostDrop(e.seat, tr("no word from it for %1 s").arg(kDropAfterMs / 1000));
         else if (!e.connected && m_droppedAt[s] >= 0 && now - m_droppedAt[s] > kRejoinWindowMs)
             takeOver(e.seat); // not back within the minute: our computer plays on for it
     }
@@ -242,7 +244,7 @@ void MatchSession::peerGone(const QString& peer, const QString& why)
 {
     const int seat = m_gate.seatOf(peer);
     if (m_isHost && seat != kNoSeat && seat != kHostSeat)
-        hostDrop(seat, QStringLiteral("its connection closed (") + why + QLatin1Char(')'));
+        hostDrop(seat, tr("its connection closed (%1)").arg(why));
 }
 
 void MatchSession::endMatch(const QString& reason)

@@ -28,26 +28,26 @@ void frameLine(QWidget* parent, QPalette::ColorRole role, int left, int top, int
 QString keptText(qint64 msLeft)
 {
     const qint64 seconds = msLeft <= 0 ? 0 : (msLeft + kMsPerSecond - 1) / kMsPerSecond;
-    return QStringLiteral("Kept for ") + QString::number(seconds) + QStringLiteral(" s");
+    return frmDropout::tr("Kept for %1 s").arg(seconds);
 }
 
 frmDropout::frmDropout(const QString& strName, std::function<qint64()> msLeft, std::function<void()> takeOver)
     : m_msLeft(std::move(msLeft)), m_takeOver(std::move(takeOver))
 {
-    setWindowTitle(QStringLiteral("Dropped Out"));
+    setWindowTitle(tr("Dropped Out"));
     platform::makeBorderless(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
     lblCaption = new QLabel(this);
     lblCaption->setTextFormat(Qt::PlainText); // a name as its player typed it
-    lblCaption->setText(strName + QStringLiteral("'s computer has dropped out."));
+    lblCaption->setText(tr("%1's computer has dropped out.").arg(strName));
     lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCaption->setWordWrap(true);
     lblCaption->setGeometry(8, 8, kClientWidth - 16, 30);
     lblCountdown = new QLabel(this);
     lblCountdown->setAlignment(Qt::AlignHCenter);
     lblCountdown->setGeometry(8, 40, kClientWidth - 16, 16);
-    cmdComputer = new QPushButton(QStringLiteral("Let the Computer Play"), this);
+    cmdComputer = new QPushButton(tr("Let the Computer Play"), this);
     cmdComputer->setGeometry(48, 62, kClientWidth - 96, 24);
     cmdComputer->setVisible(static_cast<bool>(m_takeOver));
     connect(cmdComputer, &QPushButton::clicked, this, [this] { cmdComputer_Click(); });

@@ -11,6 +11,7 @@
 #include "players/computer_seats.h"
 #include "shared/modMain.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace online {
@@ -31,7 +32,7 @@ void setTitleScreen(std::function<QWidget*()> showTitle) { titleScreen() = std::
 
 QString matchStoppedText(const QString& why)
 {
-    QString text = QStringLiteral("The match stopped: ") + why.trimmed();
+    QString text = QCoreApplication::translate("online::MatchLink", "The match stopped: %1").arg(why.trimmed());
     if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) && !text.endsWith(QLatin1Char('?')))
         text += QLatin1Char('.');
     return text;
@@ -85,8 +86,7 @@ void MatchLink::takenOver(int seat)
 
 void MatchLink::desynced(int index, int seat)
 {
-    stop(seatName(seat) + QStringLiteral("'s game went out of step at throw ") + QString::number(index + 1)
-             + QStringLiteral(": the match stopped."),
+    stop(tr("%1's game went out of step at throw %2: the match stopped.").arg(seatName(seat)).arg(index + 1),
          true);
 }
 
@@ -96,9 +96,10 @@ void MatchLink::outOfStep(int index, const QString& detail)
         return;
     frmBrontix* b = frmBrontix::current();
     const int thrower = m_fed ? m_fed->record.player : b ? b->intPlayer : net::kNoSeat;
-    const QString message = QStringLiteral("This computer's game went out of step with ") + seatName(thrower)
-                            + QStringLiteral("'s at throw ") + QString::number(index + 1) + QStringLiteral(" (") + detail
-                            + QStringLiteral("): the match stopped.");
+    const QString message = tr("This computer's game went out of step with %1's at throw %2 (%3): the match stopped.")
+                                .arg(seatName(thrower))
+                                .arg(index + 1)
+                                .arg(detail);
     m_stopMessage = message; // the session's end that follows is this one
     m_session->reportDesync(index, b ? b->stateHash() : 0);
     stop(message, true);
@@ -130,8 +131,8 @@ void MatchLink::stop(const QString& message, bool saveLogs)
     QString text = message;
     if (frmBrontix* b = frmBrontix::current(); b && saveLogs) {
         const QString folder = saveOutOfStepLogs(*b, *m_session);
-        text += folder.isEmpty() ? QStringLiteral(" Its records could not be saved.")
-                                 : QStringLiteral(" Both games' records are saved as replays in ") + folder + QLatin1Char('.');
+        text += folder.isEmpty() ? tr(" Its records could not be saved.")
+                                 : tr(" Both games' records are saved as replays in %1.").arg(folder);
     }
     m_stopMessage = text;
     finishLater();

@@ -38,7 +38,7 @@ QString MatchLink::seatName(int seat) const
     for (const net::SeatEntry& e : m_session->roster())
         if (e.seat == seat && !e.name.isEmpty())
             return e.name;
-    return QStringLiteral("Player ") + QString::number(seat + 1);
+    return tr("Player %1").arg(seat + 1);
 }
 
 void MatchLink::serveBattles()
@@ -127,8 +127,8 @@ void MatchLink::open(int ownLevel)
                 static_cast<std::int16_t>(k == s.seat() ? ownLevel : modMain::kRemotePlayer);
     for (const net::SeatEntry& e : s.roster()) {
         if (!hasCharacter(e.character)) {
-            stop(QStringLiteral("This computer does not have ") + e.name + QStringLiteral("'s character, ") + e.character
-                     + QStringLiteral(": the match cannot be played here."),
+            stop(tr("This computer does not have %1's character, %2: the match cannot be played here.")
+                     .arg(e.name, e.character),
                  false);
             return;
         }
@@ -187,7 +187,7 @@ void MatchLink::throwEnded(frmBrontix& b, const model::ThrowRecord& record)
     m_flightEnds.push_back(record.steps.size());
     if (m_fed && index == m_fedIndex) {
         if (record.hash != m_fed->record.hash) {
-            outOfStep(index, QStringLiteral("the state after it differs"));
+            outOfStep(index, tr("the state after it differs"));
             return;
         }
         m_fed.reset();
@@ -207,7 +207,7 @@ void MatchLink::throwArrived(int index, const net::Turn& turn)
         return;
     b->setRemoteTurn(true);
     if (!b->driveRemoteTurn(turn.before, turn.record)) {
-        outOfStep(index, QStringLiteral("it came while another throw was under way"));
+        outOfStep(index, tr("it came while another throw was under way"));
         return;
     }
     m_fed = turn;

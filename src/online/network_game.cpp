@@ -21,7 +21,10 @@ namespace {
 
 quint16 portOf(const Place& place, quint16 usual) { return place.port == 0 ? usual : place.port; }
 
-const QString kNoCode = QStringLiteral("That is no invite code: eight letters and digits, such as K7M2-QX9P");
+QString noCode()
+{
+    return QCoreApplication::translate("lobby", "That is no invite code: eight letters and digits, such as K7M2-QX9P");
+}
 
 QString noGroupKey()
 {
@@ -222,7 +225,7 @@ std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& 
 {
     const std::optional<net::InviteCode> parsed = net::InviteCode::parse(code);
     if (!parsed)
-        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, kNoCode);
+        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, noCode());
     std::unique_ptr<net::Carrier> carrier;
     QString why;
     if (place.route == Route::Lan)
@@ -240,7 +243,7 @@ std::unique_ptr<Lobby> hostGame(const Place& place)
         return hostNetworkGame(place);
     const std::optional<net::InviteCode> given = net::InviteCode::parse(place.code);
     if (!given)
-        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, kNoCode);
+        return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, noCode());
     return hostNetworkGame(place, given);
 }
 

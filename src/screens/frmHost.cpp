@@ -24,7 +24,7 @@ using screens::place;
 namespace {
 
 const QString kAppTitle = QStringLiteral("Brontix 2");
-const QString kReadOut = QStringLiteral("Read this code out to the players who join:");
+const char* const kReadOut = QT_TRANSLATE_NOOP("frmHost", "Read this code out to the players who join:");
 
 } // namespace
 
@@ -34,7 +34,7 @@ frmHost* frmHost::current() { return s_instance; }
 
 frmHost::frmHost()
 {
-    setWindowTitle(QStringLiteral("Host a network game"));
+    setWindowTitle(tr("Host a network game"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
@@ -45,14 +45,14 @@ frmHost::frmHost()
 
 void frmHost::buildLayout()
 {
-    lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 12, 60, 16);
+    lblRoute = place(new QLabel(tr("Route"), this), 8, 12, 60, 16);
     std::tie(scrRoute, txtRoute) =
         screens::placeChooser(this, 72, 10, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
-    lblBroker = place(new QLabel(QStringLiteral("Broker"), this), 8, 37, 60, 16);
+    lblBroker = place(new QLabel(tr("Broker"), this), 8, 37, 60, 16);
     txtBroker = place(new QLineEdit(this), 72, 35, 145, 20);
     txtBroker->setMaxLength(kAddressLength);
     txtBroker->setEnabled(false); // only the broker's route asks for it
-    cmdHost = place(new QPushButton(QStringLiteral("Host"), this), 224, 35, 57, 20);
+    cmdHost = place(new QPushButton(tr("Host"), this), 224, 35, 57, 20);
     lblGroupKey = place(new QLabel(tr("Group key"), this), 8, 61, 60, 16);
     txtGroupKey = place(new QLineEdit(this), 72, 59, 145, 20);
     txtGroupKey->setMaxLength(kKeyBoxLength);
@@ -76,8 +76,8 @@ void frmHost::buildLayout()
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 254, 57, 20);
-    cmdStart = place(new QPushButton(QStringLiteral("Start"), this), 144, 254, 57, 20);
+    cmdCancel = place(new QPushButton(tr("Cancel"), this), 87, 254, 57, 20);
+    cmdStart = place(new QPushButton(tr("Start"), this), 144, 254, 57, 20);
     cmdStart->setEnabled(false);
     setTabOrder(scrRoute, txtBroker);
     setTabOrder(txtBroker, txtGroupKey);
@@ -112,7 +112,7 @@ void frmHost::scrRoute_Change()
 bool frmHost::brokerPlace(online::Place& where)
 {
     if (txtBroker->text().trimmed().isEmpty()) {
-        platform::messageBox(this, QStringLiteral("Enter the broker's host name"), kAppTitle);
+        platform::messageBox(this, tr("Enter the broker's host name"), kAppTitle);
         txtBroker->setFocus();
         return false;
     }
@@ -155,15 +155,15 @@ void frmHost::lobby_Changed()
     // Until the broker has answered nobody can join: no code to read out yet.
     const bool connecting = m_lobby->connecting();
     const QString code = connecting ? QString() : m_lobby->inviteCode();
-    lblCodeCaption->setText(code.isEmpty() ? QString() : kReadOut);
+    lblCodeCaption->setText(code.isEmpty() ? QString() : tr(kReadOut));
     lblCode->setText(code);
     m_rows->show(m_lobby->seats());
     const bool ready = m_lobby->canStart();
     const bool wasReady = cmdStart->isEnabled();
     cmdStart->setEnabled(ready);
     lblStatus->setText(connecting ? tr("Connecting to the broker at %1").arg(txtBroker->text().trimmed())
-                       : ready    ? QStringLiteral("Everyone is here: Start begins the match")
-                                  : QStringLiteral("Waiting for the players to join"));
+                       : ready    ? tr("Everyone is here: Start begins the match")
+                                  : tr("Waiting for the players to join"));
     if (ready && !wasReady)
         cmdStart->setFocus(); // Enter starts once everyone is there
 }

@@ -58,7 +58,7 @@ QString offerText(const net::Offer& offer)
         + QString::number(offer.seats) + QStringLiteral("  ") + offerCode(offer) + QStringLiteral("  ")
         + offer.address;
     if (offer.started)
-        text += QStringLiteral("  (started)");
+        text += frmJoin::tr("  (started)");
     return text;
 }
 
@@ -70,7 +70,7 @@ frmJoin* frmJoin::current() { return s_instance; }
 
 frmJoin::frmJoin()
 {
-    setWindowTitle(QStringLiteral("Join a network game"));
+    setWindowTitle(tr("Join a network game"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
@@ -84,9 +84,9 @@ frmJoin::~frmJoin() = default;
 
 void frmJoin::buildLayout()
 {
-    lblGames = place(new QLabel(QStringLiteral("Games on the local network"), this), 8, 6, 273, 16);
+    lblGames = place(new QLabel(tr("Games on the local network"), this), 8, 6, 273, 16);
     lstGames = place(new QListWidget(this), 8, 23, 273, 62);
-    lblCode = place(new QLabel(QStringLiteral("Invite code"), this), 8, 94, 76, 16);
+    lblCode = place(new QLabel(tr("Invite code"), this), 8, 94, 76, 16);
     txtCode = place(new QLineEdit(this), 88, 92, 113, 20);
     txtCode->setMaxLength(kMaxCodeTyped);
     lblAddress = place(new QLabel(QStringLiteral("Address"), this), 8, 118, 76, 16);
@@ -132,7 +132,7 @@ void frmJoin::buildLayout()
 // The name box and the character chooser with its preview, as on the player screen.
 void frmJoin::buildPlayerControls()
 {
-    lblName = place(new QLabel(QStringLiteral("Your name"), this), 8, 166 + kKeyRow, 76, 16);
+    lblName = place(new QLabel(tr("Your name"), this), 8, 166 + kKeyRow, 76, 16);
     txtPname = place(new QLineEdit(this), 88, 164 + kKeyRow, 113, 18);
     txtPname->setAlignment(Qt::AlignCenter);
     txtPname->setMaxLength(modMain::kMaxNameLength);
@@ -151,7 +151,7 @@ void frmJoin::Form_Load()
     scanCharacters();
     FlatScroll->setMaximum(std::max<int>(m_characters.size() - 1, 0));
     if (m_characters.isEmpty()) {
-        txtName->setText(QStringLiteral("No characters found"));
+        txtName->setText(tr("No characters found"));
         cmdJoin->setEnabled(false);
     } else {
         txtName->setText(m_characters.first());
@@ -242,7 +242,7 @@ void frmJoin::listGames()
     if (m_brokerBrowser)
         m_listed.insert(m_listed.end(), m_brokerBrowser->offers().begin(), m_brokerBrowser->offers().end());
     else
-        lblGames->setText(QStringLiteral("Games on the local network"));
+        lblGames->setText(tr("Games on the local network"));
     lstGames->clear();
     for (const net::Offer& offer : m_listed)
         lstGames->addItem(offerText(offer)); // an item shows its text as it is, never as rich text
@@ -295,19 +295,19 @@ void frmJoin::cmdJoin_Click()
     };
     const auto code = net::InviteCode::parse(txtCode->text());
     if (!code)
-        return refuse(QStringLiteral("That is not an invite code. A code has eight letters and digits, "
-                                     "such as K7M2-QX9P."),
+        return refuse(tr("That is not an invite code. A code has eight letters and digits, "
+                         "such as K7M2-QX9P."),
                       txtCode);
     if (txtPname->text().isEmpty())
-        return refuse(QStringLiteral("Enter a player name"), txtPname);
+        return refuse(tr("Enter a player name"), txtPname);
     online::Place where;
     where.route = screens::routeAt(scrRoute->value());
     where.address = txtAddress->text().trimmed();
     where.port = where.route == online::Route::Lan ? m_chosenPort : 0;
     if (where.address.isEmpty())
         return refuse(where.route == online::Route::Lan
-                          ? QStringLiteral("Enter the host's address, or choose a game from the list")
-                          : QStringLiteral("Enter the broker's host name"),
+                          ? tr("Enter the host's address, or choose a game from the list")
+                          : tr("Enter the broker's host name"),
                       txtAddress);
     if (where.route == online::Route::Lan && m_chosenPort == 0) {
         // A typed address may name the host's port (0: the usual one).
@@ -331,7 +331,7 @@ void frmJoin::cmdJoin_Click()
     });
     connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
     setEntryEnabled(false);
-    lblStatus->setText(QStringLiteral("Joining the game"));
+    lblStatus->setText(tr("Joining the game"));
     cmdCancel->setFocus();
 }
 
@@ -341,7 +341,7 @@ void frmJoin::lobby_Changed()
         return;
     m_rows->show(m_lobby->seats());
     lblStatus->resize(lblStatus->width(), kStatusHeight);
-    lblStatus->setText(QStringLiteral("Waiting for the host to start"));
+    lblStatus->setText(tr("Waiting for the host to start"));
 }
 
 void frmJoin::lobby_Ended(const QString& why)

@@ -16,7 +16,8 @@ namespace screens {
 
 QString routeText(online::Route route)
 {
-    return route == online::Route::Broker ? QStringLiteral("Internet (broker)") : QStringLiteral("Local network");
+    return route == online::Route::Broker ? QCoreApplication::translate("lobby", "Internet (broker)")
+                                          : QCoreApplication::translate("lobby", "Local network");
 }
 
 online::Route routeAt(int index) { return index == 1 ? online::Route::Broker : online::Route::Lan; }
@@ -25,13 +26,13 @@ QString seatStateText(online::SeatView::State state)
 {
     switch (state) {
     case online::SeatView::State::Open:
-        return QStringLiteral("open");
+        return QCoreApplication::translate("lobby", "open", "a seat's state");
     case online::SeatView::State::Here:
-        return QStringLiteral("here");
+        return QCoreApplication::translate("lobby", "here", "a seat's state");
     case online::SeatView::State::Joined:
-        return QStringLiteral("joined");
+        return QCoreApplication::translate("lobby", "joined", "a seat's state");
     case online::SeatView::State::Dropped:
-        return QStringLiteral("dropped");
+        return QCoreApplication::translate("lobby", "dropped", "a seat's state");
     }
     return {};
 }

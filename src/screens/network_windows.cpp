@@ -3,6 +3,8 @@
 
 #include "platform/module.h"
 
+#include <QCoreApplication>
+
 namespace screens {
 
 namespace {
@@ -23,7 +25,7 @@ const NetworkWindows* networkWindows(QString& why)
     QString fault;
     void* entry = platform::moduleEntry(path, "brontix2_network_windows", fault);
     if (!entry) {
-        why = QStringLiteral("Network play is not available on this computer: %1").arg(fault);
+        why = QCoreApplication::translate("lobby", "Network play is not available on this computer: %1").arg(fault);
         return nullptr;
     }
     return reinterpret_cast<decltype(&brontix2_network_windows)>(entry)();

@@ -25,4 +25,5 @@ brontix2_add_tests(brontix2_screens_tests
 add_test(NAME Translations.NothingUnfinishedInTheTranslatedWindows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screens/ts_check.sh $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR}
                  frmSplash frmSetup frmCredits frmEndgame frmReplays frmPlayer frmBrontix frmLoading
-                 frmSynchronization)
+                 frmSynchronization frmHost frmJoin frmDropout lobby net::LanClient net::LanHost net::MatchSession
+                 net::MqttCarrier online::MatchLink)
