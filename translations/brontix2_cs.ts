@@ -351,6 +351,22 @@
         <source>Waiting for the host to start</source>
         <translation>Čeká se, až hostitel začne</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Síť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Připojit</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>

@@ -226,7 +226,7 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation>Gruppenschl.</translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Offer</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Start</source>
@@ -285,7 +285,7 @@
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation>Gruppenschlüssel</translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
@@ -350,6 +350,22 @@
     <message>
         <source>Waiting for the host to start</source>
         <translation>Warten auf den Start durch den Host</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,22 @@
         <source>Waiting for the host to start</source>
         <translation>Esperando a que empiece el anfitrión</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -762,7 +778,7 @@
     <message>
         <source>dropped</source>
         <comment>a seat&apos;s state</comment>
-        <translation>desconectado</translation>
+        <translation>caído</translation>
     </message>
     <message>
         <source>Network play is not available on this computer: %1</source>

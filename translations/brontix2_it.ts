@@ -351,6 +351,22 @@
         <source>Waiting for the host to start</source>
         <translation>In attesa che l’host inizi</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>

@@ -226,7 +226,7 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation>Groepssleutel</translation>
+        <translation>Sleutel</translation>
     </message>
     <message>
         <source>Offer</source>
@@ -285,7 +285,7 @@
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation>Groepssleutel</translation>
+        <translation>Sleutel</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
@@ -350,6 +350,22 @@
     <message>
         <source>Waiting for the host to start</source>
         <translation>Wachten tot de host begint</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Meedoen</translation>
     </message>
 </context>
 <context>

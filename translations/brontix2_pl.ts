@@ -351,6 +351,22 @@
         <source>Waiting for the host to start</source>
         <translation>Czekanie, aż host zacznie</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>

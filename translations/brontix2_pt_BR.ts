@@ -226,7 +226,7 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation>Chave grupo</translation>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>Offer</source>
@@ -285,7 +285,7 @@
     <name>frmJoin</name>
     <message>
         <source>Group key</source>
-        <translation>Chave do grupo</translation>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
@@ -350,6 +350,22 @@
     <message>
         <source>Waiting for the host to start</source>
         <translation>Aguardando o anfitrião iniciar</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>

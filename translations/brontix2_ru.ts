@@ -226,7 +226,7 @@
     <name>frmHost</name>
     <message>
         <source>Group key</source>
-        <translation>Ключ группы</translation>
+        <translation>Ключ</translation>
     </message>
     <message>
         <source>Offer</source>
@@ -350,6 +350,22 @@
     <message>
         <source>Waiting for the host to start</source>
         <translation>Ждём, когда хост начнёт</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,22 @@
         <source>Waiting for the host to start</source>
         <translation>Väntar på att värden startar</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Väg</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Anslut</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>

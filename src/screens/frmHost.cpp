@@ -40,6 +40,11 @@ frmHost::frmHost()
     setFont(platform::tahoma(8.25));
     screens::setWindowColour(this, QApplication::palette().color(QPalette::Button));
     buildLayout();
+    screens::nameControls({{this, "frmHost"}, {lblRoute, "lblRoute"}, {txtRoute, "txtRoute"}, {lblBroker, "lblBroker"},
+                           {txtBroker, "txtBroker"}, {cmdHost, "cmdHost"}, {lblGroupKey, "lblGroupKey"},
+                           {txtGroupKey, "txtGroupKey"}, {chkOffer, "chkOffer"}, {lblCodeCaption, "lblCodeCaption"},
+                           {lblCode, "lblCode"}, {lblStatus, "lblStatus"}, {cmdCancel, "cmdCancel"},
+                           {cmdStart, "cmdStart"}});
     platform::centreClientOnScreen(this);
 }
 

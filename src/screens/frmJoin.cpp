@@ -77,6 +77,11 @@ frmJoin::frmJoin()
     m_background = QApplication::palette().color(QPalette::Button);
     screens::setWindowColour(this, m_background);
     buildLayout();
+    screens::nameControls({{this, "frmJoin"}, {lblGames, "lblGames"}, {lstGames, "lstGames"}, {lblCode, "lblCode"},
+                           {txtCode, "txtCode"}, {lblAddress, "lblAddress"}, {txtAddress, "txtAddress"},
+                           {lblGroupKey, "lblGroupKey"}, {txtGroupKey, "txtGroupKey"}, {lblRoute, "lblRoute"},
+                           {txtRoute, "txtRoute"}, {lblName, "lblName"}, {txtPname, "txtPname"}, {txtName, "txtName"},
+                           {lblStatus, "lblStatus"}, {cmdCancel, "cmdCancel"}, {cmdJoin, "cmdJoin"}});
     platform::centreClientOnScreen(this);
 }
 
@@ -89,14 +94,14 @@ void frmJoin::buildLayout()
     lblCode = place(new QLabel(tr("Invite code"), this), 8, 94, 76, 16);
     txtCode = place(new QLineEdit(this), 88, 92, 113, 20);
     txtCode->setMaxLength(kMaxCodeTyped);
-    lblAddress = place(new QLabel(QStringLiteral("Address"), this), 8, 118, 76, 16);
+    lblAddress = place(new QLabel(tr("Address"), this), 8, 118, 76, 16);
     txtAddress = place(new QLineEdit(this), 88, 116, 193, 20);
     txtAddress->setMaxLength(kMaxAddressLength);
     lblGroupKey = place(new QLabel(tr("Group key"), this), 8, 142, 76, 16);
     txtGroupKey = place(new QLineEdit(this), 88, 140, 193, 20);
     txtGroupKey->setMaxLength(kMaxKeyTyped);
     txtGroupKey->setEnabled(false); // only the broker's route asks for it
-    lblRoute = place(new QLabel(QStringLiteral("Route"), this), 8, 142 + kKeyRow, 76, 16);
+    lblRoute = place(new QLabel(tr("Route"), this), 8, 142 + kKeyRow, 76, 16);
     std::tie(scrRoute, txtRoute) =
         screens::placeChooser(this, 88, 140 + kKeyRow, screens::kRoutes - 1, screens::routeText(online::Route::Lan));
     buildPlayerControls();
@@ -105,8 +110,8 @@ void frmJoin::buildLayout()
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rows = std::make_unique<screens::SeatRows>(this, 8, 326 + kKeyRow, 273);
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 394 + kKeyRow, 57, 20);
-    cmdJoin = place(new QPushButton(QStringLiteral("Join"), this), 144, 394 + kKeyRow, 57, 20);
+    cmdCancel = place(new QPushButton(tr("Cancel"), this), 87, 394 + kKeyRow, 57, 20);
+    cmdJoin = place(new QPushButton(tr("Join"), this), 144, 394 + kKeyRow, 57, 20);
     setTabOrder(lstGames, txtCode);
     setTabOrder(txtCode, txtAddress);
     setTabOrder(txtAddress, txtGroupKey);

@@ -8,10 +8,13 @@
 #include "platform/translations.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmHost.h"
+#include "screens/frmJoin.h"
 #include "screens/frmPlayer.h"
 #include "screens/frmReplays.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
+#include "screens/lobby_widgets.h"
 #include "screens/screen_widgets.h"
 #include "shared/modMain.h"
 
@@ -497,4 +500,124 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         });
         EXPECT_TRUE(found) << c.control << " never shows \"" << c.text << "\"";
     }
+}
+
+namespace {
+
+// A word-wrapped status line: its text broken at the label's width must fit its height, and no
+// word may be wider than the label.
+Shown wrappedText(QLabel* label)
+{
+    const QFontMetrics fm(label->font());
+    const QRect room = label->contentsRect();
+    const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft,
+                                         label->text());
+    return {controlName(label), label->text(), needed.width(), room.width(), needed.height(), room.height()};
+}
+
+// Every text of the host's and the joiner's windows: both routes, the code's caption, every status
+// each shows in its status line, and the seats' states in the state column.
+std::vector<Shown> networkTexts()
+{
+    std::vector<Shown> all;
+    const auto add = [&](const std::vector<Shown>& texts) {
+        for (const Shown& s : texts)
+            if (!s.control.endsWith(QLatin1String(".lblStatus")) && !s.control.endsWith(QLatin1Char('.')))
+                all.push_back(s);
+    };
+    const QString broker = QStringLiteral("broker.example.org:8883");
+    frmHost* host = frmHost::get();
+    host->show();
+    for (const int route : {0, 1}) {
+        host->scrRoute->setValue(route);
+        host->lblCodeCaption->setText(frmHost::tr("Read this code out to the players who join:"));
+        add(textsOf(host));
+    }
+    for (const QString& status : {frmHost::tr("Connecting to the broker at %1").arg(broker),
+                                  frmHost::tr("Everyone is here: Start begins the match"),
+                                  frmHost::tr("Waiting for the players to join")}) {
+        host->lblStatus->setText(status);
+        all.push_back(wrappedText(host->lblStatus));
+    }
+    // The seat's state in the third column of the seat rows, the room its first row's cell gives.
+    QLabel* stateCell = nullptr;
+    for (QLabel* label : host->findChildren<QLabel*>())
+        if (label->geometry().topLeft() == QPoint(8 + 273 * 38 / 100 + 273 * 40 / 100, 140))
+            stateCell = label;
+    EXPECT_NE(stateCell, nullptr);
+    if (stateCell) {
+        const QFontMetrics fm(stateCell->font());
+        for (const auto state : {online::SeatView::State::Open, online::SeatView::State::Here,
+                                 online::SeatView::State::Joined, online::SeatView::State::Dropped}) {
+            const QString text = screens::seatStateText(state);
+            all.push_back({QStringLiteral("frmHost.seatState"), text, fm.horizontalAdvance(text),
+                           stateCell->contentsRect().width(), 0, 0});
+        }
+    }
+    frmJoin* join = frmJoin::get();
+    join->show();
+    for (const int route : {0, 1}) {
+        join->scrRoute->setValue(route);
+        add(textsOf(join));
+    }
+    join->lblGames->setText(frmJoin::tr("Games on the local network and the broker"));
+    add(textsOf(join));
+    const QString reason = QCoreApplication::translate("net::MqttCarrier", "Cannot find the broker %1. Check its address")
+                               .arg(broker);
+    for (const QString& status :
+         {frmJoin::tr("Cannot hear the games on the local network. Type the host's address and the code instead"),
+          frmJoin::tr("Cannot list the group's games: %1").arg(reason), frmJoin::tr("Joining the game"),
+          frmJoin::tr("Waiting for the host to start")}) {
+        join->lblStatus->setText(status);
+        all.push_back(wrappedText(join->lblStatus));
+    }
+    return all;
+}
+
+} // namespace
+
+TEST_F(TranslationTest, TheNetworkWindowsFitInEveryLanguage)
+{
+    QStringList languages = platform::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    // The 57-pixel buttons, the offer's check box, the host's 60-pixel labels and the routes' boxes
+    // leave the English little room: there the pseudo-language may not fit, and a translator has to be as short.
+    const QStringList tight = {QStringLiteral("frmHost.cmdHost"), QStringLiteral("frmHost.chkOffer"),
+                               QStringLiteral("frmHost.cmdCancel"), QStringLiteral("frmJoin.cmdCancel"),
+                               QStringLiteral("frmHost.lblGroupKey"), QStringLiteral("frmHost.txtRoute"),
+                               QStringLiteral("frmJoin.txtRoute"), QStringLiteral("frmHost.lblCodeCaption"),
+                               QStringLiteral("frmJoin.lblGames")};
+    std::map<QString, int> englishWidth;
+    for (const QString& code : languages + QStringList{kPseudo}) {
+        SCOPED_TRACE(code.toStdString());
+        const Language language(code);
+        std::set<std::pair<QString, QString>> reported;
+        for (const Shown& s : networkTexts()) {
+            if (code == QLatin1String("en"))
+                englishWidth[s.control] = std::max(englishWidth[s.control], s.needed);
+            const int room = std::max(s.room, englishWidth[s.control]);
+            const bool fits = s.needed <= room && (s.roomHeight <= 0 || s.neededHeight <= s.roomHeight);
+            if (fits || !reported.insert({s.control, s.text}).second || (code == kPseudo && tight.contains(s.control)))
+                continue;
+            ADD_FAILURE() << code.toStdString() << ": \"" << s.text.toStdString() << "\" does not fit "
+                          << s.control.toStdString() << ": " << s.needed << " x " << s.neededHeight << " px in "
+                          << s.room << " x " << s.roomHeight;
+        }
+        unloadWindows();
+    }
+}
+
+TEST_F(TranslationTest, ThePseudoLanguageReachesEveryTextOfTheNetworkWindows)
+{
+    const Language language(kPseudo);
+    const QRegularExpression plain(QStringLiteral("[A-Za-z]"));
+    for (const Shown& s : networkTexts()) {
+        if (s.control == QLatin1String("frmJoin.txtName") && s.text != pseudo(QStringLiteral("No characters found")))
+            continue; // a character's name
+        QString text = s.text;
+        text.remove(QStringLiteral("broker.example.org:8883")); // an address, no text
+        EXPECT_FALSE(text.contains(plain)) << "not translated: \"" << s.text.toStdString() << "\" in "
+                                           << s.control.toStdString();
+    }
+    unloadWindows();
 }
