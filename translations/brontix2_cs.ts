@@ -561,10 +561,6 @@
         <translation>1 hod</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>Hody: %1</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 min</translation>
     </message>
@@ -635,6 +631,14 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>Na %1 nešel otevřít žádný správce souborů.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n hod</numerusform>
+            <numerusform>%n hody</numerusform>
+            <numerusform>%n hodů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@
         <translation>1 Wurf</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>%1 Würfe</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 Min.</translation>
     </message>
@@ -635,6 +631,13 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>Für %1 ließ sich keine Dateiverwaltung öffnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n Wurf</numerusform>
+            <numerusform>%n Würfe</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@
         <translation>1 lanzamiento</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>%1 lanzamientos</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 min</translation>
     </message>
@@ -635,6 +631,13 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>No se pudo abrir ningún gestor de archivos en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n lanzamiento</numerusform>
+            <numerusform>%n lanzamientos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@
         <translation>1 lancer</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>%1 lancers</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 min</translation>
     </message>
@@ -635,6 +631,13 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a pu s&apos;ouvrir sur %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n lancer</numerusform>
+            <numerusform>%n lancers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@
         <translation>1 worp</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>%1 worpen</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 min</translation>
     </message>
@@ -635,6 +631,13 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>Er kon geen bestandsbeheerder worden geopend op %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n worp</numerusform>
+            <numerusform>%n worpen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@
         <translation>1 rzut</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>Rzuty: %1</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 min</translation>
     </message>
@@ -635,6 +631,14 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>Nie udało się otworzyć menedżera plików w %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n rzut</numerusform>
+            <numerusform>%n rzuty</numerusform>
+            <numerusform>%n rzutów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@
         <translation>1 бросок</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>Бросков: %1</translation>
-    </message>
-    <message>
         <source>%1, %2 min</source>
         <translation>%1, %2 мин</translation>
     </message>
@@ -635,6 +631,14 @@
     <message>
         <source>No file manager could be opened on %1.</source>
         <translation>Не удалось открыть файловый менеджер для %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <translation>
+            <numerusform>%n бросок</numerusform>
+            <numerusform>%n броска</numerusform>
+            <numerusform>%n бросков</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,9 @@ QString frmReplays::lengthText(const replay::ListedReplay& r)
 {
     if (r.throws < 0)
         return QString();
-    const QString throws = r.throws == 1 ? tr("1 throw") : tr("%1 throws").arg(r.throws);
+    // "1 throw" in a text of its own, so that English needs no plural table: every other count takes
+    // the language's plural form of "%n throws" (Polish, Czech and Russian have three).
+    const QString throws = r.throws == 1 ? tr("1 throw") : tr("%n throws", nullptr, r.throws);
     if (r.seconds < 0)
         return throws;
     constexpr std::int64_t kSecondsPerMinute = 60;

@@ -621,3 +621,41 @@ TEST_F(TranslationTest, ThePseudoLanguageReachesEveryTextOfTheNetworkWindows)
     }
     unloadWindows();
 }
+
+TEST_F(TranslationTest, EachLanguageCountsThrowsInItsOwnPluralForms)
+{
+    struct Case {
+        const char* language;
+        const char* forms[5]; // 1, 2, 5, 21 and 22 throws
+    };
+    const Case cases[] = {
+        {"en", {"1 throw", "2 throws", "5 throws", "21 throws", "22 throws"}},
+        {"de", {"1 Wurf", "2 Würfe", "5 Würfe", "21 Würfe", "22 Würfe"}},
+        {"fr", {"1 lancer", "2 lancers", "5 lancers", "21 lancers", "22 lancers"}},
+        {"es", {"1 lanzamiento", "2 lanzamientos", "5 lanzamientos", "21 lanzamientos", "22 lanzamientos"}},
+        {"it", {"1 lancio", "2 lanci", "5 lanci", "21 lanci", "22 lanci"}},
+        {"pt_BR", {"1 arremesso", "2 arremessos", "5 arremessos", "21 arremessos", "22 arremessos"}},
+        {"nl", {"1 worp", "2 worpen", "5 worpen", "21 worpen", "22 worpen"}},
+        {"sv", {"1 kast", "2 kast", "5 kast", "21 kast", "22 kast"}},
+        // One, a few (2 to 4, and 22 to 24 in Polish and Russian, not in Czech) and many; Russian's 21 is
+        // as its 1.
+        {"pl", {"1 rzut", "2 rzuty", "5 rzutów", "21 rzutów", "22 rzuty"}},
+        {"cs", {"1 hod", "2 hody", "5 hodů", "21 hodů", "22 hodů"}},
+        {"ru", {"1 бросок", "2 броска", "5 бросков", "21 бросок", "22 броска"}},
+    };
+    const int counts[5] = {1, 2, 5, 21, 22};
+    for (const Case& c : cases) {
+        const Language language(QString::fromLatin1(c.language));
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            replay::ListedReplay r;
+            r.throws = counts[i];
+            EXPECT_EQ(frmReplays::lengthText(r).toStdString(), c.forms[i]) << c.language << ", " << counts[i];
+        }
+        replay::ListedReplay timed;
+        timed.throws = 22;
+        timed.seconds = 440;
+        // The count goes into the length with its minutes as the language writes them.
+        EXPECT_EQ(frmReplays::lengthText(timed), frmReplays::tr("%1, %2 min").arg(QString::fromUtf8(c.forms[4])).arg(7))
+            << c.language;
+    }
+}
