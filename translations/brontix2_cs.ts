@@ -790,6 +790,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>hod %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>krok, který tam nemohl nastat</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>končí v jiném stavu než při nahrávání</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>po konci letu zbyly kroky</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>krok čeká na pauzu, která nepřišla</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>jeho kroky došly před koncem letu</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>hod nešlo v tom tahu provést</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>začátek zápasu</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>Záznam se od této hry odchyluje (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1018,6 +1057,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>přišel během jiného hodu</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Soubor je příliš velký na záznam Brontix 2 (%1 MB; záznam má nejvýše %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>Záznam je poškozen na řádku %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Soubor záznamu končí na řádku %1, před prvním hodem.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Soubor záznamu končí na řádku %1; zápas je zachován do hodu %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Soubor záznamu nešlo přečíst do konce.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>řádek je delší než jakýkoli řádek záznamu (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Soubor záznamu končí uvnitř prvního řádku.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Tento soubor není záznam Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Soubor záznamu je prázdný.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>V %1 není žádný soubor záznamu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 není soubor záznamu.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Soubor záznamu %1 nešlo otevřít (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>Záznam je poškozen na konci: jeho výsledek nejde přečíst.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>Záznam je poškozen na konci.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Toto není soubor záznamu.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Soubor je příliš velký na záznam Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Soubor nešlo otevřít (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>Záznam je poškozen na řádku 1: %1.</translation>
     </message>
 </context>
 </TS>

@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>Wurf %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>ein Schritt, der dort nicht möglich war</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>er endet in einem anderen Zustand als bei der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>nach dem Ende des Flugs blieben Schritte übrig</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>ein Schritt wartet auf eine Pause, die nie kam</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>seine Schritte gingen vor dem Ende des Flugs aus</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>der Wurf war in diesem Zug nicht möglich</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>Spielbeginn</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>Die Aufzeichnung weicht von diesem Spiel ab (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>er kam, während ein anderer Wurf lief</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Die Datei ist zu groß für ein Replay von Brontix 2 (%1 MB; ein Replay hat höchstens %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>Das Replay ist in Zeile %1 beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Die Replay-Datei bricht in Zeile %1 ab, vor ihrem ersten Wurf.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Die Replay-Datei bricht in Zeile %1 ab; das Spiel ist bis Wurf %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Die Replay-Datei ließ sich nicht bis zum Ende lesen.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>die Zeile ist länger als jede Replay-Zeile (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Die Replay-Datei bricht in ihrer ersten Zeile ab.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Diese Datei ist kein Replay von Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Die Replay-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Unter %1 gibt es keine Replay-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 ist keine Replay-Datei.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Die Replay-Datei %1 ließ sich nicht öffnen (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>Das Replay ist am Ende beschädigt: Sein Ergebnis ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>Das Replay ist am Ende beschädigt.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Das ist keine Replay-Datei.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Die Datei ist zu groß für ein Replay von Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Die Datei ließ sich nicht öffnen (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>Das Replay ist in Zeile 1 beschädigt: %1.</translation>
     </message>
 </context>
 </TS>

@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>lanzamiento %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>un paso que no pudo ocurrir ahí</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>termina en otro estado que cuando se grabó</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>quedaron pasos tras acabar el vuelo</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>un paso espera una pausa que nunca llegó</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>sus pasos se acabaron antes del fin del vuelo</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>el lanzamiento no se podía hacer en ese turno</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>inicio de la partida</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>La grabación se aparta de este juego (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>llegó mientras otro lanzamiento estaba en curso</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>El archivo es demasiado grande para ser una repetición de Brontix 2 (%1 MB; una repetición tiene como mucho %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>La repetición está dañada en la línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>El archivo de repetición se corta en la línea %1, antes de su primer lanzamiento.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>El archivo de repetición se corta en la línea %1; la partida se conserva hasta el lanzamiento %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo de repetición hasta el final.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>la línea es más larga que cualquier línea de repetición (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>El archivo de repetición se corta dentro de su primera línea.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Este archivo no es una repetición de Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>El archivo de repetición está vacío.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>No hay archivo de repetición en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 no es un archivo de repetición.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>No se pudo abrir el archivo de repetición %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>La repetición está dañada al final: su resultado no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>La repetición está dañada al final.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Esto no es un archivo de repetición.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>El archivo es demasiado grande para ser una repetición de Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>No se pudo abrir el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>La repetición está dañada en la línea 1: %1.</translation>
     </message>
 </context>
 </TS>

@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>lancer %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>une étape impossible à cet endroit</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>il finit dans un autre état que lors de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>des étapes restaient après la fin du vol</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>une étape attend une pause qui n’est jamais venue</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>ses étapes ont manqué avant la fin du vol</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>le lancer était impossible à ce tour</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>début du match</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>L’enregistrement s’écarte de ce jeu (%1) : %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>il est arrivé pendant un autre lancer</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Le fichier est trop gros pour une rediffusion de Brontix 2 (%1 Mo ; une rediffusion fait au plus %2 Mo).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>La rediffusion est abîmée à la ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Le fichier de rediffusion est coupé à la ligne %1, avant son premier lancer.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Le fichier de rediffusion est coupé à la ligne %1 ; le match est conservé jusqu’au lancer %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Le fichier de rediffusion n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>la ligne est plus longue que toute ligne de rediffusion (%1 Mo)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Le fichier de rediffusion est coupé dans sa première ligne.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Ce fichier n’est pas une rediffusion de Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Le fichier de rediffusion est vide.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Il n’y a pas de fichier de rediffusion à %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 n’est pas un fichier de rediffusion.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Le fichier de rediffusion %1 n’a pas pu être ouvert (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>La rediffusion est abîmée à la fin : son résultat est illisible.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>La rediffusion est abîmée à la fin.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Ce n’est pas un fichier de rediffusion.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Le fichier est trop gros pour une rediffusion de Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Le fichier n’a pas pu être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>La rediffusion est abîmée à la ligne 1 : %1.</translation>
     </message>
 </context>
 </TS>

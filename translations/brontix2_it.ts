@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>lancio %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>un passo che lì non poteva avvenire</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>finisce in uno stato diverso da quando fu registrato</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>restavano passi dopo la fine del volo</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>un passo attende una pausa mai arrivata</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>i suoi passi sono finiti prima della fine del volo</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>il lancio non si poteva fare in quel turno</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>inizio della partita</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>La registrazione si discosta da questo gioco (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>è arrivato mentre era in corso un altro lancio</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Il file è troppo grande per essere un replay di Brontix 2 (%1 MB; un replay è al massimo %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>Il replay è danneggiato alla riga %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Il file del replay si interrompe alla riga %1, prima del primo lancio.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Il file del replay si interrompe alla riga %1; la partita è conservata fino al lancio %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Non è stato possibile leggere il file del replay fino alla fine.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>la riga è più lunga di qualsiasi riga di replay (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Il file del replay si interrompe nella prima riga.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Questo file non è un replay di Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Il file del replay è vuoto.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Non c’è un file di replay in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 non è un file di replay.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Non è stato possibile aprire il file del replay %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>Il replay è danneggiato alla fine: il suo risultato non si legge.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>Il replay è danneggiato alla fine.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Questo non è un file di replay.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Il file è troppo grande per essere un replay di Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Non è stato possibile aprire il file (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>Il replay è danneggiato alla riga 1: %1.</translation>
     </message>
 </context>
 </TS>

@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>worp %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>een stap die daar niet kon gebeuren</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>hij eindigt in een andere toestand dan bij de opname</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>er bleven stappen over na het einde van de vlucht</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>een stap wacht op een pauze die nooit kwam</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>de stappen raakten op voor het einde van de vlucht</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>de worp kon in die beurt niet worden gedaan</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>begin van de wedstrijd</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>De opname wijkt af van dit spel (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>hij kwam terwijl een andere worp bezig was</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Het bestand is te groot voor een replay van Brontix 2 (%1 MB; een replay is hooguit %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>De replay is beschadigd op regel %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Het replaybestand houdt op in regel %1, voor de eerste worp.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Het replaybestand houdt op in regel %1; de wedstrijd is bewaard tot worp %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Het replaybestand kon niet tot het einde worden gelezen.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>de regel is langer dan elke replayregel (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Het replaybestand houdt op in de eerste regel.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Dit bestand is geen replay van Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Het replaybestand is leeg.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Er is geen replaybestand op %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 is geen replaybestand.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Het replaybestand %1 kon niet worden geopend (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>De replay is beschadigd aan het einde: de uitslag is onleesbaar.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>De replay is beschadigd aan het einde.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Dit is geen replaybestand.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Het bestand is te groot voor een replay van Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Het bestand kon niet worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>De replay is beschadigd op regel 1: %1.</translation>
     </message>
 </context>
 </TS>

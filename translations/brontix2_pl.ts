@@ -790,6 +790,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>rzut %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>krok, który nie mógł tam nastąpić</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>kończy się w innym stanie niż przy nagraniu</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>po końcu lotu zostały kroki</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>krok czeka na pauzę, która nie nadeszła</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>jego kroki skończyły się przed końcem lotu</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>rzutu nie dało się wykonać w tej turze</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>początek meczu</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>Nagranie odbiega od tej gry (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1018,6 +1057,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>przyszedł w trakcie innego rzutu</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Plik jest za duży na powtórkę Brontix 2 (%1 MB; powtórka ma najwyżej %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>Powtórka jest uszkodzona w wierszu %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Plik powtórki urywa się w wierszu %1, przed pierwszym rzutem.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Plik powtórki urywa się w wierszu %1; mecz zachował się do rzutu %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Nie udało się odczytać pliku powtórki do końca.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>wiersz jest dłuższy niż każdy wiersz powtórki (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Plik powtórki urywa się w pierwszym wierszu.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Ten plik nie jest powtórką Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Plik powtórki jest pusty.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Pod %1 nie ma pliku powtórki.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 nie jest plikiem powtórki.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Nie udało się otworzyć pliku powtórki %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>Powtórka jest uszkodzona na końcu: jej wyniku nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>Powtórka jest uszkodzona na końcu.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>To nie jest plik powtórki.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Plik jest za duży na powtórkę Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Nie udało się otworzyć pliku (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>Powtórka jest uszkodzona w wierszu 1: %1.</translation>
     </message>
 </context>
 </TS>

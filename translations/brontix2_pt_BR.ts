@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>lançamento %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>um passo que não poderia ter acontecido ali</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>termina em outro estado do que quando foi gravado</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>sobraram passos depois do fim do voo</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>um passo espera uma pausa que nunca veio</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>os passos acabaram antes do fim do voo</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>o lançamento não podia ser feito nessa vez</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>início da partida</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>A gravação diverge deste jogo (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>chegou enquanto outro lançamento estava em andamento</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>O arquivo é grande demais para ser um replay do Brontix 2 (%1 MB; um replay tem no máximo %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>O replay está danificado na linha %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>O arquivo de replay termina na linha %1, antes do primeiro lançamento.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>O arquivo de replay termina na linha %1; a partida está guardada até o lançamento %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Não foi possível ler o arquivo de replay até o fim.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>a linha é mais longa que qualquer linha de replay (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>O arquivo de replay termina dentro da primeira linha.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Este arquivo não é um replay do Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>O arquivo de replay está vazio.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Não há arquivo de replay em %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 não é um arquivo de replay.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Não foi possível abrir o arquivo de replay %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>O replay está danificado no fim: o resultado não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>O replay está danificado no fim.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Isto não é um arquivo de replay.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>O arquivo é grande demais para ser um replay do Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Não foi possível abrir o arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>O replay está danificado na linha 1: %1.</translation>
     </message>
 </context>
 </TS>

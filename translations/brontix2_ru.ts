@@ -790,6 +790,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>бросок %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>шаг, которого там не могло быть</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>он заканчивается в другом состоянии, чем при записи</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>после конца полёта остались шаги</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>шаг ждёт паузы, которой не было</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>шаги кончились раньше конца полёта</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>бросок нельзя было сделать в этот ход</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>начало матча</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>Запись расходится с этой игрой (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1018,6 +1057,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>он пришёл во время другого броска</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Файл слишком велик для повтора Brontix 2 (%1 МБ; повтор не больше %2 МБ).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>Повтор повреждён в строке %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Файл повтора обрывается в строке %1, до первого броска.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Файл повтора обрывается в строке %1; матч сохранён до броска %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Файл повтора не удалось прочитать до конца.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>строка длиннее любой строки повтора (%1 МБ)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Файл повтора обрывается в первой строке.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Этот файл — не повтор Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Файл повтора пуст.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>По пути %1 нет файла повтора.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 — не файл повтора.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Не удалось открыть файл повтора %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>Повтор повреждён в конце: его результат не читается.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>Повтор повреждён в конце.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Это не файл повтора.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Файл слишком велик для повтора Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Не удалось открыть файл (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>Повтор повреждён в строке 1: %1.</translation>
     </message>
 </context>
 </TS>

@@ -789,6 +789,45 @@
     </message>
 </context>
 <context>
+    <name>model::Battle</name>
+    <message>
+        <source>throw %1</source>
+        <translation>kast %1</translation>
+    </message>
+    <message>
+        <source>a step that could not have happened there</source>
+        <translation>ett steg som inte kunde ske där</translation>
+    </message>
+    <message>
+        <source>it ends in another state than it did when it was recorded</source>
+        <translation>det slutar i ett annat läge än när det spelades in</translation>
+    </message>
+    <message>
+        <source>steps were left after its flight ended</source>
+        <translation>steg blev kvar efter att flygningen slutat</translation>
+    </message>
+    <message>
+        <source>a step waits for a pause that never came</source>
+        <translation>ett steg väntar på en paus som aldrig kom</translation>
+    </message>
+    <message>
+        <source>its steps ran out before its flight ended</source>
+        <translation>stegen tog slut innan flygningen slutade</translation>
+    </message>
+    <message>
+        <source>the throw could not be made at that turn</source>
+        <translation>kastet kunde inte göras i den turen</translation>
+    </message>
+    <message>
+        <source>the start of the match</source>
+        <translation>matchens början</translation>
+    </message>
+    <message>
+        <source>The recorded match departs from this game at %1: %2.</source>
+        <translation>Inspelningen avviker från det här spelet (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>net::LanClient</name>
     <message>
         <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
@@ -1017,6 +1056,81 @@
     <message>
         <source>it came while another throw was under way</source>
         <translation>det kom medan ett annat kast pågick</translation>
+    </message>
+</context>
+<context>
+    <name>replay</name>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
+        <translation>Filen är för stor för att vara en repris av Brontix 2 (%1 MB; en repris är högst %2 MB).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line %1: %2.</source>
+        <translation>Reprisen är skadad på rad %1: %2.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1, before its first throw.</source>
+        <translation>Reprisfilen slutar tvärt på rad %1, före första kastet.</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off in line %1; the match is kept up to throw %2.</source>
+        <translation>Reprisfilen slutar tvärt på rad %1; matchen finns kvar till kast %2.</translation>
+    </message>
+    <message>
+        <source>The replay file could not be read to its end.</source>
+        <translation>Reprisfilen kunde inte läsas till slutet.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any replay line (%1 MB)</source>
+        <translation>raden är längre än någon reprisrad (%1 MB)</translation>
+    </message>
+    <message>
+        <source>The replay file is cut off inside its first line.</source>
+        <translation>Reprisfilen slutar tvärt i första raden.</translation>
+    </message>
+    <message>
+        <source>This file is not a Brontix 2 replay.</source>
+        <translation>Filen är ingen repris av Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The replay file is empty.</source>
+        <translation>Reprisfilen är tom.</translation>
+    </message>
+    <message>
+        <source>There is no replay file at %1.</source>
+        <translation>Det finns ingen reprisfil på %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file.</source>
+        <translation>%1 är ingen reprisfil.</translation>
+    </message>
+    <message>
+        <source>The replay file %1 could not be opened (%2).</source>
+        <translation>Reprisfilen %1 kunde inte öppnas (%2).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end: its result does not read.</source>
+        <translation>Reprisen är skadad i slutet: resultatet går inte att läsa.</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at its end.</source>
+        <translation>Reprisen är skadad i slutet.</translation>
+    </message>
+    <message>
+        <source>This is not a replay file.</source>
+        <translation>Det här är ingen reprisfil.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Brontix 2 replay.</source>
+        <translation>Filen är för stor för att vara en repris av Brontix 2.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Filen kunde inte öppnas (%1).</translation>
+    </message>
+    <message>
+        <source>The replay is damaged at line 1: %1.</source>
+        <translation>Reprisen är skadad på rad 1: %1.</translation>
     </message>
 </context>
 </TS>

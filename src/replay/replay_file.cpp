@@ -6,6 +6,7 @@
 #include "replay/replay_lines.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -20,21 +21,21 @@ constexpr qint64 kReadPiece = 64 * 1024; // a line is read in pieces: readLine(n
 
 QString tooLarge(qint64 size)
 {
-    return QStringLiteral("The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).")
+    return QCoreApplication::translate("replay", "The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).")
         .arg(static_cast<qint64>(size / kBytesPerMB))
         .arg(static_cast<qint64>(kMaxFileBytes / kBytesPerMB));
 }
 
 QString damaged(int line, const QString& what)
 {
-    return QStringLiteral("The replay is damaged at line %1: %2.").arg(line).arg(what);
+    return QCoreApplication::translate("replay", "The replay is damaged at line %1: %2.").arg(line).arg(what);
 }
 
 QString cutOff(int line, std::size_t throws)
 {
     if (throws == 0)
-        return QStringLiteral("The replay file is cut off in line %1, before its first throw.").arg(line);
-    return QStringLiteral("The replay file is cut off in line %1; the match is kept up to throw %2.").arg(line).arg(throws);
+        return QCoreApplication::translate("replay", "The replay file is cut off in line %1, before its first throw.").arg(line);
+    return QCoreApplication::translate("replay", "The replay file is cut off in line %1; the match is kept up to throw %2.").arg(line).arg(throws);
 }
 
 // The next line with its line end (none at the end of the input), or the first kMaxLineBytes + 1
@@ -63,18 +64,18 @@ std::variant<Replay, QString> readFrom(QIODevice& in)
         QByteArray line = readLine(in);
         ++lineNumber;
         if (line.isEmpty())
-            return QStringLiteral("The replay file could not be read to its end.");
+            return QCoreApplication::translate("replay", "The replay file could not be read to its end.");
         total += line.size();
         if (total > kMaxFileBytes)
             return tooLarge(total);
         if (line.size() > kMaxLineBytes)
-            return damaged(lineNumber, QStringLiteral("the line is longer than any replay line (%1 MB)")
+            return damaged(lineNumber, QCoreApplication::translate("replay", "the line is longer than any replay line (%1 MB)")
                                            .arg(static_cast<qint64>(kMaxLineBytes / kBytesPerMB)));
         if (!line.endsWith('\n')) {
             // The writer ends every line in the same write as its text: this one was cut off.
             if (!sequence.started())
-                return line.startsWith('{') ? QStringLiteral("The replay file is cut off inside its first line.")
-                                            : QStringLiteral("This file is not a Brontix 2 replay.");
+                return line.startsWith('{') ? QCoreApplication::translate("replay", "The replay file is cut off inside its first line.")
+                                            : QCoreApplication::translate("replay", "This file is not a Brontix 2 replay.");
             note = cutOff(lineNumber, sequence.replay().record.throws.size());
             break;
         }
@@ -85,7 +86,7 @@ std::variant<Replay, QString> readFrom(QIODevice& in)
             return fault->sentence ? fault->text : damaged(lineNumber, fault->text);
     }
     if (lineNumber == 0)
-        return QStringLiteral("The replay file is empty.");
+        return QCoreApplication::translate("replay", "The replay file is empty.");
     Replay replay = sequence.takeReplay();
     replay.note = note;
     return replay;
@@ -114,15 +115,15 @@ std::variant<Replay, QString> readReplay(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("There is no replay file at %1.").arg(shownName(path));
+        return QCoreApplication::translate("replay", "There is no replay file at %1.").arg(shownName(path));
     // Only a regular file: a pipe would wait for a writer, a device never end.
     if (!info.isFile())
-        return QStringLiteral("%1 is not a replay file.").arg(shownName(path));
+        return QCoreApplication::translate("replay", "%1 is not a replay file.").arg(shownName(path));
     if (info.size() > kMaxFileBytes)
         return tooLarge(info.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The replay file %1 could not be opened (%2).").arg(shownName(path), file.errorString());
+        return QCoreApplication::translate("replay", "The replay file %1 could not be opened (%2).").arg(shownName(path), file.errorString());
     return readFrom(file);
 }
 

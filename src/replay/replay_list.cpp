@@ -6,6 +6,7 @@
 #include "replay/replay_check.h"
 #include "replay/replay_lines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -75,7 +76,7 @@ void readTail(QFile& file, qint64 headerEnd, ListedReplay& listed)
         if (kind == QLatin1StringView("result") && i == lines.size() - 1) {
             Result result;
             if (lines::readResult(object, *listed.header, result)) {
-                listed.unplayable = QStringLiteral("The replay is damaged at its end: its result does not read.");
+                listed.unplayable = QCoreApplication::translate("replay", "The replay is damaged at its end: its result does not read.");
                 return;
             }
             listed.result = std::move(result);
@@ -89,7 +90,7 @@ void readTail(QFile& file, qint64 headerEnd, ListedReplay& listed)
             listed.throws = 0;
             return;
         } else if (kind != QLatin1StringView("round") && kind != QLatin1StringView("steps")) {
-            listed.unplayable = QStringLiteral("The replay is damaged at its end.");
+            listed.unplayable = QCoreApplication::translate("replay", "The replay is damaged at its end.");
             return;
         }
     }
@@ -109,24 +110,24 @@ ListedReplay listReplay(const QString& path)
         listed.began = info.lastModified().toUTC();
     // As the reader refuses them, without reading: what is no regular file, or too large.
     if (!info.isFile()) {
-        listed.unplayable = QStringLiteral("This is not a replay file.");
+        listed.unplayable = QCoreApplication::translate("replay", "This is not a replay file.");
         return listed;
     }
     if (info.size() > kMaxFileBytes) {
-        listed.unplayable = QStringLiteral("The file is too large to be a Brontix 2 replay.");
+        listed.unplayable = QCoreApplication::translate("replay", "The file is too large to be a Brontix 2 replay.");
         return listed;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        listed.unplayable = QStringLiteral("The file could not be opened (%1).").arg(file.errorString());
+        listed.unplayable = QCoreApplication::translate("replay", "The file could not be opened (%1).").arg(file.errorString());
         return listed;
     }
     const QByteArray head = file.read(kListedHeaderBytes);
     const qsizetype headerEnd = head.indexOf('\n');
     if (headerEnd < 0) {
         listed.unplayable = head.startsWith('{') && head.size() < kListedHeaderBytes
-                                ? QStringLiteral("The replay file is cut off inside its first line.")
-                                : QStringLiteral("This file is not a Brontix 2 replay.");
+                                ? QCoreApplication::translate("replay", "The replay file is cut off inside its first line.")
+                                : QCoreApplication::translate("replay", "This file is not a Brontix 2 replay.");
         return listed;
     }
     QByteArrayView first = QByteArrayView(head).first(headerEnd);
@@ -134,7 +135,7 @@ ListedReplay listReplay(const QString& path)
         first.chop(1);
     lines::Sequence sequence;
     if (const std::optional<lines::Fault> fault = sequence.take(first)) {
-        listed.unplayable = fault->sentence ? fault->text : QStringLiteral("The replay is damaged at line 1: %1.").arg(fault->text);
+        listed.unplayable = fault->sentence ? fault->text : QCoreApplication::translate("replay", "The replay is damaged at line 1: %1.").arg(fault->text);
         return listed;
     }
     listed.header = sequence.replay().header;

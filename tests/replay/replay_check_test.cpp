@@ -146,6 +146,9 @@ TEST_F(ReplayCheckTest, TheProgramChecksAReplayWithNoDisplay)
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // A command-line report, in English whatever language the player chose for the windows.
+        env.insert(QStringLiteral("BRONTIX2_LANGUAGE"), QStringLiteral("de"));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(BRONTIX_PROGRAM), c.arguments);
         ASSERT_TRUE(p.waitForFinished(60000));

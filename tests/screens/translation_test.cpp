@@ -6,6 +6,7 @@
 #include "battle/frmLoading.h"
 #include "battle/frmSynchronization.h"
 #include "platform/translations.h"
+#include "replay/replay_file.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
 #include "screens/frmHost.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <variant>
 
 namespace {
 
@@ -657,5 +660,34 @@ TEST_F(TranslationTest, EachLanguageCountsThrowsInItsOwnPluralForms)
         // The count goes into the length with its minutes as the language writes them.
         EXPECT_EQ(frmReplays::lengthText(timed), frmReplays::tr("%1, %2 min").arg(QString::fromUtf8(c.forms[4])).arg(7))
             << c.language;
+    }
+}
+
+TEST_F(TranslationTest, TheReplayReaderSaysWhyInTheLanguage)
+{
+    const QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone.brontix2-replay"));
+    QFile empty(dir.filePath(QStringLiteral("empty.brontix2-replay")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    struct Case {
+        const char* language;
+        const char* missing; // %1: the file's name as shown
+        const char* empty;
+    };
+    const Case cases[] = {
+        {"en", "There is no replay file at %1.", "The replay file is empty."},
+        {"de", "Unter %1 gibt es keine Replay-Datei.", "Die Replay-Datei ist leer."},
+        {"pl", "Pod %1 nie ma pliku powtórki.", "Plik powtórki jest pusty."},
+        {"ru", "По пути %1 нет файла повтора.", "Файл повтора пуст."},
+    };
+    for (const Case& c : cases) {
+        const Language language(QString::fromLatin1(c.language));
+        const auto gone = replay::readReplay(missing);
+        ASSERT_TRUE(std::holds_alternative<QString>(gone));
+        EXPECT_EQ(std::get<QString>(gone), QString::fromUtf8(c.missing).arg(replay::shownName(missing))) << c.language;
+        const auto nothing = replay::readReplay(empty.fileName());
+        ASSERT_TRUE(std::holds_alternative<QString>(nothing));
+        EXPECT_EQ(std::get<QString>(nothing), QString::fromUtf8(c.empty)) << c.language;
     }
 }

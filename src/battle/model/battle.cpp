@@ -8,6 +8,8 @@
 #include "battle/step_spelling.h"
 #include "shared/numeric.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace model {
@@ -17,7 +19,10 @@ namespace {
 constexpr QPoint kFirstSprite(194, 414); // where every sprite stands until a round places it
 constexpr QSize kSpriteSize(35, 45);
 
-QString throwName(std::size_t index) { return QStringLiteral("throw ") + QString::number(index + 1); }
+QString throwName(std::size_t index)
+{
+    return QCoreApplication::translate("model::Battle", "throw %1").arg(static_cast<qulonglong>(index + 1));
+}
 
 // Leaves a pause of the tape however its wait ends.
 class PauseScope {
@@ -112,7 +117,7 @@ void Battle::runFedSteps(std::uint32_t pause)
 {
     while (const std::optional<Step> fed = m_tape.take(pause)) {
         if (!stepAllowed(*fed)) {
-            failDrive(QStringLiteral("a step that could not have happened there"));
+            failDrive(QCoreApplication::translate("model::Battle", "a step that could not have happened there"));
             return;
         }
         m_tape.log(*fed); // a fed turn is recorded as it runs (a driven match keeps its own record)
@@ -187,7 +192,7 @@ void Battle::closeThrowIfOver()
     if (m_tape.driving()) {
         const ThrowRecord* fed = m_tape.fedThrow();
         if (fed && fed->ended && fed->hash != hash)
-            failDrive(QStringLiteral("it ends in another state than it did when it was recorded"));
+            failDrive(QCoreApplication::translate("model::Battle", "it ends in another state than it did when it was recorded"));
     }
     m_tape.endThrow(hash);
     if (m_tape.driving())
@@ -195,7 +200,7 @@ void Battle::closeThrowIfOver()
     if (m_tape.feeding()) {
         // A fed turn ends with its flight: whatever its player does next comes with his next turn.
         if (!m_tape.stepsUsedUp()) {
-            failDrive(QStringLiteral("steps were left after its flight ended"));
+            failDrive(QCoreApplication::translate("model::Battle", "steps were left after its flight ended"));
             return;
         }
         m_tape.stopFeeding();
@@ -232,7 +237,7 @@ Battle::Drive Battle::driveStep()
     m_lastDrivenFlight = false;
     if (const std::optional<Step> s = m_tape.take(0)) {
         if (!stepAllowed(*s)) {
-            failDrive(QStringLiteral("a step that could not have happened there"));
+            failDrive(QCoreApplication::translate("model::Battle", "a step that could not have happened there"));
             return Drive::Failed;
         }
         const bool wasOpen = m_tape.throwOpen();
@@ -249,14 +254,14 @@ Battle::Drive Battle::driveStep()
         return wasOpen && !m_tape.throwOpen() ? Drive::ThrowEnded : Drive::Stepped;
     }
     if (!m_tape.stepsUsedUp()) {
-        failDrive(QStringLiteral("a step waits for a pause that never came"));
+        failDrive(QCoreApplication::translate("model::Battle", "a step waits for a pause that never came"));
         return Drive::Failed;
     }
     const ThrowRecord* fed = m_tape.fedThrow();
     if (m_tape.throwOpen()) {
         if (fed && !fed->ended)
             return Drive::Finished; // the recording stopped during this throw
-        failDrive(QStringLiteral("its steps ran out before its flight ended"));
+        failDrive(QCoreApplication::translate("model::Battle", "its steps ran out before its flight ended"));
         return Drive::Failed;
     }
     const ThrowRecord* next = m_tape.nextFedThrow();
@@ -267,7 +272,7 @@ Battle::Drive Battle::driveStep()
     if (next->player != match.intPlayer || !throwNow(next->command)) {
         if (m_stopped)
             return Drive::Finished;
-        failDrive(QStringLiteral("the throw could not be made at that turn"), next);
+        failDrive(QCoreApplication::translate("model::Battle", "the throw could not be made at that turn"), next);
         return Drive::Failed;
     }
     m_lastDrivenFlight = true;
@@ -278,7 +283,7 @@ void Battle::failDrive(const QString& why, const ThrowRecord* at)
 {
     if (!m_driveFault.isEmpty())
         return;
-    QString where = QStringLiteral("the start of the match");
+    QString where = QCoreApplication::translate("model::Battle", "the start of the match");
     if (m_tape.feeding()) {
         // The fed turn is recorded as the last throw once it has begun.
         const std::size_t made = m_tape.record().throws.size();
@@ -286,8 +291,8 @@ void Battle::failDrive(const QString& why, const ThrowRecord* at)
     } else if (const ThrowRecord* fed = at ? at : m_tape.fedThrow()) {
         where = throwName(static_cast<std::size_t>(fed - m_tape.record().throws.data()));
     }
-    m_driveFault = QStringLiteral("The recorded match departs from this game at ") + where + QStringLiteral(": ") + why
-                   + QLatin1Char('.');
+    m_driveFault = QCoreApplication::translate("model::Battle", "The recorded match departs from this game at %1: %2.")
+                       .arg(where, why);
     m_tape.halt();
 }
 
