@@ -77,6 +77,29 @@ bool frmBrontix::seekTo(int throwsEnded)
     return d != Drive::Failed;
 }
 
+int frmBrontix::catchUp(std::vector<FedTurn> turns)
+{
+    m_seeking = true;
+    int done = 0;
+    for (FedTurn& t : turns) {
+        const std::uint64_t hash = t.record.hash;
+        if (isUnloaded() || !battle.feedTurn(std::move(t.before), std::move(t.record)))
+            break;
+        Drive d = Drive::Stepped;
+        for (int n = 0; n < kSeekSteps && d == Drive::Stepped; ++n)
+            d = battle.driveStep();
+        if (d != Drive::ThrowEnded || battle.record().throws.empty() || battle.record().throws.back().hash != hash)
+            break;
+        ++done;
+    }
+    m_seeking = false;
+    if (isUnloaded())
+        return done;
+    m_summaryDue = m_endChoicesDue = false; // the whole battle is shown below
+    showWholeBattle();
+    return done;
+}
+
 // Everything the battle shows, as it stands (after a seek, which showed nothing on its way).
 void frmBrontix::showWholeBattle()
 {

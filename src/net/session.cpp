@@ -84,6 +84,19 @@ void MatchSession::join(const InviteCode& code, const Player& me)
     broadcast(hello);
 }
 
+void MatchSession::watch(const InviteCode& code, const Player& me)
+{
+    m_watching = true;
+    begin(code, me);
+    if (m_phase == Phase::Ended)
+        return;
+    m_phase = Phase::Joining;
+    m_joinDeadline = m_clock() + kWelcomeWaitMs;
+    Message w = make(MessageType::Watch);
+    w.name = me.name;
+    broadcast(w);
+}
+
 void MatchSession::rejoin(const InviteCode& code, const Player& me, int seat, std::vector<Turn> held)
 {
     m_rejoinSeat = seat;
@@ -172,6 +185,10 @@ void MatchSession::dispatch(const Message& m, const QString& peer)
         if (m_isHost)
             admit(m, peer);
         break;
+    case MessageType::Watch:
+        if (m_isHost)
+            admitWatcher(m, peer);
+        break;
     case MessageType::Welcome: takeRoster(m); break;
     case MessageType::Start:
         if (m_phase == Phase::Lobby) {
@@ -204,6 +221,10 @@ void MatchSession::onWelcome(const Message& m)
         finish(QStringLiteral("The host gave us another seat than ours"));
         return;
     }
+    if (m_watching != (m.assigned == kNoSeat)) {
+        finish(m_watching ? QStringLiteral("The host gave a spectator a seat") : QStringLiteral("The host gave us no seat"));
+        return;
+    }
     m_seat = m.assigned;
     m_gate.setOwnSeat(m_seat);
     m_seed = m.seed;
@@ -223,8 +244,7 @@ void MatchSession::onWelcome(const Message& m)
     m_heardAt.fill(m_clock());
     m_roster = m.roster;
     m_phase = m.started ? Phase::Playing : Phase::Lobby;
-    if (m.started)
-        m_rejoinSeat = m_seat; // a seat in a match under way: the throws so far follow (catchup)
+    m_catchUpDue = m.started; // a match under way: the throws so far follow (catchup)
     Q_EMIT joined(m_seat);
     Q_EMIT rosterChanged();
     if (m.started)
@@ -233,6 +253,8 @@ void MatchSession::onWelcome(const Message& m)
 
 void MatchSession::takeRoster(const Message& m)
 {
+    if (m.assigned == kNoSeat)
+        return; // a spectator's: no seat changes
     if (m.assigned == m_seat) {
         finish(QStringLiteral("The host gave our seat to another connection"));
         return;
@@ -263,8 +285,10 @@ void MatchSession::onDropped(const Message& m, const QString& peer)
 {
     if (m.will) {
         const int s = m_gate.seatOf(peer);
-        if (s == kNoSeat)
-            return; // a joiner that left before its welcome
+        if (s == kNoSeat) {
+            m_watchers.remove(peer); // a spectator, or a joiner that left before its welcome
+            return;
+        }
         if (s == kHostSeat)
             finish(QStringLiteral("The host left the match: the broker lost its connection"));
         else if (m_isHost)
@@ -324,6 +348,8 @@ void MatchSession::markDropped(int seat, const QString& why)
 
 void MatchSession::reportDesync(int index, std::uint64_t ourHash)
 {
+    if (m_watching)
+        return; // a spectator's word counts for nothing: its own game stops, the match goes on
     Message m = make(MessageType::Desync);
     m.index = index;
     m.hash = ourHash;
@@ -342,7 +368,7 @@ void MatchSession::leave()
     }
     // A joiner still waiting for its welcome has no seat to speak for: its goodbye would be refused.
     // The host learns of it as of any connection gone.
-    if (m_phase != Phase::Joining)
+    if (m_phase != Phase::Joining && !m_watching)
         broadcast(make(MessageType::Leave));
     finish(QStringLiteral("We left the match"));
 }
@@ -358,8 +384,8 @@ void MatchSession::poll()
     }
     if (m_phase != Phase::Lobby && m_phase != Phase::Playing)
         return;
-    if (now - m_sentAt >= kHeartbeatMs)
-        broadcast(make(MessageType::Heartbeat));
+    if (now - m_sentAt >= kHeartbeatMs && !m_watching)
+        broadcast(make(MessageType::Heartbeat)); // nobody waits for a spectator
     // A poll long overdue means this computer stood still (a battle loading on a busy machine): what
     // the others sent meanwhile still waits unread, so their silence is judged at the next poll.
     const bool stoodStill = m_polledAt >= 0 && now - m_polledAt > kStoodStillMs;

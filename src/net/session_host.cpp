@@ -118,6 +118,32 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     Q_EMIT rosterChanged();
 }
 
+void MatchSession::admitWatcher(const Message& watch, const QString& peer)
+{
+    if (watch.protocol != kProtocolVersion) {
+        turnAway(peer, tr("This match speaks network version %1 and the spectator version %2. Both computers need the "
+                          "same release of Brontix 2")
+                           .arg(kProtocolVersion)
+                           .arg(watch.protocol));
+        return;
+    }
+    if (m_watchers.contains(peer))
+        return; // welcomed already: its second word costs nothing
+    if (m_watchers.size() >= kMaxWatchers) {
+        turnAway(peer, tr("The match has as many spectators as it takes (%1)").arg(kMaxWatchers));
+        return;
+    }
+    if (!m_watchWelcomes.take(m_clock())) {
+        turnAway(peer, tr("Too many spectators are arriving at once. Try again in a moment"));
+        return;
+    }
+    m_watchers.insert(peer);
+    m_carrier->admitPeer(peer); // it hears the match from its welcome on; nothing it says is passed on
+    welcome(kNoSeat, peer);
+    if (m_phase == Phase::Playing)
+        sendCatchUp(peer, 0);
+}
+
 void MatchSession::turnAway(const QString& peer, const QString& why, const QString& helloMatch)
 {
     if (m_refusals.take(m_clock())) {
@@ -241,6 +267,7 @@ bool MatchSession::takeOver(int seat)
 void MatchSession::peerGone(const QString& peer, const QString& why)
 {
     const int seat = m_gate.seatOf(peer);
+    m_watchers.remove(peer);
     if (m_isHost && seat != kNoSeat && seat != kHostSeat)
         hostDrop(seat, QStringLiteral("its connection closed (") + why + QLatin1Char(')'));
 }

@@ -84,5 +84,8 @@ void setTitleScreen(std::function<QWidget*()> showTitle);
 std::unique_ptr<Lobby> hostGame(const Place& place);
 // A seat in the host's game named by the typed code.
 std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character);
+// A spectator of the host's game: no seat, nothing it does counts; the battle opens once the match
+// has started and shows it as it stands, then live.
+std::unique_ptr<Lobby> watchGame(const Place& place, const QString& code, const QString& name);
 
 } // namespace online

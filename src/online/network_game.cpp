@@ -110,6 +110,8 @@ void NetworkGame::host(quint16 lanPort, bool listed)
 
 void NetworkGame::join(const QString& name, const QString& character) { m_session->join(*m_code, {name, character}); }
 
+void NetworkGame::watch(const QString& name) { m_session->watch(*m_code, {name, QString()}); }
+
 void NetworkGame::announce()
 {
     if ((!m_announcer && !m_brokerAnnouncer) || !m_session)
@@ -218,7 +220,7 @@ std::unique_ptr<NetworkGame> hostNetworkGame(const Place& place, std::optional<n
 }
 
 std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& code, const QString& name,
-                                             const QString& character)
+                                             const QString& character, bool watch)
 {
     const std::optional<net::InviteCode> parsed = net::InviteCode::parse(code);
     if (!parsed)
@@ -230,7 +232,10 @@ std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& 
     else if (!(carrier = brokerFor(place, *parsed, &why)))
         return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, why);
     auto game = std::make_unique<NetworkGame>(std::move(carrier), parsed, place.route);
-    game->join(name, character);
+    if (watch)
+        game->watch(name);
+    else
+        game->join(name, character);
     return game;
 }
 
@@ -247,6 +252,11 @@ std::unique_ptr<Lobby> hostGame(const Place& place)
 std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character)
 {
     return joinNetworkGame(place, code, name, character);
+}
+
+std::unique_ptr<Lobby> watchGame(const Place& place, const QString& code, const QString& name)
+{
+    return joinNetworkGame(place, code, name, QString(), true);
 }
 
 } // namespace online

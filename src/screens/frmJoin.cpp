@@ -107,6 +107,8 @@ void frmJoin::buildLayout()
     m_rows = std::make_unique<screens::SeatRows>(this, 8, 326 + kKeyRow, 273);
     cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 87, 394 + kKeyRow, 57, 20);
     cmdJoin = place(new QPushButton(QStringLiteral("Join"), this), 144, 394 + kKeyRow, 57, 20);
+    cmdWatch = place(new QPushButton(tr("Watch"), this), 201, 394 + kKeyRow, 57, 20);
+    cmdWatch->setToolTip(tr("Watch the game without a seat"));
     setTabOrder(lstGames, txtCode);
     setTabOrder(txtCode, txtAddress);
     setTabOrder(txtAddress, txtGroupKey);
@@ -114,7 +116,8 @@ void frmJoin::buildLayout()
     setTabOrder(scrRoute, txtPname);
     setTabOrder(txtPname, FlatScroll);
     setTabOrder(FlatScroll, cmdJoin);
-    setTabOrder(cmdJoin, cmdCancel);
+    setTabOrder(cmdJoin, cmdWatch);
+    setTabOrder(cmdWatch, cmdCancel);
 
     connect(lstGames, &QListWidget::itemClicked, this, [this] { lstGames_Click(); });
     connect(lstGames, &QListWidget::itemActivated, this, [this] { lstGames_Click(); });
@@ -126,6 +129,7 @@ void frmJoin::buildLayout()
         // Queued: the Return goes on to the window, which would click the button that joining focuses.
         connect(box, &QLineEdit::returnPressed, this, [this] { cmdJoin_Click(); }, Qt::QueuedConnection);
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
+    connect(cmdWatch, &QPushButton::clicked, this, [this] { cmdWatch_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
@@ -287,7 +291,21 @@ bool frmJoin::brokerPlace(online::Place& where)
 
 void frmJoin::cmdJoin_Click()
 {
-    if (m_lobby || !cmdJoin->isEnabled())
+    if (!cmdJoin->isEnabled())
+        return;
+    openLobby(false);
+}
+
+void frmJoin::cmdWatch_Click()
+{
+    if (!cmdWatch->isEnabled())
+        return;
+    openLobby(true);
+}
+
+void frmJoin::openLobby(bool watch)
+{
+    if (m_lobby)
         return;
     const auto refuse = [this](const QString& text, QWidget* box) {
         platform::messageBox(this, text, kAppTitle);
@@ -321,7 +339,8 @@ void frmJoin::cmdJoin_Click()
     }
     if (where.route == online::Route::Broker && !brokerPlace(where))
         return;
-    m_lobby = screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
+    m_lobby = watch ? screens::lobbyOpeners().watch(where, code->text(), txtPname->text())
+                    : screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
     if (!m_lobby)
         return;
     connect(m_lobby.get(), &online::Lobby::changed, this, [this] { lobby_Changed(); });
@@ -331,7 +350,7 @@ void frmJoin::cmdJoin_Click()
     });
     connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
     setEntryEnabled(false);
-    lblStatus->setText(QStringLiteral("Joining the game"));
+    lblStatus->setText(watch ? tr("Asking the host to let us watch") : QStringLiteral("Joining the game"));
     cmdCancel->setFocus();
 }
 
@@ -357,7 +376,7 @@ void frmJoin::lobby_Ended(const QString& why)
 void frmJoin::setEntryEnabled(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{lstGames, txtCode, txtAddress, scrRoute, txtPname,
-                                                            FlatScroll, cmdJoin})
+                                                            FlatScroll, cmdJoin, cmdWatch})
         control->setEnabled(enabled);
     txtGroupKey->setEnabled(enabled && screens::routeAt(scrRoute->value()) == online::Route::Broker);
     if (enabled && m_characters.isEmpty())

@@ -42,6 +42,8 @@ public:
     void scrRoute_Change();
     void FlatScroll_Change();
     void cmdJoin_Click();
+    // Watches the game the boxes name instead: no seat and no character needed.
+    void cmdWatch_Click();
     void cmdCancel_Click();
     void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
 
@@ -80,6 +82,7 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdJoin = nullptr;
+    QPushButton* cmdWatch = nullptr;
 
 protected:
     void Form_Unload(bool& cancel) override;
@@ -91,6 +94,7 @@ private:
     void scanCharacters();
     void showPreview(int index);
     void listGames();
+    void openLobby(bool watch);
     void lobby_Changed();
     void lobby_Ended(const QString& why);
     void setEntryEnabled(bool enabled);

@@ -114,7 +114,7 @@ LobbyOpeners& lobbyOpeners()
     return openers;
 }
 
-void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame}; }
+void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame, online::watchGame}; }
 
 bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault)
 {

@@ -69,9 +69,10 @@ struct LobbyOpeners {
     std::function<std::unique_ptr<online::Lobby>(const online::Place&, const QString& code, const QString& name,
                                                  const QString& character)>
         join;
+    std::function<std::unique_ptr<online::Lobby>(const online::Place&, const QString& code, const QString& name)> watch;
 };
 LobbyOpeners& lobbyOpeners();
-// Back to online::hostGame and online::joinGame.
+// Back to online::hostGame, online::joinGame and online::watchGame.
 void resetLobbyOpeners();
 
 } // namespace screens
