@@ -247,6 +247,7 @@ void MatchLink::catchUpAtOnce(frmBrontix& b)
         outOfStep(static_cast<int>(from) + done, b.driveFault().isEmpty() ? QStringLiteral("the state after it differs") : b.driveFault());
         return;
     }
+    Q_EMIT caughtUp(done);
     if (b.blnMatchOver)
         matchEnded();
     else

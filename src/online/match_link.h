@@ -49,6 +49,8 @@ Q_SIGNALS:
     // The match stopped before its end (out of step, host or broker lost): the message is shown, the
     // battle closed, the title back.
     void stopped(const QString& message);
+    // A spectator's battle shows the match as it stands, the throws so far run at once.
+    void caughtUp(int throws);
 
 private:
     static MatchLink*& slot(); // the link of the game now played

@@ -204,10 +204,7 @@ int main(int argc, char** argv)
                 if (takeOver)
                     link->letComputerPlay(seat);
             });
-            QObject::connect(s, &net::MatchSession::caughtUp, s, [s](int throws) {
-                if (s->watching()) // the battle shows them once its turn comes: said after its catch-up
-                    QTimer::singleShot(0, [throws] { say(QStringLiteral("caught ") + QString::number(throws)); });
-            });
+            QObject::connect(link, &online::MatchLink::caughtUp, link, [](int throws) { say(QStringLiteral("caught ") + QString::number(throws)); });
             QObject::connect(s, &net::MatchSession::takenOver, s, [](int seat) { say(QStringLiteral("taken ") + QString::number(seat)); });
             QObject::connect(link, &online::MatchLink::stopped, link, [&](const QString& why) {
                 say(QStringLiteral("stopped ") + why);
