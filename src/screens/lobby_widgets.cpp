@@ -110,7 +110,7 @@ void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window)
 
 LobbyOpeners& lobbyOpeners()
 {
-    static LobbyOpeners openers{online::hostGame, online::joinGame};
+    static LobbyOpeners openers{online::hostGame, online::joinGame, online::watchGame};
     return openers;
 }
 

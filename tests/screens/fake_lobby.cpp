@@ -38,6 +38,19 @@ void LobbyTest::SetUp()
         m_opened.code = code;
         m_opened.name = name;
         m_opened.character = character;
+        m_opened.watching = false;
+        ++m_opened.opened;
+        return lobby;
+    };
+    openers.watch = [this](const online::Place& place, const QString& code, const QString& name) {
+        auto lobby = std::make_unique<FakeLobby>(false);
+        lobby->code = code;
+        m_opened.last = lobby.get();
+        m_opened.place = place;
+        m_opened.code = code;
+        m_opened.name = name;
+        m_opened.character.clear();
+        m_opened.watching = true;
         ++m_opened.opened;
         return lobby;
     };

@@ -45,6 +45,7 @@ struct OpenedLobbies {
     online::Place place;
     QString code, name, character; // what a joiner typed
     int opened = 0;
+    bool watching = false; // the last one was opened with Watch
 };
 
 // Every case starts with the windows opening fakes (kept in opened()), and ends with the real openers back.

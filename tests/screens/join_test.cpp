@@ -295,6 +295,39 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
     EXPECT_FALSE(lobby->cancelled);
 }
 
+// Watch stands beside Join, under the seats, inside the window; it asks for what Join asks but the
+// character, opens a spectator's lobby with the code and address typed, and closes as the match
+// (under way or not) begins.
+TEST_F(JoinTest, WatchBesideJoinOpensASpectatorsGameWithTheTypedCodeAndAddress)
+{
+    frmJoin* j = openJoin();
+    EXPECT_EQ(j->cmdWatch->text(), QStringLiteral("Watch"));
+    EXPECT_EQ(j->cmdWatch->geometry().top(), j->cmdJoin->geometry().top());
+    EXPECT_EQ(j->cmdWatch->size(), j->cmdJoin->size());
+    EXPECT_EQ(j->cmdWatch->geometry().left(), j->cmdJoin->geometry().right() + 1);
+    EXPECT_LE(j->cmdWatch->geometry().right(), frmJoin::kClientWidth - 1);
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("127.0.0.1:47999"), QString());
+    screentest::click(j->cmdWatch);
+    EXPECT_EQ(opened().opened, 0) << "a spectator has a name too";
+    QTest::keyClicks(j->txtPname, QStringLiteral("Eve"));
+    screentest::click(j->cmdWatch);
+    ASSERT_EQ(opened().opened, 1);
+    EXPECT_TRUE(opened().watching);
+    EXPECT_EQ(opened().code, QStringLiteral("K7M2QX9P"));
+    EXPECT_EQ(opened().name, QStringLiteral("Eve"));
+    EXPECT_EQ(opened().place.address, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(opened().place.port, 47999);
+    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Asking the host to let us watch"));
+    EXPECT_FALSE(j->cmdWatch->isEnabled());
+    EXPECT_FALSE(j->cmdJoin->isEnabled());
+    opened().last->end(QStringLiteral("The match has as many spectators as it takes (16)"));
+    EXPECT_TRUE(j->cmdWatch->isEnabled()) << "try again";
+    screentest::click(j->cmdWatch);
+    ASSERT_EQ(opened().opened, 2);
+    opened().last->begin();
+    EXPECT_EQ(frmJoin::current(), nullptr);
+}
+
 TEST_F(JoinTest, CancelEscapeAndTheCloseBoxLeaveTheGameAndGoBackToTheTitle)
 {
     struct Case {
