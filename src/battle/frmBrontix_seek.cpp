@@ -97,6 +97,7 @@ int frmBrontix::catchUp(std::vector<FedTurn> turns)
         return done;
     m_summaryDue = m_endChoicesDue = false; // the whole battle is shown below
     showWholeBattle();
+    shown(model::Battle::Shown::Title); // whose turn it is, and his points
     return done;
 }
 
