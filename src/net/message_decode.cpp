@@ -23,7 +23,7 @@ constexpr int kMaxProtocol = 1000;  // any version is read, so that the host can
 
 std::optional<MessageType> typeNamed(const QString& name)
 {
-    for (int t = 0; t <= static_cast<int>(MessageType::Watch); ++t)
+    for (int t = 0; t <= static_cast<int>(MessageType::Chat); ++t)
         if (typeName(static_cast<MessageType>(t)) == name)
             return static_cast<MessageType>(t);
     return std::nullopt;
@@ -176,6 +176,10 @@ void readBody(JsonFields& f, Message& m)
         m.rejoinSeat = static_cast<int>(f.integer("rejoin", kNoSeat, kMaxSeats - 1));
         m.throwsHeld = static_cast<int>(f.integer("have", 0, kMaxThrows));
         f.only({"type", "match", "seat", "seq", "name", "character", "protocol", "rejoin", "have"});
+        break;
+    case MessageType::Chat:
+        m.text = f.text("text", TextKind::Plain, 1, kMaxChatLength);
+        f.only({"type", "match", "seat", "seq", "text"});
         break;
     case MessageType::Watch:
         m.name = f.text("name", TextKind::Plain, 0, modMain::kMaxNameLength);

@@ -16,6 +16,7 @@
 //   desync    a seat's state after a throw differs from the thrower's: its own hash
 //   end       the match is over for everyone, with the reason
 //   watch     a spectator's name and protocol version: it asks to watch, and never gets a seat
+//   chat      a seat's line of plain text for the others (the lobby's chat)
 #pragma once
 
 #include "battle/model/step_tape.h"
@@ -30,7 +31,7 @@
 
 namespace net {
 
-enum class MessageType { Hello, Welcome, Refuse, Start, Throw, Heartbeat, Leave, Dropped, CatchUp, Desync, End, Watch };
+enum class MessageType { Hello, Welcome, Refuse, Start, Throw, Heartbeat, Leave, Dropped, CatchUp, Desync, End, Watch, Chat };
 // The type's name on the wire ("hello", "catchup", ...).
 QString typeName(MessageType type);
 
@@ -94,6 +95,8 @@ struct Message {
 
     // refuse, dropped, end: one line for the players
     QString reason;
+    // chat: plain text, at most kMaxChatLength characters
+    QString text;
 };
 
 // The message as compact JSON (no line break inside). Fields that the type does not carry are left

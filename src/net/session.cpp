@@ -189,6 +189,13 @@ void MatchSession::dispatch(const Message& m, const QString& peer)
         if (m_isHost)
             admitWatcher(m, peer);
         break;
+    case MessageType::Chat:
+        if (m_chatIn[static_cast<std::size_t>(m.seat)].take(m_clock()))
+            Q_EMIT chatted(m.seat, m.text);
+        else
+            refuse(peer, QStringLiteral("a chat line over the pace of ") + QString::number(kChatsPerSecond)
+                             + QStringLiteral(" a second from seat ") + QString::number(m.seat));
+        break;
     case MessageType::Welcome: takeRoster(m); break;
     case MessageType::Start:
         if (m_phase == Phase::Lobby) {
@@ -356,6 +363,22 @@ void MatchSession::reportDesync(int index, std::uint64_t ourHash)
     broadcast(m);
     if (m_isHost)
         endMatch(QStringLiteral("Our game departed from the match at throw ") + QString::number(index + 1));
+}
+
+bool MatchSession::sendChat(const QString& text)
+{
+    const QString line = text.trimmed().left(kMaxChatLength).trimmed();
+    if (m_watching || m_seat == kNoSeat || (m_phase != Phase::Lobby && m_phase != Phase::Playing) || line.isEmpty()
+        || !textOfKind(line, TextKind::Plain))
+        return false;
+    if (!m_chatOut.take(m_clock()))
+        return false;
+    Message m = make(MessageType::Chat);
+    m.text = line;
+    if (!broadcast(m))
+        return false;
+    Q_EMIT chatted(m_seat, line);
+    return true;
 }
 
 void MatchSession::leave()

@@ -83,6 +83,10 @@ public:
     // Host: a dropped seat becomes the host's own (its computer plays it from now on); every seat
     // hears of it (takenOver). False when the seat is not one waiting for its player.
     bool takeOver(int seat);
+    // A line of the lobby's chat to every seat and spectator (trimmed, at most kMaxChatLength
+    // characters): false, and nothing sent, for a spectator, an empty or unprintable line, or one
+    // over our own pace (kChatsPerSecond). chatted tells of it here too.
+    bool sendChat(const QString& text);
     // A goodbye. The host's ends the match for everyone.
     void leave();
     // Host: ends the match for everyone with the reason.
@@ -137,6 +141,7 @@ Q_SIGNALS:
     void takenOver(int seat); // the host's computer plays the dropped seat from now on
     void desynced(int index, int seat);
     void refused(const QString& why); // a message was dropped (and logged in one line)
+    void chatted(int seat, const QString& text); // a line of the chat, ours included: plain text
     void ended(const QString& why);
 
 private:
@@ -205,6 +210,9 @@ private:
     bool m_catchUpDue = false;  // seated (or watching) in a match under way: its throws so far follow
     QSet<QString> m_watchers;   // host: the spectators' peers
     RateLimit m_watchWelcomes{kWatchersPerSecond, 2 * kWatchersPerSecond};
+    RateLimit m_chatOut{kChatsPerSecond, kChatBurst};
+    std::array<RateLimit, kMaxSeats> m_chatIn{RateLimit{kChatsPerSecond, kChatBurst}, RateLimit{kChatsPerSecond, kChatBurst},
+                                              RateLimit{kChatsPerSecond, kChatBurst}, RateLimit{kChatsPerSecond, kChatBurst}};
     std::vector<Turn> m_catchUp; // pieces of the catch-up gathered so far
     QString m_endReason;
     // A flood of bad messages costs a few refusals and log lines a second, not one each.

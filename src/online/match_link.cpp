@@ -140,6 +140,8 @@ void MatchLink::open(int ownLevel)
             return;
         }
     }
+    // A spectator whose throws so far came before this link heard of them runs them at its first turn.
+    m_catchUpDue = s.watching() && !s.catchingUp() && !s.turns().empty();
     // A seat back in a match under way needs every throw so far, which its battle replays as they
     // come; it opens at once all the same, for the window that joined has closed, and a program
     // with no window open ends.

@@ -66,7 +66,22 @@ NetworkGame::NetworkGame(std::unique_ptr<net::Carrier> carrier, std::optional<ne
             Q_EMIT changed();
     });
     connect(m_session.get(), &net::MatchSession::ended, this, &NetworkGame::sessionEnded);
+    connect(m_session.get(), &net::MatchSession::chatted, this, [this](int seat, const QString& text) {
+        QString name = QStringLiteral("Player ") + QString::number(seat + 1);
+        for (const net::SeatEntry& e : m_session->roster())
+            if (e.seat == seat && !e.name.isEmpty())
+                name = e.name;
+        Q_EMIT chatted(name, text);
+    });
 }
+
+bool NetworkGame::canChat() const
+{
+    return m_session && !m_session->watching() && m_session->seat() != net::kNoSeat
+           && m_session->phase() == net::MatchSession::Phase::Lobby;
+}
+
+bool NetworkGame::say(const QString& text) { return canChat() && m_session->sendChat(text); }
 
 NetworkGame::~NetworkGame()
 {

@@ -31,6 +31,8 @@ public:
     bool canStart() const override;
     void start() override;
     void cancel() override;
+    bool canChat() const override;
+    bool say(const QString& text) override;
 
     // A joiner's own seat: played here by a person (0, as joinGame leaves it) or by the computer at
     // a level 1 .. 5. Set it before the match starts.

@@ -109,6 +109,7 @@ void frmJoin::buildLayout()
     cmdJoin = place(new QPushButton(QStringLiteral("Join"), this), 144, 394 + kKeyRow, 57, 20);
     cmdWatch = place(new QPushButton(tr("Watch"), this), 201, 394 + kKeyRow, 57, 20);
     cmdWatch->setToolTip(tr("Watch the game without a seat"));
+    m_chat = std::make_unique<screens::ChatBox>(this, 8, kChatTop, 273);
     setTabOrder(lstGames, txtCode);
     setTabOrder(txtCode, txtAddress);
     setTabOrder(txtAddress, txtGroupKey);
@@ -343,6 +344,7 @@ void frmJoin::openLobby(bool watch)
                     : screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
     if (!m_lobby)
         return;
+    m_chat->follow(m_lobby.get());
     connect(m_lobby.get(), &online::Lobby::changed, this, [this] { lobby_Changed(); });
     connect(m_lobby.get(), &online::Lobby::started, this, [this] {
         m_blnStarted = true;
@@ -359,12 +361,14 @@ void frmJoin::lobby_Changed()
     if (!m_lobby)
         return;
     m_rows->show(m_lobby->seats());
+    m_chat->refresh();
     lblStatus->resize(lblStatus->width(), kStatusHeight);
     lblStatus->setText(QStringLiteral("Waiting for the host to start"));
 }
 
 void frmJoin::lobby_Ended(const QString& why)
 {
+    m_chat->follow(nullptr);
     screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     m_rows->show({});

@@ -35,7 +35,9 @@ public:
     static frmJoin* current();
 
     static constexpr int kClientWidth = 289;
-    static constexpr int kClientHeight = 444;
+    // The lobby's chat under the buttons (lobby_widgets.h).
+    static constexpr int kChatTop = 444;
+    static constexpr int kClientHeight = kChatTop + screens::ChatBox::kHeight + 6;
 
     void Form_Load() override;
     void lstGames_Click();
@@ -62,6 +64,7 @@ public:
     const QStringList& characters() const { return m_characters; }
     online::Lobby* lobby() const { return m_lobby.get(); }
     const screens::SeatRows& seatRows() const { return *m_rows; }
+    screens::ChatBox& chat() { return *m_chat; }
 
     QLabel* lblGames = nullptr;
     QListWidget* lstGames = nullptr;
@@ -111,5 +114,6 @@ private:
     quint16 m_chosenPort = 0; // the chosen game's port, until the address is typed over
     std::unique_ptr<online::Lobby> m_lobby;
     std::unique_ptr<screens::SeatRows> m_rows;
+    std::unique_ptr<screens::ChatBox> m_chat;
     bool m_blnStarted = false;
 };

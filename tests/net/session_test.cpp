@@ -624,3 +624,72 @@ TEST_F(SessionTest, SpectatorsAreBoundedInNumberAndPaceAndToldWhyWhenTurnedAway)
     EXPECT_EQ(at(0).roster().size(), 4u) << "no spectator is a seat";
     EXPECT_TRUE(at(0).start()) << "nor keeps the match from starting";
 }
+
+// The lobby's chat: a seat's line reaches every other seat and spectator as the plain text it is,
+// trimmed and at most kMaxChatLength characters; a spectator cannot speak, nor can a line of
+// control characters go; a seat that floods is heard kChatBurst times at once and then once a
+// second, by everyone, whatever it sends.
+TEST_F(SessionTest, TheChatCarriesBoundedPlainLinesAtAPaceEachReaderKeeps)
+{
+    add(QStringLiteral("anna")).host(nettest::sampleCode(), kPlayers[0], nettest::twoVersusTwo(), 0xfeed);
+    MatchSession& ben = add(QStringLiteral("ben"));
+    ben.join(nettest::sampleCode(), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return ben.phase() == MatchSession::Phase::Lobby; }));
+    MatchSession& eve = add(QStringLiteral("eve"));
+    eve.watch(nettest::sampleCode(), {QStringLiteral("Eve"), QString()});
+    ASSERT_TRUE(waitFor([&] { return eve.phase() == MatchSession::Phase::Lobby; }));
+    std::vector<std::vector<std::pair<int, QString>>> lines(3);
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(&at(i), &MatchSession::chatted, &at(i), [&lines, i](int seat, const QString& text) {
+            lines[static_cast<std::size_t>(i)].push_back({seat, text});
+        });
+
+    EXPECT_TRUE(ben.sendChat(QStringLiteral("  hello <b>all</b>  ")));
+    settle();
+    for (const auto& heardHere : lines)
+        EXPECT_EQ(heardHere, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("hello <b>all</b>")}}));
+    EXPECT_TRUE(ben.sendChat(QString(250, QLatin1Char('x'))));
+    settle();
+    ASSERT_EQ(lines[2].size(), 2u);
+    EXPECT_EQ(lines[2][1].second, QString(200, QLatin1Char('x')));
+    struct Refused {
+        const char* why;
+        MatchSession* from;
+        QString text;
+    };
+    for (const Refused& c : {Refused{"empty", &ben, QStringLiteral("   ")}, Refused{"a control character", &ben, QStringLiteral("ring\u0007")},
+                             Refused{"a spectator", &eve, QStringLiteral("let me play")}}) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FALSE(c.from->sendChat(c.text));
+    }
+
+    // A seat of its own that floods (a tampered client): its hello seats it at seat 2.
+    Puppet dan(m_hub, QStringLiteral("dan"));
+    dan.say(dan.hello());
+    settle();
+    ASSERT_EQ(at(0).roster().size(), 3u);
+    for (int i = 0; i < 20; ++i) {
+        Message m = dan.next(MessageType::Chat, 2);
+        m.text = QStringLiteral("spam ") + QString::number(i);
+        dan.say(m);
+    }
+    Message tooLong = nettest::sample(MessageType::Chat, 2, dan.seq); // refused unread: its number stays free
+    tooLong.text = QString(net::kMaxChatLength + 1, QLatin1Char('y'));
+    dan.say(tooLong);
+    settle();
+    const auto fromDan = [&](int i) {
+        return std::count_if(lines[static_cast<std::size_t>(i)].begin(), lines[static_cast<std::size_t>(i)].end(),
+                             [](const auto& l) { return l.first == 2; });
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fromDan(i), net::kChatBurst) << "reader " << i;
+    EXPECT_TRUE(std::any_of(heard(0).refused.begin(), heard(0).refused.end(), [](const QString& w) { return w.contains(QLatin1String("text")); }))
+        << "the line over 200 characters is refused as it is read";
+    m_clock.now += 1000;
+    Message later = dan.next(MessageType::Chat, 2);
+    later.text = QStringLiteral("sorry");
+    dan.say(later);
+    settle();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fromDan(i), net::kChatBurst + 1) << "reader " << i;
+}

@@ -22,6 +22,13 @@ public:
     bool connecting() const override { return connectingNow; }
     void start() override { ++starts; }
     void cancel() override { cancelled = true; }
+    bool canChat() const override { return chatOpen; }
+    bool say(const QString& text) override
+    {
+        said << text;
+        return chatOpen;
+    }
+    void hear(const QString& name, const QString& text) { Q_EMIT chatted(name, text); }
 
     // Sets the seats (and whether the match can begin) and says so.
     void seat(std::vector<online::SeatView> seats, bool canBegin);
@@ -34,6 +41,8 @@ public:
     bool connectingNow = false;
     int starts = 0;
     bool cancelled = false;
+    bool chatOpen = false;
+    QStringList said;
 
 private:
     bool m_host;

@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -326,6 +327,43 @@ TEST_F(JoinTest, WatchBesideJoinOpensASpectatorsGameWithTheTypedCodeAndAddress)
     ASSERT_EQ(opened().opened, 2);
     opened().last->begin();
     EXPECT_EQ(frmJoin::current(), nullptr);
+}
+
+// The lobby's chat under the buttons: closed until the joiner is seated, a line of at most 200
+// characters sent with Return, and every line shown as the plain text it is, the oldest going.
+TEST_F(JoinTest, TheLobbysChatOpensOnceSeatedSendsWithReturnAndShowsPlainText)
+{
+    frmJoin* j = openJoin();
+    screens::ChatBox& chat = j->chat();
+    EXPECT_GE(chat.lines->geometry().top(), j->cmdJoin->geometry().bottom());
+    EXPECT_LE(chat.input->geometry().bottom(), frmJoin::kClientHeight - 1);
+    EXPECT_FALSE(chat.input->isEnabled());
+    EXPECT_EQ(chat.input->maxLength(), 200);
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("10.0.0.7"), QStringLiteral("Ben"));
+    screentest::click(j->cmdJoin);
+    ASSERT_EQ(opened().opened, 1);
+    FakeLobby* lobby = opened().last;
+    EXPECT_FALSE(chat.input->isEnabled()) << "not seated yet";
+    lobby->chatOpen = true;
+    lobby->seat({{0, "Anna", "Alpha", SeatView::State::Joined}, {1, "Ben", "Beta", SeatView::State::Here}}, false);
+    ASSERT_TRUE(chat.input->isEnabled());
+    chat.input->setFocus(); // as a click into it does
+    QTest::keyClicks(chat.input, QStringLiteral("ready when you are"));
+    QTest::keyClick(chat.input, Qt::Key_Return);
+    EXPECT_EQ(lobby->said, QStringList{QStringLiteral("ready when you are")});
+    EXPECT_TRUE(chat.input->text().isEmpty());
+    EXPECT_NE(frmJoin::current(), nullptr) << "the Return went to the chat, not to Cancel";
+    EXPECT_FALSE(lobby->cancelled);
+
+    lobby->hear(QStringLiteral("<b>Anna</b>"), QStringLiteral("<img src=x> hi"));
+    EXPECT_EQ(chat.lines->toPlainText(), QStringLiteral("<b>Anna</b>: <img src=x> hi"));
+    for (int i = 0; i < screens::ChatBox::kLinesKept + 5; ++i)
+        lobby->hear(QStringLiteral("Anna"), QString::number(i));
+    EXPECT_EQ(chat.lines->blockCount(), screens::ChatBox::kLinesKept);
+    EXPECT_TRUE(chat.lines->toPlainText().endsWith(QString::number(screens::ChatBox::kLinesKept + 4)));
+    lobby->end(QStringLiteral("The host left the match"));
+    EXPECT_FALSE(chat.input->isEnabled());
+    EXPECT_TRUE(chat.lines->toPlainText().endsWith(QString::number(screens::ChatBox::kLinesKept + 4))) << "what was said stays";
 }
 
 TEST_F(JoinTest, CancelEscapeAndTheCloseBoxLeaveTheGameAndGoBackToTheTitle)
