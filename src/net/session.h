@@ -167,6 +167,8 @@ private:
     // session_host.cpp: the host's part
     void admit(const Message& hello, const QString& peer);
     void admitWatcher(const Message& watch, const QString& peer);
+    // A joiner's or spectator's knock speaks our protocol; if not, it is turned away and told why.
+    bool speaksOurs(const Message& knock, const QString& peer);
     // The refusal goes to the joiner alone where the carrier can, under the match its hello named.
     void turnAway(const QString& peer, const QString& why, const QString& helloMatch = {});
     void welcome(int seat, const QString& peer);

@@ -61,15 +61,23 @@ bool MatchSession::start()
     return true;
 }
 
+bool MatchSession::speaksOurs(const Message& knock, const QString& peer)
+{
+    if (knock.protocol == kProtocolVersion)
+        return true;
+    const QString why = knock.type == MessageType::Watch
+                            ? tr("This match speaks network version %1 and the spectator version %2. Both computers need "
+                                 "the same release of Brontix 2")
+                            : tr("This match speaks network version %1 and the joiner version %2. Both computers need the "
+                                 "same release of Brontix 2");
+    turnAway(peer, why.arg(kProtocolVersion).arg(knock.protocol));
+    return false;
+}
+
 void MatchSession::admit(const Message& hello, const QString& peer)
 {
-    if (hello.protocol != kProtocolVersion) {
-        turnAway(peer, tr("This match speaks network version %1 and the joiner version %2. Both computers need the "
-                          "same release of Brontix 2")
-                           .arg(kProtocolVersion)
-                           .arg(hello.protocol));
+    if (!speaksOurs(hello, peer))
         return;
-    }
     int seat = hello.rejoinSeat;
     if (seat == kNoSeat && m_phase == Phase::Playing) {
         // A player whose program was restarted asks anew: its name finds the seat that waits for it.
@@ -120,13 +128,8 @@ void MatchSession::admit(const Message& hello, const QString& peer)
 
 void MatchSession::admitWatcher(const Message& watch, const QString& peer)
 {
-    if (watch.protocol != kProtocolVersion) {
-        turnAway(peer, tr("This match speaks network version %1 and the spectator version %2. Both computers need the "
-                          "same release of Brontix 2")
-                           .arg(kProtocolVersion)
-                           .arg(watch.protocol));
+    if (!speaksOurs(watch, peer))
         return;
-    }
     if (m_watchers.contains(peer))
         return; // welcomed already: its second word costs nothing
     if (m_watchers.size() >= kMaxWatchers) {
