@@ -40,6 +40,12 @@ read -r title_cpu title_rss < <(probe title 30)
 read -r battle_cpu battle_rss < <(probe battle 10)
 read -r screens_cpu screens_title_rss screens_battle_rss < <(bench/screens_probe.sh "$build/brontix2" 10)
 read -r _ music_rss < <(probe battle-music 3)
+# A translation loaded against English: the worst start-up (per cent over English) and title peak
+# memory (KiB over English) of German, Russian and Polish; 41 runs, as 15 swing by 5 % on a busy machine.
+read -r language_startup language_rss < <(bench/language_probe.sh "$build/brontix2" 41 de ru pl | awk '
+    $1 == "en" { t = $2; m = $3; next }
+    { dt = ($2 / t - 1) * 100; dm = $3 - m; if (dt > wt) wt = dt; if (dm > wm) wm = dm }
+    END { printf "%.2f %d\n", wt, wm }')
 read -r wait_cpu _ < <(probe waitms 5)
 read -r spin_cpu _ < <(probe spin 5)
 # The largest stall of the user-interface thread while computer players think (real clock, real window).
@@ -58,9 +64,10 @@ installed=$(du -sk "$staging/usr/lib/brontix2" | cut -f1)
 rm -rf "$staging"
 
 python3 - "$startup" "$title_cpu" "$title_rss" "$battle_cpu" "$battle_rss" "$music_rss" \
-    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" "$ui_gap" "$screens_title_rss" "$screens_battle_rss" <<'PY'
+    "$wait_cpu" "$spin_cpu" "$installed" "$screens_cpu" "$ui_gap" "$screens_title_rss" "$screens_battle_rss" \
+    "$language_startup" "$language_rss" <<'PY'
 import json, sys
-startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu, uigap, sctrss, scbrss = sys.argv[1:]
+startup, tcpu, trss, bcpu, brss, mrss, wcpu, scpu, inst, sccpu, uigap, sctrss, scbrss, lstart, lrss = sys.argv[1:]
 benches = [b for b in json.load(open("bench/results/micro.json"))["benchmarks"]
            if b.get("aggregate_name", "median") == "median"]
 micro = {b["run_name"].split("/")[0]: b for b in benches}
@@ -140,6 +147,8 @@ rows = [
     ("Ace: CPU of one decision, 95th percentile", ace_decision_p95(), "ms", 300),
     ("Largest stall of the UI thread while a computer thinks", float(uigap), "ms", 50),
     ("Start to the title's first frame (Xvfb), median of 7", float(startup), "ms", 40),
+    ("Start-up with a translation over English (worst of 3)", float(lstart), "%", 5),
+    ("Title peak memory with a translation over English", int(lrss), "KiB", 1024),
     ("Peak memory at the title screen", int(trss) / 1024, "MiB", 32),
     ("Peak memory in a battle, music off", int(brss) / 1024, "MiB", 36),
     ("Peak memory in a battle, music on", int(mrss) / 1024, "MiB", 64),

@@ -69,6 +69,36 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
 add_custom_target(brontix2_docs ALL
     DEPENDS ${PROJECT_BINARY_DIR}/packaging/brontix2.6.gz ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/brontix2.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The same page in each language of the game, with its short description (the NAME line, which
+# whatis and apropos show) in that language; the rest of the page stays English.
+set(BRONTIX_MAN_NAME "brontix2 - turn-based artillery game for two or four players")
+file(READ ${PROJECT_BINARY_DIR}/packaging/brontix2.6.scd BRONTIX_MAN_PAGE)
+string(FIND "${BRONTIX_MAN_PAGE}" "${BRONTIX_MAN_NAME}" BRONTIX_MAN_AT)
+if(BRONTIX_MAN_AT LESS 0)
+    message(FATAL_ERROR "the manual page has no NAME line \"${BRONTIX_MAN_NAME}\" to translate")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BRONTIX_PACKAGING}/brontix2.6.names)
+file(STRINGS ${BRONTIX_PACKAGING}/brontix2.6.names BRONTIX_MAN_NAMES ENCODING UTF-8 REGEX "^[a-zA-Z_]+\t")
+set(BRONTIX_MAN_PAGES)
+foreach(line IN LISTS BRONTIX_MAN_NAMES)
+    string(REGEX MATCH "^([a-zA-Z_]+)\t(.+)$" _ "${line}")
+    set(code ${CMAKE_MATCH_1})
+    string(REPLACE "${BRONTIX_MAN_NAME}" "brontix2 - ${CMAKE_MATCH_2}" page "${BRONTIX_MAN_PAGE}")
+    set(dir ${PROJECT_BINARY_DIR}/packaging/man/${code})
+    file(CONFIGURE OUTPUT ${dir}/brontix2.6.scd CONTENT "${page}" @ONLY)
+    add_custom_command(OUTPUT ${dir}/brontix2.6.gz
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${BRONTIX_RELEASE_EPOCH}
+                sh -c "\"$0\" < brontix2.6.scd > brontix2.6" ${BRONTIX_SCDOC}
+        COMMAND ${BRONTIX_GZIP} -9nf brontix2.6
+        DEPENDS ${dir}/brontix2.6.scd
+        WORKING_DIRECTORY ${dir}
+        COMMENT "Writing the manual page brontix2(6) in ${code}"
+        VERBATIM)
+    list(APPEND BRONTIX_MAN_PAGES ${dir}/brontix2.6.gz)
+    install(FILES ${dir}/brontix2.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${code}/man6)
+endforeach()
+add_custom_target(brontix2_man_pages ALL DEPENDS ${BRONTIX_MAN_PAGES})
 install(FILES ${BRONTIX_PACKAGING}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
         DESTINATION ${BRONTIX_DOC_DIR})
 install(FILES ${BRONTIX_PACKAGING}/lintian-overrides
@@ -99,10 +129,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the program links come from dpkg-shlibdeps; the sound libraries are opened by
 # name when the audio layer first needs each (src/platform/audio_api.cpp, and ALSA's error hook
 # in audio_mixer.cpp), so no linker sees them: they are listed here, at the versions their shared-library files would give when linked, with the soundfont, the
-# fonts and Qt's platform plugins the program also needs at run time.
+# fonts and Qt's platform plugins the program also needs at run time. Qt's own translations (its
+# message box's buttons) are recommended: without them those buttons stay in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0 (>= 2.6.2+dfsg), libsdl2-2.0-0 (>= 2.26.5+dfsg), libsndfile1 (>= 1.2.0), libasound2 (>= 1.2.8), timgm6mb-soundfont, fonts-wine, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Installed stripped; the debug symbols stay in the build tree.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

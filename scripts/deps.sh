@@ -5,11 +5,13 @@ set -euo pipefail
 
 # scdoc writes the manual page; libmosquitto-dev is the broker client of network play and libssl-dev
 # (OpenSSL's libcrypto, which libmosquitto uses too) seals a match's messages there; qt6-tools-dev
-# and qt6-l10n-tools (lupdate, lrelease) build the translations. The test set
+# and qt6-l10n-tools (lupdate, lrelease) build the translations, and qt6-translations-l10n holds
+# Qt's own (the message box's buttons in the player's language). The test set
 # adds the package's tools (dpkg-shlibdeps, which CPack runs through file) and the reviewers'
 # checkers (shared-mime-info builds the replay type).
 packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
-          timgm6mb-soundfont fonts-wine scdoc libmosquitto-dev libssl-dev qt6-tools-dev qt6-l10n-tools)
+          timgm6mb-soundfont fonts-wine scdoc libmosquitto-dev libssl-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n)
 case "${1:-run}" in
     # xvfb, xdotool, x11-utils (xprop): the real-display tests; libglib2.0-bin (gio): the desktop
     # entry's launch; mosquitto, openssl: the broker tests (scripts/broker.sh)

@@ -35,6 +35,21 @@ expect_layout() {
     grep -qx "StartupWMClass=$id" "$root/usr/share/applications/$id.desktop" ||
         { echo "the desktop entry has no StartupWMClass=$id"; exit 1; }
     [ ! -e "$root/usr/bin" ] || { echo "a command in usr/bin as well"; exit 1; }
+    # Every language of the game: the manual page's short description, the desktop entry's texts
+    # and the metadata's summary, each in that language.
+    local code
+    for code in cs de es fr it nl pl pt_BR ru sv; do
+        local page=$root/usr/share/man/$code/man6/brontix2.6.gz
+        [ -e "$page" ] || { echo "missing from $root: the manual page in $code"; exit 1; }
+        [ "$(zcat "$page" | grep '^brontix2 - ')" != "$(zcat "$root/usr/share/man/man6/brontix2.6.gz" | grep '^brontix2 - ')" ] ||
+            { echo "the manual page in $code has the English short description"; exit 1; }
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$code\]=" "$root/usr/share/applications/$id.desktop" ||
+                { echo "the desktop entry has no $key[$code]"; exit 1; }
+        done
+        grep -q "<summary xml:lang=\"$code\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+            { echo "the metadata has no summary in $code"; exit 1; }
+    done
 }
 
 expect_starts() {

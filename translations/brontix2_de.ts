@@ -35,6 +35,111 @@
         <source>Throw with this angle and velocity</source>
         <translation>Mit diesem Winkel und dieser Geschwindigkeit werfen</translation>
     </message>
+    <message>
+        <source>Brontix</source>
+        <translation>Brontix</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source> Frag Limit</source>
+        <translation> Frag-Limit</translation>
+    </message>
+    <message>
+        <source> Round</source>
+        <translation> Runde</translation>
+    </message>
+    <message>
+        <source> Score:</source>
+        <translation> Stand</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Werfen</translation>
+    </message>
+    <message>
+        <source>The recording ends here.</source>
+        <translation>Die Aufnahme endet hier.</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Wiedergabe angehalten</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Wiedergabe %1x</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - throw %3 of %4, round %5</source>
+        <translation>%1 - %2 - Wurf %3 von %4, Runde %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 pts</source>
+        <translation>%1 - %2 Pkt.</translation>
+    </message>
+    <message>
+        <source>%1 pps</source>
+        <translation>%1 px/s</translation>
+    </message>
+    <message>
+        <source>Rookie</source>
+        <translation>Neuling</translation>
+    </message>
+    <message>
+        <source>Gunner</source>
+        <translation>Schütze</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Routinier</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Veteran</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer player&apos;s name and level</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -96,6 +201,146 @@
     <message>
         <source>Watch Again</source>
         <translation>Noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>frmHost</name>
+    <message>
+        <source>Group key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List this game for everyone in the group, so that they can join it without the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the broker at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmJoin</name>
+    <message>
+        <source>Group key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot hear the games on the local network. Type the host&apos;s address and the code instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the group&apos;s games: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games on the local network and the broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address, and its port after a colon if it has one, such as 192.168.1.20:47018</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLoading</name>
+    <message>
+        <source>Synchronizing Timers...</source>
+        <translation>Zeitgeber werden abgeglichen...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Off edge???</source>
+        <translation>Über den Rand???</translation>
+    </message>
+    <message>
+        <source>Collision???</source>
+        <translation>Kollision???</translation>
+    </message>
+    <message>
+        <source>Rendering Sky...</source>
+        <translation>Himmel wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Rendering Buildings...</source>
+        <translation>Gebäude werden gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Rendering Player %1...</source>
+        <translation>Spieler %1 wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Creating Wind...</source>
+        <translation>Wind wird erzeugt...</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayer</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Computer: Rookie</source>
+        <translation>Computer: Neuling</translation>
+    </message>
+    <message>
+        <source>Computer: Gunner</source>
+        <translation>Computer: Schütze</translation>
+    </message>
+    <message>
+        <source>Computer: Regular</source>
+        <translation>Computer: Routinier</translation>
+    </message>
+    <message>
+        <source>Computer: Veteran</source>
+        <translation>Computer: Veteran</translation>
+    </message>
+    <message>
+        <source>Computer: Ace</source>
+        <translation>Computer: Ass</translation>
+    </message>
+    <message>
+        <source>Another computer</source>
+        <translation>Anderer Computer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>No characters found</source>
+        <translation>Keine Figuren gefunden</translation>
+    </message>
+    <message>
+        <source>Enter a player name</source>
+        <translation>Gib einen Spielernamen ein</translation>
+    </message>
+    <message>
+        <source>Brontix 2</source>
+        <translation>Brontix 2</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +602,140 @@
     <message>
         <source>Replays</source>
         <translation>Replays</translation>
+    </message>
+</context>
+<context>
+    <name>frmSynchronization</name>
+    <message>
+        <source>Synchronizing Tests</source>
+        <translation>Abgleichtest</translation>
+    </message>
+</context>
+<context>
+    <name>lobby</name>
+    <message>
+        <source>That is not a group key. A group key has sixteen letters and digits, such as K7M2-QX9P-AB3D-EF4G: your group&apos;s keeper gives it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a broker&apos;s address. Type its host name or IP address, and its port after a colon when it is not 8883, such as broker.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the group key your group&apos;s keeper gave, such as K7M2-QX9P-AB3D-EF4G.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::LanClient</name>
+    <message>
+        <source>nobody hosts a game there. Check the address and port, and that the host&apos;s game is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no computer has that name. Check the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the network did not carry it. Check this computer&apos;s network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection failed. Check the network and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within %1 s. Check the address, and that both computers are on one network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost the connection to the host at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reach the host at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::LanHost</name>
+    <message>
+        <source>Cannot host a game on port %1: another program uses it. Close that program and host again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::MatchSession</name>
+    <message>
+        <source>That code is not this game&apos;s. Ask the host for the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host did not answer within %1 s. Check the address and that the host&apos;s game is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This match speaks network version %1 and the joiner version %2. Both computers need the same release of Brontix 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1 is not waiting for that player. Rejoin under the name you played with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The match has started. Join the host&apos;s next match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The match is full. Join the host&apos;s next match</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::MqttCarrier</name>
+    <message>
+        <source>The broker does not let this game be followed. Ask the group&apos;s keeper to set it up with the game&apos;s own configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not set up its connection to the broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the broker&apos;s certificate file %1. Check the file that BRONTIX2_BROKER_CA names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker at %1 is not one this game trusts: its certificate could not be checked. Check the address, and name the broker&apos;s CA certificate in BRONTIX2_BROKER_CA if your group&apos;s keeper made one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach the broker at %1. Check the address and port, your network connection, and that the broker is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the broker %1. Check its address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker at %1 turned the group key away. Check the key your group&apos;s keeper gave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker at %1 turned the game away. Ask your group&apos;s keeper whether it takes players now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -115,7 +115,7 @@ void giveTooltips(frmBrontix& b)
 
 void frmBrontix::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Brontix"));
+    setWindowTitle(tr("Brontix"));
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     platform::centreClientOnScreen(this);
     setFont(platform::tahoma(kLabelPt));
@@ -172,14 +172,14 @@ void frmBrontix::buildLayout()
     lblPoint->hide();
 
     // ---- The end-of-match table, hidden until the match ends.
-    lbl1 = makeTableLabel(picBld, QStringLiteral("Score:"), QRect(272, 40, 65, 25), Qt::AlignLeft, kTableWords);
+    lbl1 = makeTableLabel(picBld, tr("Score:"), QRect(272, 40, 65, 25), Qt::AlignLeft, kTableWords);
     lbl2 = makeTableLabel(picBld, QStringLiteral("99"), QRect(344, 40, 25, 25), Qt::AlignHCenter, kTableValues);
-    lbl3 = makeTableLabel(picBld, QStringLiteral("to"), QRect(376, 40, 25, 25), Qt::AlignHCenter, kTableWords);
+    lbl3 = makeTableLabel(picBld, tr("to"), QRect(376, 40, 25, 25), Qt::AlignHCenter, kTableWords);
     lbl4 = makeTableLabel(picBld, QStringLiteral("99"), QRect(408, 40, 25, 25), Qt::AlignHCenter, kTableValues);
-    lbl5 = makeTableLabel(picBld, QStringLiteral("Frags"), QRect(104, 80, 121, 25), Qt::AlignHCenter, kTableWords);
-    lbl6 = makeTableLabel(picBld, QStringLiteral("Points"), QRect(232, 80, 121, 25), Qt::AlignHCenter, kTableWords);
-    lbl7 = makeTableLabel(picBld, QStringLiteral("Accuracy"), QRect(360, 80, 121, 25), Qt::AlignHCenter, kTableWords);
-    lbl8 = makeTableLabel(picBld, QStringLiteral("Name"), QRect(488, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl5 = makeTableLabel(picBld, tr("Frags"), QRect(104, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl6 = makeTableLabel(picBld, tr("Points"), QRect(232, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl7 = makeTableLabel(picBld, tr("Accuracy"), QRect(360, 80, 121, 25), Qt::AlignHCenter, kTableWords);
+    lbl8 = makeTableLabel(picBld, tr("Name"), QRect(488, 80, 121, 25), Qt::AlignHCenter, kTableWords);
     for (int i = 0; i < 4; ++i) {
         const int top = 112 + 32 * i;
         lblFrags[i] = makeTableLabel(picBld, QString(), QRect(104, top, 121, 25), Qt::AlignHCenter, kTableValues);
@@ -203,24 +203,24 @@ void frmBrontix::buildLayout()
     boxSelect = makeOutline(picUI, QRect(8, 13, 16, 16));
 
     Shape3 = makeOutline(picUI, QRect(103, 14, 71, 18));
-    Label2 = makeLabel(picUI, QStringLiteral(" Frag Limit"), QRect(104, 15, 51, 15));
+    Label2 = makeLabel(picUI, tr(" Frag Limit"), QRect(104, 15, 51, 15));
     lblFlimit = makeLabel(picUI, QString(), QRect(155, 15, 17, 15));
     Shape1 = makeOutline(picUI, QRect(190, 14, 55, 18));
-    Label6 = makeLabel(picUI, QStringLiteral(" Round"), QRect(190, 15, 36, 15));
+    Label6 = makeLabel(picUI, tr(" Round"), QRect(190, 15, 36, 15));
     lblcRound = makeLabel(picUI, QStringLiteral("1"), QRect(226, 15, 17, 15));
     Shape2 = makeOutline(picUI, QRect(261, 14, 84, 18));
-    lblScore1 = makeLabel(picUI, QStringLiteral(" Score:"), QRect(261, 15, 34, 15));
+    lblScore1 = makeLabel(picUI, tr(" Score:"), QRect(261, 15, 34, 15));
     lblLeft = makeLabel(picUI, QStringLiteral("0"), QRect(295, 15, 19, 15), Qt::AlignHCenter | Qt::AlignTop);
-    Label7 = makeLabel(picUI, QStringLiteral("to"), QRect(314, 15, 10, 15));
+    Label7 = makeLabel(picUI, tr("to"), QRect(314, 15, 10, 15));
     lblRight = makeLabel(picUI, QStringLiteral("0"), QRect(324, 15, 19, 15), Qt::AlignHCenter | Qt::AlignTop);
 
-    Label3 = makeLabel(picUI, QStringLiteral("Angle"), QRect(376, 16, 32, 15));
+    Label3 = makeLabel(picUI, tr("Angle"), QRect(376, 16, 32, 15));
     txtAngle = new QLineEdit(picUI);
     txtAngle->setGeometry(408, 14, 74, 18);
-    Label4 = makeLabel(picUI, QStringLiteral("Velocity"), QRect(497, 16, 43, 15));
+    Label4 = makeLabel(picUI, tr("Velocity"), QRect(497, 16, 43, 15));
     txtVel = new QLineEdit(picUI);
     txtVel->setGeometry(540, 13, 75, 18);
-    cmdThrow = new QPushButton(QStringLiteral("Throw"), picUI);
+    cmdThrow = new QPushButton(tr("Throw"), picUI);
     cmdThrow->setGeometry(645, 11, 65, 21);
     for (QWidget* w : {static_cast<QWidget*>(txtAngle), static_cast<QWidget*>(txtVel),
                        static_cast<QWidget*>(cmdThrow)})
@@ -228,6 +228,25 @@ void frmBrontix::buildLayout()
     setTabOrder(txtAngle, txtVel);
     setTabOrder(txtVel, cmdThrow);
     giveTooltips(*this);
+    // The names tests and tools find the controls by, whatever language their captions are in.
+    const std::pair<QObject*, const char*> named[] = {
+        {this, "frmBrontix"}, {lblWind, "lblWind"},     {lblPind, "lblPind"},     {lblPoint, "lblPoint"},
+        {lbl1, "lbl1"},       {lbl2, "lbl2"},           {lbl3, "lbl3"},           {lbl4, "lbl4"},
+        {lbl5, "lbl5"},       {lbl6, "lbl6"},           {lbl7, "lbl7"},           {lbl8, "lbl8"},
+        {Label2, "Label2"},   {lblFlimit, "lblFlimit"}, {Label6, "Label6"},       {lblcRound, "lblcRound"},
+        {lblScore1, "lblScore1"}, {lblLeft, "lblLeft"}, {Label7, "Label7"},       {lblRight, "lblRight"},
+        {Label3, "Label3"},   {txtAngle, "txtAngle"},   {Label4, "Label4"},       {txtVel, "txtVel"},
+        {cmdThrow, "cmdThrow"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i);
+        lblPlayerPoints[i]->setObjectName(QStringLiteral("lblPlayerPoints") + n);
+        lblFrags[i]->setObjectName(QStringLiteral("lblFrags") + n);
+        lblPoints[i]->setObjectName(QStringLiteral("lblPoints") + n);
+        lblAccuracy[i]->setObjectName(QStringLiteral("lblAccuracy") + n);
+        lblName[i]->setObjectName(QStringLiteral("lblName") + n);
+    }
 
     // ---- The other players' sprites, like the first, over everything else on the field.
     for (std::size_t i = 1; i < Player.size(); ++i) {

@@ -95,13 +95,13 @@ void frmBrontix::playbackSteps(bool toThrowEnd)
             // A match that ended shows its end dialog as it did when played; a record that stops
             // before (the game was closed during the match) says so.
             if (!blnMatchOver) {
-                platform::messageBox(this, QStringLiteral("The recording ends here."), QStringLiteral("Brontix 2"));
+                platform::messageBox(this, tr("The recording ends here."), tr("Brontix 2"));
                 unload();
             }
             return;
         case Drive::Failed:
             tmrPlayback.setEnabled(false);
-            platform::messageBox(this, driveFault(), QStringLiteral("Brontix 2"));
+            platform::messageBox(this, driveFault(), tr("Brontix 2"));
             unload();
             return;
         }
@@ -164,7 +164,7 @@ void frmBrontix::playbackKeys()
         return;
     if (!seekTo(*to)) {
         tmrPlayback.setEnabled(false);
-        platform::messageBox(this, driveFault(), QStringLiteral("Brontix 2"));
+        platform::messageBox(this, driveFault(), tr("Brontix 2"));
         unload();
         return;
     }
@@ -192,11 +192,11 @@ bool frmBrontix::playbackDone() const { return battle.tape().stepsUsedUp() && !b
 void frmBrontix::showPlaybackTitle()
 {
     const std::size_t p = static_cast<std::size_t>(intPlayer);
-    const QString state = blnPlaybackPaused ? QStringLiteral("Replay paused")
-                                            : QStringLiteral("Replay ") + QString::number(intPlaybackSpeed) + QLatin1Char('x');
+    const QString state = blnPlaybackPaused ? tr("Replay paused") : tr("Replay %1x").arg(intPlaybackSpeed);
     // Where the playback stands: the throw in the air or the next one, and the round.
     const int n = playbackThrows();
     const int k = std::clamp(battle.tape().fedThrowIndex() + (battle.tape().throwOpen() ? 1 : 2), 1, std::max(1, n));
-    setWindowTitle(turns::titleText(modMain::strPlayerName[p], lngPoints[p]) + QStringLiteral(" - ") + state
-                   + QStringLiteral(" - throw %1 of %2, round %3").arg(k).arg(n).arg(intRound));
+    setWindowTitle(tr("%1 - %2 - throw %3 of %4, round %5")
+                       .arg(turns::titleText(modMain::strPlayerName[p], lngPoints[p]), state, QString::number(k),
+                            QString::number(n), QString::number(intRound)));
 }

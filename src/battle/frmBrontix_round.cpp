@@ -116,7 +116,7 @@ void frmBrontix::Form_Load()
             closeLoading();
         });
         showLoading();
-        frmLoading::setStatus(QStringLiteral("Synchronizing Timers..."));
+        frmLoading::setStatus(frmLoading::tr("Synchronizing Timers..."));
         frmSynchronization::get();
         modMain::WaitMs(kCalibrationReadMs);
     }

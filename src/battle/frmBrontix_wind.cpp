@@ -31,7 +31,7 @@ void frmBrontix::RedrawWind()
 void frmBrontix::DrawWind()
 {
     const int w = wind::pps(dblWind);
-    lblWind->setText(num::Str(w) + QStringLiteral(" pps"));
+    lblWind->setText(tr("%1 pps").arg(num::Str(w)));
     for (const wind::Line& l : wind::arrowLines(w, intWindDir))
         picArrow->line(l.x1, l.y1, l.x2, l.y2, kArrowColour);
 }

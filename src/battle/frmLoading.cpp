@@ -18,9 +18,11 @@ const QColor kDarkEdge(128, 128, 128);
 frmLoading* frmLoading::s_instance = nullptr;
 
 frmLoading::frmLoading()
-    : lblStatus(new QLabel(QStringLiteral("Loading"), this))
+    : lblStatus(new QLabel(tr("Loading"), this))
     , ProgressBar(new QProgressBar(this))
 {
+    setObjectName(QStringLiteral("frmLoading"));
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
     platform::makeBorderless(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     platform::centreClientOnScreen(this);

@@ -35,7 +35,8 @@ frmSynchronization* frmSynchronization::s_instance = nullptr;
 
 frmSynchronization::frmSynchronization()
 {
-    setWindowTitle(QStringLiteral("Synchronizing Tests"));
+    setObjectName(QStringLiteral("frmSynchronization"));
+    setWindowTitle(tr("Synchronizing Tests"));
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     picArea = new platform::PictureBox(this);
     picArea->setGeometry(0, 1, 101, 127);
@@ -107,7 +108,7 @@ void frmSynchronization::tmrMain_Timer()
     imgProjectile->setTop(intLaunchY - static_cast<int>(num::Int(T * T * kTestHalfGravity + T * vy)));
     imgProjectile->setLeft(intLaunchX + static_cast<int>(num::Int(T * vx)));
     if (flight::offField(imgProjectile->left(), imgProjectile->top()))
-        frmLoading::setStatus(QStringLiteral("Off edge???"));
+        frmLoading::setStatus(frmLoading::tr("Off edge???"));
 }
 
 // A sky pixel is one whose blue exceeds red plus green; anything else under the banana is reported.
@@ -116,7 +117,7 @@ void frmSynchronization::tmrCollision_Timer()
     for (int k = 0; k <= imgProjectile->width(); k += 10) {
         const std::int32_t c = picArea->point(imgProjectile->left() + k, imgProjectile->top() + 10);
         if (c != platform::kNoColour && !(platform::blueOf(c) > platform::redOf(c) + platform::greenOf(c)))
-            frmLoading::setStatus(QStringLiteral("Collision???"));
+            frmLoading::setStatus(frmLoading::tr("Collision???"));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "shared/numeric.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -49,7 +50,7 @@ inline QString pointsLine(const QString& name, long long points)
 // "Ben - 0 pts"
 inline QString titleText(const QString& name, long long points)
 {
-    return name + QStringLiteral(" - ") + num::Str(points) + QStringLiteral(" pts");
+    return QCoreApplication::translate("frmBrontix", "%1 - %2 pts").arg(name, num::Str(points));
 }
 
 } // namespace turns

@@ -85,8 +85,13 @@ bool NetworkGame::say(const QString& text) { return canChat() && m_session->send
 
 NetworkGame::~NetworkGame()
 {
-    if (m_session)
-        m_session->leave();
+    if (!m_session)
+        return;
+    m_session->leave();
+    // The session and its carrier still signal as they go, after this game's own members are gone.
+    disconnect(m_session.get(), nullptr, this, nullptr);
+    if (m_carrier)
+        disconnect(m_carrier, nullptr, this, nullptr);
 }
 
 bool NetworkGame::isHost() const { return m_host; }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -84,6 +85,17 @@ std::optional<QString> takeLanguageOption(int& argc, char* argv[])
     return QString();
 }
 
+bool installQtTranslation(const QString& code)
+{
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (!qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(qt)) {
+        delete qt; // Qt's own texts stay in English
+        return false;
+    }
+    return true;
+}
+
 QString installLanguage(const QString& option)
 {
     const QStringList shipped = shippedLanguages();
@@ -109,6 +121,7 @@ QString installLanguage(const QString& option)
         delete translator;
         return QString();
     }
+    installQtTranslation(chosen);
     return chosen;
 }
 

@@ -24,7 +24,12 @@ QString pickLanguage(const QStringList& wanted, const QStringList& shipped);
 // string when the option is missing, and nullopt when it has no code (argv is then unchanged).
 std::optional<QString> takeLanguageOption(int& argc, char* argv[]);
 
-// Installs the translation for the language chosen: option (from takeLanguageOption) if not empty,
+// Installs Qt's own translation of its texts (the message box's "OK") into the language of this
+// code, from Qt's translations folder (Debian's qt6-translations-l10n). False, and Qt's texts in
+// English, when there is none (Debian has no Swedish one) or it does not load.
+bool installQtTranslation(const QString& code);
+
+// Installs the translation for the language chosen (and Qt's own, where there is one): option (from takeLanguageOption) if not empty,
 // else the BRONTIX2_LANGUAGE variable if set and not empty, else the system locale (LANGUAGE,
 // LC_ALL, LC_MESSAGES, LANG). An option or variable naming no shipped language is reported on
 // stderr and gives English. Returns the code installed, or an empty string for English (nothing

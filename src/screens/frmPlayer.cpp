@@ -25,7 +25,6 @@ using screens::place;
 namespace {
 
 constexpr int kEnter = 13;
-const QString kAppTitle = QStringLiteral("Brontix 2");
 
 struct Voice {
     const char* character;
@@ -37,7 +36,7 @@ constexpr Voice kVoices[] = {
     {"Space Brontix", "sounds/spaceB.wav"},     {"Suit Brontix", "sounds/suitB.wav"},
     {"Vexor", "sounds/vexorB.wav"},             {"Tobrunk", "sounds/tobrunkB.wav"}};
 
-QString playerCaption(int index) { return QStringLiteral("Player ") + QString::number(index + 1); }
+QString playerCaption(int index) { return frmPlayer::tr("Player %1").arg(index + 1); }
 
 // Some player up to and including index is played from another computer: the match is a network game.
 bool anyRemoteUpTo(int index)
@@ -52,26 +51,19 @@ bool anyRemoteUpTo(int index)
 // chooser ends at the computer's levels.
 int highestPlayedBy(int index) { return index == 0 ? modMain::kComputerLevels : modMain::kRemotePlayer; }
 
-// The player (0 .. 3) a caption names; 0 for any other caption.
-int playerIndex(const QString& caption)
-{
-    for (int index = 0; index < 4; ++index)
-        if (caption == playerCaption(index))
-            return index;
-    return 0;
-}
-
 } // namespace
 
 QString frmPlayer::playedByText(int level)
 {
-    static const char* const kLevels[] = {"Rookie", "Gunner", "Regular", "Veteran", "Ace"};
+    static const char* const kLevels[] = {QT_TR_NOOP("Computer: Rookie"), QT_TR_NOOP("Computer: Gunner"),
+                                          QT_TR_NOOP("Computer: Regular"), QT_TR_NOOP("Computer: Veteran"),
+                                          QT_TR_NOOP("Computer: Ace")};
     static_assert(std::size(kLevels) == modMain::kComputerLevels);
     if (level == modMain::kRemotePlayer)
-        return QStringLiteral("Another computer");
+        return tr("Another computer");
     if (level <= 0 || level > modMain::kComputerLevels)
-        return QStringLiteral("Person");
-    return QStringLiteral("Computer: ") + QLatin1String(kLevels[level - 1]);
+        return tr("Person");
+    return tr(kLevels[level - 1]);
 }
 
 int centredOffset(int clientSize, int boxSize)
@@ -85,7 +77,7 @@ frmPlayer* frmPlayer::current() { return s_instance; }
 
 frmPlayer::frmPlayer()
 {
-    setWindowTitle(QStringLiteral("Player"));
+    setWindowTitle(tr("Player"));
     platform::makeToolWindow(this);
     platform::setFixedClientSize(this, kClientWidth, kClientHeight);
     setFont(platform::tahoma(8.25));
@@ -110,8 +102,8 @@ void frmPlayer::buildLayout()
 
     std::tie(FlatScroll, txtName) = screens::placeChooser(this, 50, 175, 0, QStringLiteral("Classic Brontix"));
 
-    cmdBack = place(new QPushButton(QStringLiteral("Back"), this), 66, 203, 57, 20);
-    cmdOk = place(new QPushButton(QStringLiteral("Next"), this), 123, 203, 57, 20);
+    cmdBack = place(new QPushButton(tr("Back"), this), 66, 203, 57, 20);
+    cmdOk = place(new QPushButton(tr("Next"), this), 123, 203, 57, 20);
 
     // Under the name: who plays, a chooser like the character's. Tab runs down the screen: the
     // name, who plays, the character, then Back and Next; Enter on a chooser is Next.
@@ -129,6 +121,9 @@ void frmPlayer::buildLayout()
     picPreload->setBorderWidth(playerscan::kPreloadFrame);
     picPreload->setAutoSize(true);
     picPreload->hide();
+    screens::nameControls({{this, "frmPlayer"}, {txtPname, "txtPname"}, {scrPlayedBy, "scrPlayedBy"},
+                           {txtPlayedBy, "txtPlayedBy"}, {imgPlayer, "imgPlayer"}, {FlatScroll, "FlatScroll"},
+                           {txtName, "txtName"}, {cmdBack, "cmdBack"}, {cmdOk, "cmdOk"}});
 
     connect(FlatScroll, &QScrollBar::valueChanged, this, [this] { FlatScroll_Change(); });
     connect(txtName, &QLineEdit::textChanged, this, [this] { txtName_Change(); });
@@ -148,11 +143,11 @@ void frmPlayer::Form_Load()
         txtName->setText(modMain::strCharacters[0]);
     } else {
         imgPlayer->setPicture(QImage());
-        txtName->setText(QStringLiteral("No characters found"));
+        txtName->setText(tr("No characters found"));
         cmdOk->setEnabled(false);
     }
     FlatScroll->setMaximum(std::max(m_offered - 1, 0));
-    setWindowTitle(playerCaption(0));
+    showSeat(0);
     txtPname->setFocus(); // ready for the first name
 }
 
@@ -255,29 +250,30 @@ void frmPlayer::cmdOk_Click()
     if (!cmdOk->isEnabled())
         return; // no character to take
     if (txtPname->text().isEmpty()) {
-        platform::messageBox(this, QStringLiteral("Enter a player name"), kAppTitle);
+        platform::messageBox(this, tr("Enter a player name"), tr("Brontix 2"));
         txtPname->setFocus(); // the name is what is missing
         return;
     }
-    const QString caption = windowTitle();
-    for (int index = 0; index < 4; ++index) {
-        if (caption != playerCaption(index))
-            continue;
-        const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
-        storePlayer(index);
-        if (last && anyRemoteUpTo(index)) {
-            openLobby();
-        } else if (last) {
-            blnLastStored = true;
-            unload();
-        } else {
-            setWindowTitle(playerCaption(index + 1));
-            txtPname->clear();
-            resetPlayedBy();
-            txtPname->setFocus();
-        }
-        return;
+    const int index = m_seat;
+    const bool last = index == 3 || (index == 1 && modMain::intGameType == 1);
+    storePlayer(index);
+    if (last && anyRemoteUpTo(index)) {
+        openLobby();
+    } else if (last) {
+        blnLastStored = true;
+        unload();
+    } else {
+        showSeat(index + 1);
+        txtPname->clear();
+        resetPlayedBy();
+        txtPname->setFocus();
     }
+}
+
+void frmPlayer::showSeat(int index)
+{
+    m_seat = index;
+    setWindowTitle(playerCaption(index));
 }
 
 void frmPlayer::storePlayer(int index)
@@ -291,7 +287,7 @@ void frmPlayer::scrPlayedBy_Change()
 {
     const int level = scrPlayedBy->value();
     txtPlayedBy->setText(playedByText(level));
-    const int index = playerIndex(windowTitle());
+    const int index = m_seat;
     // A player on another computer types his own name when he joins: the box only holds the place,
     // greyed, and gives back a name typed here when the choice changes again.
     if (level == modMain::kRemotePlayer) {
@@ -311,7 +307,7 @@ void frmPlayer::scrPlayedBy_Change()
     const bool untouched = txtPname->text().isEmpty() || txtPname->text() == m_defaultName;
     if (!untouched)
         return;
-    m_defaultName = level > 0 ? QStringLiteral("Computer ") + QString::number(index + 1) : QString();
+    m_defaultName = level > 0 ? tr("Computer %1").arg(index + 1) : QString();
     txtPname->setText(m_defaultName);
 }
 
@@ -322,7 +318,7 @@ void frmPlayer::resetPlayedBy()
     m_typedName.clear();
     txtPname->setEnabled(true);
     scrPlayedBy->setValue(0);
-    scrPlayedBy->setMaximum(highestPlayedBy(playerIndex(windowTitle())));
+    scrPlayedBy->setMaximum(highestPlayedBy(m_seat));
 }
 
 void frmPlayer::cmdBack_Click()
@@ -335,7 +331,7 @@ void frmPlayer::cmdBack_Click()
 
 void frmPlayer::restartFromFirst()
 {
-    setWindowTitle(playerCaption(0));
+    showSeat(0);
     txtPname->clear();
     resetPlayedBy();
     txtPname->setFocus();
@@ -349,7 +345,7 @@ void frmPlayer::openLobby()
     QString why;
     const screens::NetworkWindows* windows = screens::networkWindows(why);
     if (!windows) {
-        platform::messageBox(this, why, kAppTitle);
+        platform::messageBox(this, why, tr("Brontix 2"));
         return;
     }
     blnInLobby = true;

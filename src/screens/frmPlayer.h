@@ -39,6 +39,8 @@ public:
     QColor backgroundColour() const { return m_background; }
     // Entries of strCharacters on offer (the chooser runs over 0 .. this - 1).
     int offeredCount() const { return m_offered; }
+    // The seat being chosen for, 0 .. 3 ("Player 1" .. "Player 4" in the window's title).
+    int seat() const { return m_seat; }
 
     QLineEdit* txtPname = nullptr;
     platform::PictureBox* imgPlayer = nullptr;
@@ -71,6 +73,7 @@ private:
     void unlockHidden(const QString& character);
     void selectCharacter(int index);
     void storePlayer(int index);
+    void showSeat(int index); // the seat chosen for next, and the title that names it
     void scrPlayedBy_Change();
     void resetPlayedBy();
     void restartFromFirst();
@@ -79,6 +82,7 @@ private:
     QColor m_background;
     QString m_folder; // the characters folder the file list points at
     int m_offered = 0;
+    int m_seat = 0;
     QString m_defaultName; // the name the box was given for a computer player, while unchanged
     QString m_typedName;   // the name typed here, kept while the player is on another computer
 };

@@ -15,6 +15,16 @@ namespace {
 
 const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("pt_BR")};
 
+// Runs this test program as TranslationsChild.DISABLED_Report in the environment; false when it
+// does not finish.
+bool runChild(QProcess& child, const QProcessEnvironment& environment)
+{
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=TranslationsChild.*")});
+    return child.waitForFinished(30000);
+}
+
 } // namespace
 
 TEST(Translations, TheShippedLanguagesAreBuiltIn)
@@ -91,6 +101,35 @@ TEST(TranslationsChild, DISABLED_Report)
     const QString code = platform::installLanguage(QString());
     std::printf("language=[%s] shown=[%s]\n", qPrintable(code),
                 qPrintable(QCoreApplication::translate("frmEndgame", "Game Over")));
+    // Qt's own buttons, as its message box and button boxes caption them.
+    std::printf("qt=[%s|%s]\n", qPrintable(QCoreApplication::translate("QPlatformTheme", "OK")),
+                qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));
+}
+
+TEST(Translations, QtsOwnButtonsSpeakTheLanguageWhereDebianTranslatesThem)
+{
+    struct Case {
+        const char* language;
+        const char* buttons; // "OK|Cancel" as Qt shows them
+    };
+    const Case cases[] = {
+        {"en", "OK|Cancel"},
+        {"es", "Aceptar|Cancelar"},
+        {"de", "OK|Abbrechen"},
+        {"ru", "OK|Отмена"},
+        {"pt_BR", "OK|Cancelar"},
+        {"sv", "OK|Cancel"}, // Debian has no Swedish one: Qt's texts stay English, the game's do not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BRONTIX2_LANGUAGE"), QLatin1String(c.language));
+        QProcess child;
+        ASSERT_TRUE(runChild(child, environment));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("qt=[%1]").arg(QString::fromUtf8(c.buttons)))) << out.toStdString();
+        EXPECT_EQ(out.contains(QLatin1String("language=[sv]")), QLatin1String(c.language) == QLatin1String("sv"));
+    }
 }
 
 TEST(Translations, TheLanguageFollowsTheEnvironmentOfTheProgram)
@@ -116,6 +155,15 @@ TEST(Translations, TheLanguageFollowsTheEnvironmentOfTheProgram)
         {{{"LANG", "de_DE.UTF-8"}, {"BRONTIX2_LANGUAGE", "fr"}}, "fr", "Partie terminée"},
         {{{"LANG", "de_DE.UTF-8"}, {"BRONTIX2_LANGUAGE", "en"}}, "", "Game Over"},
         {{{"LANG", "de_DE.UTF-8"}, {"BRONTIX2_LANGUAGE", "xx"}}, "", "Game Over"},
+        // The other eight, each from its usual locale name: a language and its region.
+        {{{"LANG", "es_ES.UTF-8"}}, "es", "Fin de la partida"},
+        {{{"LANG", "it_IT.UTF-8"}}, "it", "Partita finita"},
+        {{{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Fim de jogo"},
+        {{{"LANG", "pl_PL.UTF-8"}}, "pl", "Koniec gry"},
+        {{{"LANG", "nl_BE.UTF-8"}}, "nl", "Spel voorbij"},
+        {{{"LANG", "sv_SE.UTF-8"}}, "sv", "Spelet är slut"},
+        {{{"LANG", "cs_CZ.UTF-8"}}, "cs", "Konec hry"},
+        {{{"LANG", "ru_RU.UTF-8"}}, "ru", "Игра окончена"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -128,10 +176,7 @@ TEST(Translations, TheLanguageFollowsTheEnvironmentOfTheProgram)
         }
         SCOPED_TRACE(said.toStdString());
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=TranslationsChild.*")});
-        ASSERT_TRUE(child.waitForFinished(30000));
+        ASSERT_TRUE(runChild(child, environment));
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         const QString expected = QStringLiteral("language=[%1] shown=[%2]").arg(QString::fromUtf8(c.language), QString::fromUtf8(c.shown));
         EXPECT_TRUE(out.contains(expected)) << out.toStdString();

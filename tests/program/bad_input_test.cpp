@@ -101,8 +101,8 @@ TEST_P(CreditsFileTest, CreditsOpenScrollAndLeadToTheTitleScreen)
     MediaCopy media;
     ASSERT_TRUE(media.write(QStringLiteral("Credits.txt"), c.file));
     ASSERT_NO_FATAL_FAILURE(playShortMatch());
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+    ASSERT_TRUE(runUntilShown(kCreditsScreen));
     frmCredits* credits = frmCredits::current();
     const int h = credits->intLineHeight;
     ASSERT_GT(h, 10);
@@ -131,7 +131,7 @@ TEST_P(CreditsFileTest, CreditsOpenScrollAndLeadToTheTitleScreen)
         EXPECT_FALSE(credits->blnCompleted);
     }
     QTest::keyClick(credits, Qt::Key_Space);
-    ASSERT_TRUE(runUntilShown(kTitleCaption));
+    ASSERT_TRUE(runUntilShown(kTitleScreen));
     EXPECT_FALSE(platform::programEnded());
 }
 
@@ -201,8 +201,8 @@ TEST_P(NameTest, CharacterAndPlayerNamesShowAsTypedFromPlayerScreenToSummary)
     EXPECT_EQ(screen->txtName->text(), character);
     EXPECT_EQ(screen->imgPlayer->picture().size(), kOddSprite);
     typeInto(screen->txtPname, player);
-    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Next")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 2")));
+    ASSERT_TRUE(clickButton(playerScreen(0), "cmdOk"));
+    ASSERT_TRUE(runUntilShown(playerScreen(1)));
     typeInto(screen->txtPname, QStringLiteral("Bob"));
     QTest::keyClick(screen->txtPname, Qt::Key_Return);
     ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
@@ -247,7 +247,7 @@ TEST_F(ProgramTest, MoreThan41CharactersOfferTheFirst41AndTheLastOfThemPlays)
 
     clickArrow(screen->FlatScroll, Arrow::BottomOrRight, 45); // past the end: the chooser stops at 40
     EXPECT_EQ(screen->txtName->text(), QStringLiteral("Rapper Brontix"));
-    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Next")));
+    ASSERT_TRUE(clickButton(playerScreen(0), "cmdOk"));
     typeInto(screen->txtPname, QStringLiteral("Bob"));
     QTest::keyClick(screen->txtPname, Qt::Key_Return);
     ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
@@ -279,8 +279,8 @@ TEST_F(ProgramTest, ProgramFolderWithBlanksAndNonAsciiLettersPlaysEverythingFrom
     EXPECT_EQ(b->imgPind->picture().size(), QSize(24, 24)) << "the pack's marker, not the placeholder";
 
     ASSERT_TRUE(playUntilMatchEnds());
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+    ASSERT_TRUE(runUntilShown(kCreditsScreen));
     frmCredits* credits = frmCredits::current();
     EXPECT_GT(credits->lngCreditsHeight, 146) << "the count line was read";
     expectLineShows(*credits->picCredits, 0, credits->intLineHeight, QStringLiteral("Brontix 2"));
@@ -303,7 +303,7 @@ TEST_F(ProgramTest, NoCharacterAtAllLeavesThePlayerScreenWaitingWithBackOpen)
     platform::runFor(100);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Player 1")) << "nobody is taken without a character";
     EXPECT_TRUE(testsupport::messageBoxes().isEmpty());
-    ASSERT_TRUE(clickButton(QStringLiteral("Player 1"), QStringLiteral("Back")));
-    EXPECT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(clickButton(playerScreen(0), "cmdBack"));
+    EXPECT_TRUE(runUntilShown(kSetupScreen));
     EXPECT_FALSE(platform::programEnded());
 }

@@ -100,11 +100,11 @@ TEST_P(MissingFileTest, TheAffectedScreenGoesOnWithoutIt)
     }
     if (file == QLatin1String("Credits.txt")) {
         ASSERT_NO_FATAL_FAILURE(playShortMatch());
-        ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
-        ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+        ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+        ASSERT_TRUE(runUntilShown(kCreditsScreen));
         EXPECT_TRUE(frmCredits::current()->blnCompleted) << "no credits to scroll: over at once";
         QTest::keyClick(frmCredits::current(), Qt::Key_Space);
-        EXPECT_TRUE(runUntilShown(kTitleCaption));
+        EXPECT_TRUE(runUntilShown(kTitleScreen));
         return;
     }
 
@@ -282,8 +282,8 @@ TEST_P(BrokenFileTest, TheScreenGoesOnAsIfTheFileWereSilentOrMissing)
         platform::runFor(1);
         EXPECT_EQ(testsupport::soundsPlayed().value(0), QString::fromLatin1(c.file));
         EXPECT_FALSE(platform::soundPlaying());
-        ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
-        EXPECT_TRUE(runUntilShown(QStringLiteral("Setup")));
+        ASSERT_TRUE(clickButton(kTitleScreen, "cmdStart"));
+        EXPECT_TRUE(runUntilShown(kSetupScreen));
         break;
     case Screen::Explosion:
         ASSERT_NO_FATAL_FAILURE(playShortMatch());

@@ -146,8 +146,8 @@ TEST_P(SoundDeviceTest, TheWholeFlowPlaysSilently)
     ASSERT_NO_FATAL_FAILURE(startMatch(setup));
     platform::waitMusicIdle();
     ASSERT_TRUE(playUntilMatchEnds());
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
-    ASSERT_TRUE(runUntilShown(kTitleCaption));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
+    ASSERT_TRUE(runUntilShown(kTitleScreen));
     const QStringList sounds = testsupport::soundsPlayed();
     for (const char* s : {"sounds/brontix2intro.wav", "sounds/classicB.wav", "sounds/gn.wav", "sounds/throw.wav",
                           "Explosion-2.au", "sounds/ge.wav"})
@@ -237,12 +237,12 @@ TEST_F(HeldKeyTest, EscapeHeldThroughTheNewRoundPausesOnceAndResumeGoesOn)
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(platform::runUntil([&] { return !b->blnRoundOver && !frmLoading::current(); }, kScreenLimitMs));
     platform::runFor(2000);
-    ASSERT_TRUE(shownWindow(QStringLiteral("Game Over")));
+    ASSERT_TRUE(shownWindow(kEndDialog));
     EXPECT_EQ(frmEndgame::current()->cmdPlay->text(), QStringLiteral("Resume"));
     EXPECT_FALSE(modMain::blnPaused) << "no flight was running";
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
     platform::runFor(2000); // Escape still down, but pressed only once
-    EXPECT_EQ(shownWindow(QStringLiteral("Game Over")), nullptr);
+    EXPECT_EQ(shownWindow(kEndDialog), nullptr);
     EXPECT_TRUE(battleReady());
     expectEveryoneOnARoof(*b);
     platform::keyUp(platform::vk::Escape);
@@ -290,15 +290,17 @@ const PauseMoment kPauseMoments[] = {
 
 struct PauseCase {
     PauseMoment moment;
-    const char* button;
+    const char* button;  // its caption, which names the case
+    const char* control; // its object name, by which it is clicked
 };
 
 std::vector<PauseCase> pauseCases()
 {
     std::vector<PauseCase> out;
     for (const PauseMoment& m : kPauseMoments)
-        for (const char* button : {"Resume", "Start Over", "Quit"})
-            out.push_back({m, button});
+        for (const auto& [button, control] : {std::pair{"Resume", "cmdPlay"}, std::pair{"Start Over", "cmdCredits"},
+                                              std::pair{"Quit", "cmdQuit"}})
+            out.push_back({m, button, control});
     return out;
 }
 
@@ -318,12 +320,12 @@ TEST_P(PauseMomentTest, EachButtonOfThePauseDialogDoesItsJob)
     bool wasDuring = false;
     AtMoment escape([&] { return frmBrontix::current() && c.moment.during(*frmBrontix::current()); },
                     [] { platform::keyDown(platform::vk::Escape); });
-    AtMoment click([] { return shownWindow(QStringLiteral("Game Over")) != nullptr; },
+    AtMoment click([] { return shownWindow(kEndDialog) != nullptr; },
                    [&] {
                        platform::keyUp(platform::vk::Escape);
                        wasDuring = c.moment.during(*frmBrontix::current());
                        EXPECT_EQ(frmEndgame::current()->cmdPlay->text(), QStringLiteral("Resume"));
-                       EXPECT_TRUE(clickButton(QStringLiteral("Game Over"), button));
+                       EXPECT_TRUE(clickButton(kEndDialog, c.control));
                    });
     ASSERT_NO_FATAL_FAILURE(enterMatch(setup));
     if (c.moment.aimed != Throw::None) {
@@ -342,7 +344,7 @@ TEST_P(PauseMomentTest, EachButtonOfThePauseDialogDoesItsJob)
     } else if (button == QLatin1String("Start Over")) {
         EXPECT_FALSE(platform::programEnded());
         EXPECT_EQ(frmBrontix::current(), nullptr);
-        EXPECT_EQ(visibleTitles(), QStringList{QStringLiteral("Setup")}) << "no dialog of the closed battle";
+        EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmSetup")}) << "no dialog of the closed battle";
     } else {
         EXPECT_FALSE(platform::programEnded());
         ASSERT_TRUE(platform::runUntil([] { return battleReady() || endDialogShown(); }, kMatchLimitMs));
@@ -366,15 +368,15 @@ TEST_F(ProgramTest, EscapeAtTheEndOfTheMatchStillLeadsToANewMatch)
     platform::runFor(100);
     ASSERT_NE(frmEndgame::current(), nullptr);
     EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Game Paused"));
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
     platform::runFor(1000);
-    ASSERT_NE(shownWindow(QStringLiteral("Game Over")), nullptr) << "the finished match is not resumed";
+    ASSERT_NE(shownWindow(kEndDialog), nullptr) << "the finished match is not resumed";
     EXPECT_EQ(frmEndgame::current()->cmdPlay->text(), QStringLiteral("Play Again"));
     EXPECT_FALSE(frmBrontix::current()->picUI->isEnabled());
     EXPECT_TRUE(frmBrontix::current()->lbl1->isVisible()) << "the summary stays";
     holdKey(platform::vk::Escape);
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Start Over")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(runUntilShown(kEndDialog));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+    ASSERT_TRUE(runUntilShown(kSetupScreen));
     EXPECT_FALSE(platform::programEnded());
 }

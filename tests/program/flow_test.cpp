@@ -19,13 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <cstdlib>
 
 using namespace programtest;
 
 namespace {
-
-const QString kTitle = QStringLiteral("Brontix 2 - The Return");
 
 int countOf(const QStringList& list, const QString& item) { return static_cast<int>(list.count(item)); }
 
@@ -56,10 +56,44 @@ protected:
 
 } // namespace
 
+// In another language the windows are found as in English, by object name and the player screen by
+// its seat; only their words change: Russian from the title through a match to its end dialog.
+TEST_F(FlowTest, AMatchIsPlayedInRussianByTheSameNames)
+{
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QStringLiteral("brontix2_ru"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&russian);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&russian); });
+    openTitle();
+    EXPECT_EQ(frmSplash::current()->cmdStart->text(), QStringLiteral("Играть"));
+    ASSERT_TRUE(clickButton(kTitleScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(kSetupScreen));
+    ASSERT_TRUE(clickButton(kSetupScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(playerScreen(0)));
+    EXPECT_EQ(frmPlayer::current()->windowTitle(), QStringLiteral("Игрок 1"));
+    typeInto(frmPlayer::current()->txtPname, QStringLiteral("Аня"));
+    ASSERT_TRUE(clickButton(playerScreen(0), "cmdOk"));
+    ASSERT_TRUE(runUntilShown(playerScreen(1)));
+    EXPECT_EQ(frmPlayer::current()->windowTitle(), QStringLiteral("Игрок 2"));
+    EXPECT_EQ(shownWindow(playerScreen(0)), nullptr) << "the screen is for the second seat now";
+    typeInto(frmPlayer::current()->txtPname, QStringLiteral("Боря"));
+    ASSERT_TRUE(clickButton(playerScreen(1), "cmdOk"));
+    ASSERT_TRUE(platform::runUntil(battleReady, kScreenLimitMs));
+    frmBrontix* b = frmBrontix::current();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Аня - 0 очк."));
+    EXPECT_EQ(b->cmdThrow->text(), QStringLiteral("Бросок"));
+    ASSERT_TRUE(playUntilMatchEnds());
+    EXPECT_EQ(b->lbl1->text(), QStringLiteral("Счёт:"));
+    EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Спасибо за игру"));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdQuit"));
+    platform::runFor(1000);
+    EXPECT_TRUE(platform::programEnded());
+}
+
 TEST_F(FlowTest, OneVsOneFromTitleScreenToPlayAgain)
 {
     openTitle();
-    EXPECT_EQ(visibleTitles(), QStringList{kTitle});
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmSplash")});
     EXPECT_EQ(testsupport::soundsPlayed().value(0), QStringLiteral("sounds/brontix2intro.wav"));
 
     MatchSetup setup;
@@ -67,7 +101,7 @@ TEST_F(FlowTest, OneVsOneFromTitleScreenToPlayAgain)
     ASSERT_NO_FATAL_FAILURE(startMatch(setup));
     frmBrontix* b = frmBrontix::current();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Ann - 0 pts"));
-    EXPECT_EQ(visibleTitles(), QStringList{b->windowTitle()}) << "title, options and player screens are gone";
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmBrontix")}) << "title, options and player screens are gone";
     EXPECT_EQ(b->lblcRound->text(), QStringLiteral("1"));
     EXPECT_EQ(b->lblFlimit->text(), QStringLiteral("3"));
     // Player 1 took the chooser one step on (Rapper), player 2 one more (Robo); each was voiced.
@@ -96,17 +130,17 @@ TEST_F(FlowTest, OneVsOneFromTitleScreenToPlayAgain)
     EXPECT_FALSE(b->lblFrags[2]->isVisible());
     EXPECT_EQ(countOf(testsupport::soundsPlayed(), QStringLiteral("sounds/ge.wav")), 5);
 
-    QWidget* dialog = shownWindow(QStringLiteral("Game Over"));
+    QWidget* dialog = shownWindow(kEndDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Thanks for Playing"));
     for (const char* text : {"Play Again", "View Credits", "Quit"})
         EXPECT_NE(buttonOf(dialog, QLatin1String(text)), nullptr) << text;
 
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
-    ASSERT_TRUE(runUntilShown(kTitle));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
+    ASSERT_TRUE(runUntilShown(kTitleScreen));
     platform::runFor(1);
     EXPECT_EQ(frmBrontix::current(), nullptr);
-    EXPECT_EQ(visibleTitles(), QStringList{kTitle});
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmSplash")});
     EXPECT_FALSE(platform::programEnded());
     EXPECT_EQ(countOf(testsupport::soundsPlayed(), QStringLiteral("sounds/brontix2intro.wav")), 2);
     EXPECT_TRUE(testsupport::mediaCommands().last().startsWith(QLatin1String("close ")));
@@ -161,7 +195,7 @@ TEST_F(FlowTest, TwoVsTwoPartnerKillThenNukeEndsTheMatch)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(b->lblName[i]->isVisible());
 
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Quit")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdQuit"));
     EXPECT_TRUE(platform::programEnded());
 }
 
@@ -179,9 +213,9 @@ TEST_F(FlowTest, PauseInFlightFreezesTheProjectileAndResumeFliesOn)
     ASSERT_TRUE(throwAt({90, 100})); // straight up: about three seconds in the air
     platform::runFor(400);
     holdKey(platform::vk::Escape);
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    ASSERT_TRUE(runUntilShown(kEndDialog));
     EXPECT_EQ(frmEndgame::current()->lblCaption->text(), QStringLiteral("Game Paused"));
-    QWidget* dialog = shownWindow(QStringLiteral("Game Over"));
+    QWidget* dialog = shownWindow(kEndDialog);
     for (const char* text : {"Resume", "Start Over", "Quit"})
         EXPECT_NE(buttonOf(dialog, QLatin1String(text)), nullptr) << text;
     EXPECT_FALSE(b->picUI->isEnabled()) << "angle, velocity and Throw take no input while paused";
@@ -197,9 +231,9 @@ TEST_F(FlowTest, PauseInFlightFreezesTheProjectileAndResumeFliesOn)
     EXPECT_EQ(b->intTick, ticks);
     EXPECT_TRUE(b->imgProjectile->isVisible());
 
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
     platform::runFor(b->tmrMain.interval());
-    EXPECT_EQ(shownWindow(QStringLiteral("Game Over")), nullptr);
+    EXPECT_EQ(shownWindow(kEndDialog), nullptr);
     EXPECT_TRUE(b->picUI->isEnabled());
     EXPECT_EQ(b->intTick, ticks + 1) << "the flight goes on from the step it stopped at";
     EXPECT_EQ(b->imgProjectile->x(), stopped.x());
@@ -212,9 +246,9 @@ TEST_F(FlowTest, PauseInFlightFreezesTheProjectileAndResumeFliesOn)
 
     // A pause between throws: Resume only closes the dialog and starts no flight.
     holdKey(platform::vk::Escape);
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+    ASSERT_TRUE(runUntilShown(kEndDialog));
     EXPECT_FALSE(modMain::blnPaused);
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Resume")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
     platform::runFor(100);
     EXPECT_FALSE(b->tmrMain.isEnabled());
     EXPECT_TRUE(battleReady());
@@ -235,12 +269,12 @@ TEST_F(FlowTest, StartOverOpensFreshOptionsAndANewMatchPlays)
     ASSERT_TRUE(runUntilThrowEnds());
 
     holdKey(platform::vk::Escape);
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Start Over")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(runUntilShown(kEndDialog));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+    ASSERT_TRUE(runUntilShown(kSetupScreen));
     platform::runFor(1);
     EXPECT_EQ(frmBrontix::current(), nullptr);
-    EXPECT_EQ(visibleTitles(), QStringList{QStringLiteral("Setup")});
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmSetup")});
     EXPECT_FALSE(platform::programEnded());
     EXPECT_TRUE(testsupport::mediaCommands().last().startsWith(QLatin1String("close ")));
 
@@ -253,8 +287,8 @@ TEST_F(FlowTest, StartOverOpensFreshOptionsAndANewMatchPlays)
     EXPECT_EQ(modMain::intPlayers, 2);
 
     // The new match starts from scratch, with the player screen loaded afresh.
-    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+    ASSERT_TRUE(clickButton(kSetupScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(playerScreen(0)));
     for (const char* name : {"Eve", "Fay"}) {
         typeInto(frmPlayer::current()->txtPname, QLatin1String(name));
         QTest::keyClick(frmPlayer::current()->txtPname, Qt::Key_Return);
@@ -274,11 +308,11 @@ TEST_F(FlowTest, ViewCreditsScrollsThemAndLeadsToTheTitleScreen)
     setup.fragLimit = 1;
     ASSERT_NO_FATAL_FAILURE(startMatch(setup));
     ASSERT_TRUE(playUntilMatchEnds());
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+    ASSERT_TRUE(runUntilShown(kCreditsScreen));
     platform::runFor(1);
     EXPECT_EQ(frmBrontix::current(), nullptr);
-    EXPECT_EQ(visibleTitles(), QStringList{QStringLiteral("Brontix Credits")});
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmCredits")});
     EXPECT_FALSE(platform::programEnded());
 
     frmCredits* credits = frmCredits::current();
@@ -288,9 +322,9 @@ TEST_F(FlowTest, ViewCreditsScrollsThemAndLeadsToTheTitleScreen)
     EXPECT_GT(credits->lngCreditsHeight, 150);
 
     QTest::keyClick(credits, Qt::Key_Escape);
-    ASSERT_TRUE(runUntilShown(kTitle));
+    ASSERT_TRUE(runUntilShown(kTitleScreen));
     platform::runFor(1);
-    EXPECT_EQ(visibleTitles(), QStringList{kTitle});
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("frmSplash")});
     EXPECT_EQ(countOf(testsupport::soundsPlayed(), QStringLiteral("sounds/brontix2intro.wav")), 2);
 }
 
@@ -313,11 +347,11 @@ TEST_P(QuitTest, QuitEndsTheProgram)
     ASSERT_NO_FATAL_FAILURE(startMatch(setup));
     if (GetParam().pause) {
         holdKey(platform::vk::Escape);
-        ASSERT_TRUE(runUntilShown(QStringLiteral("Game Over")));
+        ASSERT_TRUE(runUntilShown(kEndDialog));
     } else {
         ASSERT_TRUE(playUntilMatchEnds());
     }
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Quit")));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdQuit"));
     EXPECT_TRUE(platform::programEnded());
     EXPECT_TRUE(visibleTitles().isEmpty());
     EXPECT_TRUE(testsupport::mediaCommands().last().startsWith(QLatin1String("close ")));
@@ -338,8 +372,8 @@ TEST_F(FlowTest, PlayAgainStartsTheNextMatchFromScratch)
     ASSERT_NO_FATAL_FAILURE(startMatch(setup));
     typeCode(QStringLiteral("\\ten mangoes"));
     ASSERT_TRUE(playUntilMatchEnds());
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
-    ASSERT_TRUE(runUntilShown(kTitle));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
+    ASSERT_TRUE(runUntilShown(kTitleScreen));
 
     setup.names = {QStringLiteral("Cid"), QStringLiteral("Dee")};
     ASSERT_NO_FATAL_FAILURE(startMatch(setup));

@@ -177,11 +177,11 @@ TEST_P(HostileEntryTest, CountsAsAMissingFile)
         break;
     case Kind::Credits:
         ASSERT_NO_FATAL_FAILURE(playShortMatch());
-        ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("View Credits")));
-        ASSERT_TRUE(runUntilShown(QStringLiteral("Brontix Credits")));
+        ASSERT_TRUE(clickButton(kEndDialog, "cmdCredits"));
+        ASSERT_TRUE(runUntilShown(kCreditsScreen));
         EXPECT_TRUE(frmCredits::current()->blnCompleted) << "nothing to scroll: over at once";
         QTest::keyClick(frmCredits::current(), Qt::Key_Space);
-        EXPECT_TRUE(runUntilShown(kTitleCaption));
+        EXPECT_TRUE(runUntilShown(kTitleScreen));
         break;
     }
     EXPECT_LT(residentMb() - before, kMemoryAllowanceMb);

@@ -57,17 +57,29 @@ QStringList visibleTitles()
     return out;
 }
 
-QWidget* shownWindow(const QString& title)
+QStringList visibleNames()
 {
-    for (QWidget* w : visibleWindows())
-        if (w->windowTitle() == title)
+    QStringList out;
+    for (const QWidget* w : visibleWindows())
+        out.append(w->objectName());
+    return out;
+}
+
+QWidget* shownWindow(const WindowId& screen)
+{
+    for (QWidget* w : visibleWindows()) {
+        if (w->objectName() != QLatin1String(screen.name))
+            continue;
+        const auto* player = qobject_cast<const frmPlayer*>(w);
+        if (screen.seat < 0 || (player && player->seat() == screen.seat))
             return w;
+    }
     return nullptr;
 }
 
-bool runUntilShown(const QString& title, std::int64_t limitMs)
+bool runUntilShown(const WindowId& screen, std::int64_t limitMs)
 {
-    return platform::runUntil([&] { return shownWindow(title) != nullptr; }, limitMs);
+    return platform::runUntil([&] { return shownWindow(screen) != nullptr; }, limitMs);
 }
 
 QAbstractButton* buttonOf(QWidget* window, const QString& text)
@@ -80,9 +92,10 @@ QAbstractButton* buttonOf(QWidget* window, const QString& text)
     return nullptr;
 }
 
-bool clickButton(const QString& windowTitle, const QString& buttonText)
+bool clickButton(const WindowId& screen, const char* button)
 {
-    QAbstractButton* b = buttonOf(shownWindow(windowTitle), buttonText);
+    QWidget* window = shownWindow(screen);
+    QAbstractButton* b = window ? window->findChild<QAbstractButton*>(QLatin1String(button)) : nullptr;
     if (!b || !b->isVisible())
         return false;
     QTest::mouseClick(b, Qt::LeftButton);
@@ -161,7 +174,7 @@ bool battleReady()
 bool endDialogShown()
 {
     const frmEndgame* d = frmEndgame::current();
-    return d && d->isVisible() && d->cmdPlay->text() == QLatin1String("Play Again");
+    return d && d->isVisible() && d->use() == frmEndgame::Use::MatchEnd;
 }
 
 bool runUntilThrowEnds(std::int64_t limitMs)
@@ -185,8 +198,8 @@ bool throwAt(const Aim& aim)
 
 void enterMatch(const MatchSetup& setup)
 {
-    ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(clickButton(kTitleScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(kSetupScreen));
     frmSetup* options = frmSetup::current();
     ASSERT_NE(options, nullptr);
     if (setup.gameType == 2)
@@ -202,18 +215,17 @@ void enterMatch(const MatchSetup& setup)
         QTest::keyClick(options->Slider1, Qt::Key_Home);
         ASSERT_EQ(options->txtWind->text(), QStringLiteral("0"));
     }
-    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
+    ASSERT_TRUE(clickButton(kSetupScreen, "cmdStart"));
 
     const int players = 2 * setup.gameType;
     for (int i = 0; i < players; ++i) {
-        const QString title = QStringLiteral("Player ") + QString::number(i + 1);
-        ASSERT_TRUE(runUntilShown(title)) << title.toStdString();
+        ASSERT_TRUE(runUntilShown(playerScreen(i))) << "player " << i + 1;
         frmPlayer* screen = frmPlayer::current();
         ASSERT_NE(screen, nullptr);
         clickArrow(screen->FlatScroll, Arrow::BottomOrRight, setup.chooserSteps);
         typeInto(screen->txtPname, setup.names.value(i));
         if (i + 1 < players)
-            ASSERT_TRUE(clickButton(title, QStringLiteral("Next")));
+            ASSERT_TRUE(clickButton(playerScreen(i), "cmdOk"));
         else
             QTest::keyClick(screen->txtPname, Qt::Key_Return); // Enter acts as Next
     }
@@ -276,26 +288,25 @@ void aimedThrow(int thrower, int target)
 
 void choosePlayer(int index, const QString& name, const QString& character, int steps)
 {
-    const QString title = QStringLiteral("Player ") + QString::number(index + 1);
-    ASSERT_TRUE(runUntilShown(title));
+    ASSERT_TRUE(runUntilShown(playerScreen(index)));
     frmPlayer* screen = frmPlayer::current();
     clickArrow(screen->FlatScroll, steps > 0 ? Arrow::BottomOrRight : Arrow::TopOrLeft, std::abs(steps));
     typeInto(screen->txtPname, name); // "vexor" and "tobrunk" unlock their characters as they are typed
     ASSERT_EQ(screen->txtName->text(), character);
-    ASSERT_TRUE(clickButton(title, QStringLiteral("Next")));
+    ASSERT_TRUE(clickButton(playerScreen(index), "cmdOk"));
 }
 
 } // namespace
 
 void playTour()
 {
-    ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
+    ASSERT_TRUE(clickButton(kTitleScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(kSetupScreen));
     clickArrow(frmSetup::current()->FlatScroll1, Arrow::TopOrLeft);
     clickArrow(frmSetup::current()->FlatScroll3, Arrow::BottomOrRight);
     QTest::mouseClick(frmSetup::current()->chkMusic, Qt::LeftButton); // the tour is about the effects
-    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+    ASSERT_TRUE(clickButton(kSetupScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(playerScreen(0)));
     clickArrow(frmPlayer::current()->FlatScroll, Arrow::BottomOrRight, 5); // every built-in voice
     ASSERT_NO_FATAL_FAILURE(choosePlayer(0, QStringLiteral("Sol"), QStringLiteral("Sorcerer Brontix"), -2));
     ASSERT_NO_FATAL_FAILURE(choosePlayer(1, QStringLiteral("vexor"), QStringLiteral("Vexor"), 0));
@@ -312,18 +323,18 @@ void playTour()
     QTest::mouseClick(frmBrontix::current()->picSelect[1], Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(aimedThrow(0, 2));  // the Sorcerer's nuke
     ASSERT_TRUE(playUntilMatchEnds());
-    ASSERT_TRUE(clickButton(QStringLiteral("Game Over"), QStringLiteral("Play Again")));
-    ASSERT_TRUE(runUntilShown(kTitleCaption));
+    ASSERT_TRUE(clickButton(kEndDialog, "cmdPlay"));
+    ASSERT_TRUE(runUntilShown(kTitleScreen));
 }
 
 void openPlayerScreen()
 {
     frmSplash::get()->show();
     platform::runFor(2 * frmSplash::kDanceIntervalMs);
-    ASSERT_TRUE(clickButton(kTitleCaption, QStringLiteral("Start")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Setup")));
-    ASSERT_TRUE(clickButton(QStringLiteral("Setup"), QStringLiteral("Next")));
-    ASSERT_TRUE(runUntilShown(QStringLiteral("Player 1")));
+    ASSERT_TRUE(clickButton(kTitleScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(kSetupScreen));
+    ASSERT_TRUE(clickButton(kSetupScreen, "cmdStart"));
+    ASSERT_TRUE(runUntilShown(playerScreen(0)));
 }
 
 QStringList offeredCharacters()

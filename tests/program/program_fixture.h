@@ -26,20 +26,30 @@ namespace programtest {
 constexpr std::int64_t kScreenLimitMs = 60000;  // a screen appears well within this much clock time
 constexpr std::int64_t kMatchLimitMs = 600000;  // one throw with its round change and the summary
 constexpr int kKeyHoldMs = 25;                  // a held key is seen by at least one 20 ms trap tick
-inline const QString kTitleCaption = QStringLiteral("Brontix 2 - The Return");
 
-// ---- Windows as a player sees them.
-// The top-level windows shown now, and their titles (in no particular order).
+// ---- Windows as a player sees them, found by object name (and the player screen by its seat),
+// whatever language their captions are in.
+struct WindowId {
+    const char* name; // the window's object name: "frmSetup"
+    int seat = -1;    // the player screen's seat, 0 .. 3; -1 for any other window
+};
+inline constexpr WindowId kTitleScreen{"frmSplash"};
+inline constexpr WindowId kSetupScreen{"frmSetup"};
+inline constexpr WindowId kEndDialog{"frmEndgame"};
+inline constexpr WindowId kCreditsScreen{"frmCredits"};
+constexpr WindowId playerScreen(int seat) { return {"frmPlayer", seat}; }
+// The top-level windows shown now, their titles and their object names (in no particular order).
 QList<QWidget*> visibleWindows();
 QStringList visibleTitles();
-// The shown top-level window with this title, or null.
-QWidget* shownWindow(const QString& title);
-// Runs the clock until a window with this title is shown. False after limitMs.
-bool runUntilShown(const QString& title, std::int64_t limitMs = kScreenLimitMs);
-// The button of a window whose text is exactly text, or null.
+QStringList visibleNames();
+// The shown top-level window that is this screen, or null.
+QWidget* shownWindow(const WindowId& screen);
+// Runs the clock until the screen is shown. False after limitMs.
+bool runUntilShown(const WindowId& screen, std::int64_t limitMs = kScreenLimitMs);
+// The button of a window whose caption is exactly text, or null: for tests of the captions.
 QAbstractButton* buttonOf(QWidget* window, const QString& text);
-// Clicks the button with this text on the shown window with this title; false when either is missing.
-[[nodiscard]] bool clickButton(const QString& windowTitle, const QString& buttonText);
+// Clicks the button of this object name on the shown screen; false when either is missing.
+[[nodiscard]] bool clickButton(const WindowId& screen, const char* button);
 // Empties a text box and types text into it key by key, as a player does (letters beyond ASCII
 // arrive as keys carrying their text).
 void typeInto(QLineEdit* box, const QString& text);

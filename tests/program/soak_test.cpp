@@ -202,7 +202,7 @@ bool matchOver()
 {
     const frmBrontix* b = frmBrontix::current();
     const frmEndgame* d = frmEndgame::current();
-    return b && d && d->isVisible() && d->cmdPlay->text() == QLatin1String("Play Again") && b->lbl1->isVisible();
+    return b && d && d->isVisible() && d->use() == frmEndgame::Use::MatchEnd && b->lbl1->isVisible();
 }
 
 // Any digits the boxes take: mostly a plausible throw, now and then anything up to 999.

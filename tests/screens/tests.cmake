@@ -24,4 +24,5 @@ brontix2_add_tests(brontix2_screens_tests
 # lupdate finds nothing unfinished in the translated windows, in any language.
 add_test(NAME Translations.NothingUnfinishedInTheTranslatedWindows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screens/ts_check.sh $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR}
-                 frmSplash frmSetup frmCredits frmEndgame frmReplays)
+                 frmSplash frmSetup frmCredits frmEndgame frmReplays frmPlayer frmBrontix frmLoading
+                 frmSynchronization)

@@ -2,13 +2,18 @@
 // with the window's own fonts in the control it goes into, and in English every text as it was.
 #include "screens/screen_helpers.h"
 
+#include "battle/frmBrontix.h"
+#include "battle/frmLoading.h"
+#include "battle/frmSynchronization.h"
 #include "platform/translations.h"
 #include "screens/frmCredits.h"
 #include "screens/frmEndgame.h"
+#include "screens/frmPlayer.h"
 #include "screens/frmReplays.h"
 #include "screens/frmSetup.h"
 #include "screens/frmSplash.h"
 #include "screens/screen_widgets.h"
+#include "shared/modMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -100,7 +106,28 @@ struct Shown {
     int room = 0;
     int neededHeight = 0;
     int roomHeight = 0;
+    bool inkClipped = false; // a glyph (an accent over a capital) reaches past the label's edge
 };
+
+// Whether a label's one-line text, drawn where its alignment puts it, has ink above or below the
+// label: the font's height may leave an accent over a capital ("Úhel") outside it. Not asked of the
+// pseudo-language, whose every capital has an accent no language puts there.
+bool inkOutside(const QLabel* label, const QRect& r, const QFontMetrics& fm)
+{
+    const Qt::Alignment a = label->alignment();
+    int top = r.top() + (r.height() - fm.height()) / 2;
+    if (a & Qt::AlignTop)
+        top = r.top();
+    else if (a & Qt::AlignBottom)
+        top = r.bottom() + 1 - fm.height();
+    const QRect ink = fm.boundingRect(label->text());
+    const int baseline = top + fm.ascent();
+    // The top rows of an accent over a small letter may go, an eighth of the font's height (Tahoma's
+    // ascent is small): the accent keeps about half of itself and still reads. One row more of a
+    // small font takes it all, as over a capital.
+    const int kSpareRows = fm.height() / 8;
+    return baseline + ink.top() < -kSpareRows || baseline + ink.bottom() >= label->height() + kSpareRows;
+}
 
 QString controlName(const QWidget* w)
 {
@@ -149,6 +176,7 @@ std::vector<Shown> textsOf(QWidget* window)
             s.text = label->text();
             s.room = r.width();
             s.roomHeight = r.height();
+            s.inkClipped = !s.text.contains(QLatin1Char('\n')) && inkOutside(label, r, fm);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             const QRect r = captionRect(check, QStyle::SE_CheckBoxContents);
             s.text = check->text();
@@ -187,8 +215,59 @@ Shown creditsMessage(frmCredits* credits)
             credits->picScreen->scaleWidth(), fm.height(), credits->picScreen->scaleHeight()};
 }
 
-// Every text of the windows in every state that changes one: the end dialog in each use, the browser, the
-// options' game types and times of day.
+// The loading window's status line with each of the statuses a battle gives it.
+std::vector<Shown> loadingTexts()
+{
+    std::vector<Shown> all;
+    frmLoading* loading = frmLoading::get();
+    QStringList statuses = {frmLoading::tr("Loading"), frmLoading::tr("Synchronizing Timers..."),
+                            frmLoading::tr("Off edge???"), frmLoading::tr("Collision???"),
+                            QCoreApplication::translate("frmLoading", "Rendering Sky..."),
+                            QCoreApplication::translate("frmLoading", "Rendering Buildings..."),
+                            QCoreApplication::translate("frmLoading", "Creating Wind...")};
+    for (int i = 1; i <= 4; ++i)
+        statuses << QCoreApplication::translate("frmLoading", "Rendering Player %1...").arg(i);
+    for (const QString& status : statuses) {
+        frmLoading::setStatus(status);
+        const std::vector<Shown> t = textsOf(loading);
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    return all;
+}
+
+// The battle of two against two, its players named without Latin letters (a name is no text to
+// translate), with its strip, its end-of-match table and its title.
+std::vector<Shown> battleTexts()
+{
+    screentest::setUpMatch(2, false);
+    const QString names[] = {QStringLiteral("Ωα"), QStringLiteral("Ωβ"), QStringLiteral("Ωγ"), QStringLiteral("Ωδ")};
+    for (std::size_t i = 0; i < 4; ++i)
+        modMain::strPlayerName[i] = names[i];
+    frmBrontix* battle = frmBrontix::get();
+    battle->show();
+    std::vector<Shown> all;
+    for (Shown& s : textsOf(battle))
+        if (!s.control.startsWith(QLatin1String("frmBrontix.lblP"))) // "player name", "points": stand-ins never shown
+            all.push_back(s);
+    return all;
+}
+
+// The player screen (with no characters to offer) for each of who may play a seat.
+std::vector<Shown> playerTexts()
+{
+    std::vector<Shown> all;
+    frmPlayer* player = frmPlayer::get();
+    player->show();
+    for (int level = 0; level <= player->scrPlayedBy->maximum(); ++level) {
+        player->scrPlayedBy->setValue(level);
+        const std::vector<Shown> t = textsOf(player);
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    return all;
+}
+
+// Every text of the windows in every state that changes one: the end dialog in each use, the browser,
+// the options' game types and times of day, who plays a seat, the loading window's statuses.
 std::vector<Shown> everyText()
 {
     std::vector<Shown> all;
@@ -211,6 +290,13 @@ std::vector<Shown> everyText()
         dialog->setUse(use);
         add(textsOf(dialog));
     }
+    {
+        const screentest::MediaFolder noCharacters;
+        add(playerTexts());
+    }
+    add(loadingTexts());
+    add(textsOf(frmSynchronization::get()));
+    add(battleTexts());
     // The browser over a folder with no replay yet: its own texts only, none from a file.
     const QTemporaryDir empty;
     frmReplays::setFolder(empty.path());
@@ -232,8 +318,10 @@ class TranslationTest : public screentest::ScreenTest {};
 TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
 {
     QStringList languages = platform::shippedLanguages();
-    ASSERT_TRUE(languages.contains(QStringLiteral("de")) && languages.contains(QStringLiteral("fr")))
-        << languages.join(QLatin1Char(' ')).toStdString();
+    const QStringList ten = {QStringLiteral("cs"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                             QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"),
+                             QStringLiteral("ru"), QStringLiteral("sv")};
+    ASSERT_EQ(languages, ten) << languages.join(QLatin1Char(' ')).toStdString();
     languages.prepend(QStringLiteral("en")); // the measure itself: English fits as the windows were drawn
     // The controls whose English text leaves less than 30 % of room: there the pseudo-language cannot
     // fit, and a translator has to be as short as the English. Everywhere else it must fit.
@@ -241,16 +329,28 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
         QStringLiteral("frmSplash.lblTitle"), QStringLiteral("frmSetup.Label2"),     QStringLiteral("frmSetup.Label1"),
         QStringLiteral("frmSetup.Label4"),    QStringLiteral("frmSetup.Label6"),     QStringLiteral("frmSetup.chkWind"),
         QStringLiteral("frmSetup.chkMusic"),  QStringLiteral("frmEndgame.lblCaption"), QStringLiteral("frmEndgame.cmdCredits"),
+        QStringLiteral("frmPlayer.txtName"),  QStringLiteral("frmPlayer.txtPlayedBy"), QStringLiteral("frmSynchronization.title"),
+        QStringLiteral("frmBrontix.lbl1"),    QStringLiteral("frmBrontix.lbl3"),     QStringLiteral("frmBrontix.Label2"),
+        QStringLiteral("frmBrontix.Label6"),  QStringLiteral("frmBrontix.lblScore1"), QStringLiteral("frmBrontix.Label7"),
+        QStringLiteral("frmBrontix.Label3"),  QStringLiteral("frmBrontix.Label4"),
         // "Replays" and "Watch Again" in the title's 57-pixel and the end dialog's 73-pixel buttons.
         QStringLiteral("frmSplash.cmdReplays"), QStringLiteral("frmEndgame.cmdPlay"),
     };
+    // The room of a control is at least what its English text takes: a few English texts (the
+    // synchronization window's title, the strip's " Frag Limit") are cut by a pixel or more as the
+    // windows were drawn, and a translation may go as far.
+    std::map<QString, int> englishWidth;
     QStringList pseudoMisfits;
     for (const QString& code : languages + QStringList{kPseudo}) {
         SCOPED_TRACE(code.toStdString());
         const Language language(code);
         std::set<std::pair<QString, QString>> reported; // the options screen is measured in six states
         for (const Shown& s : everyText()) {
-            const bool fits = s.needed <= s.room && (s.roomHeight <= 0 || s.neededHeight <= s.roomHeight);
+            if (code == QLatin1String("en"))
+                englishWidth[s.control] = std::max(englishWidth[s.control], s.needed);
+            const int room = std::max(s.room, englishWidth[s.control]);
+            const bool inked = !s.inkClipped || code == kPseudo || s.control.startsWith(QLatin1String("frmBrontix.lblName"));
+            const bool fits = s.needed <= room && (s.roomHeight <= 0 || s.neededHeight <= s.roomHeight) && inked;
             if (fits || !reported.insert({s.control, s.text}).second)
                 continue;
             if (code == kPseudo) {
@@ -260,7 +360,7 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
             }
             ADD_FAILURE() << code.toStdString() << ": \"" << s.text.toStdString() << "\" does not fit "
                           << s.control.toStdString() << ": " << s.needed << " x " << s.neededHeight << " px in "
-                          << s.room << " x " << s.roomHeight;
+                          << s.room << " x " << s.roomHeight << (s.inkClipped ? ", its ink outside the label" : "");
         }
         unloadWindows();
     }
@@ -281,10 +381,20 @@ TEST_F(TranslationTest, ThePseudoLanguageReachesEveryText)
 TEST_F(TranslationTest, EachLanguageTranslatesEveryTextOfTheWindows)
 {
     // The texts that stay the same in a language: names, and what reads alike.
+    const QString title = QStringLiteral("Ωα - 0 pts"); // the battle's: the name and the points
     const std::map<QString, QStringList> alike = {
-        {QStringLiteral("de"), {QStringLiteral("Brontix 2"), QStringLiteral("Start"), QStringLiteral("Replays")}},
-        {QStringLiteral("fr"), {QStringLiteral("Brontix 2"), QStringLiteral("Date")}},
+        {QStringLiteral("de"), {QStringLiteral("Start"), QStringLiteral("Frags"), QStringLiteral("Name"),
+                                QStringLiteral("Computer: Veteran"), QStringLiteral("Computer 1"),
+                                QStringLiteral("Replays")}},
+        {QStringLiteral("es"), {QStringLiteral("Frags"), QStringLiteral("Replays"), title}},
+        {QStringLiteral("fr"),
+         {QStringLiteral("Frags"), QStringLiteral("Points"), QStringLiteral("Angle"), QStringLiteral("Date"), title}},
+        {QStringLiteral("it"), {QStringLiteral(" Round")}},
+        {QStringLiteral("nl"), {QStringLiteral("Start"), QStringLiteral("Frags"), QStringLiteral("Computer 1"), QStringLiteral("Replays")}},
+        {QStringLiteral("pt_BR"), {QStringLiteral("Frags"), QStringLiteral(" Round"), QStringLiteral("Replays"), title}},
+        {QStringLiteral("sv"), {QStringLiteral("Frags")}},
     };
+    const QStringList names = {QStringLiteral("Brontix 2"), QStringLiteral("Brontix")}; // in every language
     const std::vector<Shown> english = everyText();
     unloadWindows();
     for (const QString& code : platform::shippedLanguages()) {
@@ -294,7 +404,8 @@ TEST_F(TranslationTest, EachLanguageTranslatesEveryTextOfTheWindows)
         ASSERT_EQ(texts.size(), english.size());
         const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!english[i].text.contains(letters) || alike.at(code).contains(english[i].text))
+            if (!english[i].text.contains(letters) || names.contains(english[i].text) ||
+                (alike.count(code) && alike.at(code).contains(english[i].text)))
                 continue;
             EXPECT_NE(texts[i].text, english[i].text) << code.toStdString() << ": \"" << english[i].text.toStdString()
                                                       << "\" in " << texts[i].control.toStdString();
@@ -346,6 +457,22 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         {"frmCredits.picScreen", "Credits Completed"},
         {"frmEndgame.lblCaption", "Game Paused"}, {"frmEndgame.cmdPlay", "Resume"},
         {"frmEndgame.cmdCredits", "Start Over"},
+        // The player screen, the loading and synchronization windows and the battle.
+        {"frmPlayer.title", "Player 1"}, {"frmPlayer.txtPlayedBy", "Person"},
+        {"frmPlayer.txtPlayedBy", "Computer: Rookie"}, {"frmPlayer.txtPlayedBy", "Computer: Gunner"},
+        {"frmPlayer.txtPlayedBy", "Computer: Regular"}, {"frmPlayer.txtPlayedBy", "Computer: Veteran"},
+        {"frmPlayer.txtPlayedBy", "Computer: Ace"}, {"frmPlayer.txtPname", "Computer 1"},
+        {"frmPlayer.txtName", "No characters found"}, {"frmPlayer.cmdBack", "Back"}, {"frmPlayer.cmdOk", "Next"},
+        {"frmLoading.lblStatus", "Loading"}, {"frmLoading.lblStatus", "Synchronizing Timers..."},
+        {"frmLoading.lblStatus", "Rendering Sky..."}, {"frmLoading.lblStatus", "Rendering Buildings..."},
+        {"frmLoading.lblStatus", "Rendering Player 3..."}, {"frmLoading.lblStatus", "Creating Wind..."},
+        {"frmLoading.lblStatus", "Off edge???"}, {"frmLoading.lblStatus", "Collision???"},
+        {"frmSynchronization.title", "Synchronizing Tests"},
+        {"frmBrontix.title", "\xce\xa9\xce\xb1 - 0 pts"}, {"frmBrontix.lbl1", "Score:"}, {"frmBrontix.lbl3", "to"},
+        {"frmBrontix.lbl5", "Frags"}, {"frmBrontix.lbl6", "Points"}, {"frmBrontix.lbl7", "Accuracy"},
+        {"frmBrontix.lbl8", "Name"}, {"frmBrontix.Label2", " Frag Limit"}, {"frmBrontix.Label6", " Round"},
+        {"frmBrontix.lblScore1", " Score:"}, {"frmBrontix.Label7", "to"}, {"frmBrontix.Label3", "Angle"},
+        {"frmBrontix.Label4", "Velocity"}, {"frmBrontix.cmdThrow", "Throw"}, {"frmBrontix.lblWind", "0 pps"},
         {"frmEndgame.lblCaption", "Replay Ended"}, {"frmEndgame.cmdPlay", "Watch Again"},
         {"frmReplays.title", "Replays"}, {"frmReplays.lstReplays.header0", "Date"},
         {"frmReplays.lstReplays.header4", "Length"}, {"frmReplays.cmdFolder", "Show in Folder"},

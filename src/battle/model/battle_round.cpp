@@ -4,6 +4,7 @@
 // comparing the skyline with the sky.
 #include "battle/model/battle.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include "battle/skyline_rules.h"
@@ -49,7 +50,7 @@ void Battle::newRound()
         m_panelsShown = false;
         show(Shown::Sprites);
 
-        setLoading(QStringLiteral("Rendering Sky..."), m_loadingProgress);
+        setLoading(QCoreApplication::translate("frmLoading", "Rendering Sky..."), m_loadingProgress);
         pumpPause();
         const auto rnd = [this] { return m_stream.next(); };
         const int time = m_lineup.settings.intTimeOfDay;
@@ -74,14 +75,14 @@ void Battle::newRound()
             takeOutPlayer(i);
         setProgress(7);
 
-        setLoading(QStringLiteral("Rendering Buildings..."), m_loadingProgress);
+        setLoading(QCoreApplication::translate("frmLoading", "Rendering Buildings..."), m_loadingProgress);
         pumpPause();
         drawBuildings();
 
         for (int i = 0; i < n; ++i) {
             field.players[static_cast<std::size_t>(i)].pixels.cls();
             show(Shown::Sprites);
-            setLoading(QStringLiteral("Rendering Player ") + num::Str(i + 1) + QStringLiteral("..."), m_loadingProgress);
+            setLoading(QCoreApplication::translate("frmLoading", "Rendering Player %1...").arg(i + 1), m_loadingProgress);
             pumpPause();
             makeTransparent(i);
             setProgress(static_cast<int>(num::roundEven(static_cast<double>(i) / n * 20 + 67)));
@@ -89,7 +90,7 @@ void Battle::newRound()
         }
         match.strDead.clear();
 
-        setLoading(QStringLiteral("Creating Wind..."), m_loadingProgress);
+        setLoading(QCoreApplication::translate("frmLoading", "Creating Wind..."), m_loadingProgress);
         pumpPause();
         match.rollRoundWind(m_lineup.settings.intWindExtremity, rnd);
         setProgress(90);
