@@ -18,7 +18,8 @@ namespace {
 
 const MessageType kAllTypes[] = {MessageType::Hello,     MessageType::Welcome, MessageType::Refuse,  MessageType::Start,
                                  MessageType::Throw,     MessageType::Heartbeat, MessageType::Leave, MessageType::Dropped,
-                                 MessageType::CatchUp,   MessageType::Desync,  MessageType::End};
+                                 MessageType::CatchUp,   MessageType::Desync,  MessageType::End,     MessageType::Watch,
+                                 MessageType::Chat};
 
 QJsonObject objectOf(const Message& m) { return QJsonDocument::fromJson(net::encodeMessage(m)).object(); }
 
