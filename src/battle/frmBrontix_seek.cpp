@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <array>
 
 namespace {
 constexpr int kSeekSteps = 1 << 24; // bound of the steps one seek drives (a whole match takes far fewer)
@@ -111,10 +112,17 @@ void frmBrontix::showWholeBattle()
     showProjectile();
     RedrawWind();
     shown(model::Battle::Shown::Panels);
+    // A player's line on the board appears with the end of his first throw, as in play.
+    const std::vector<model::ThrowRecord>& throws = battle.record().throws;
+    const std::size_t thrown = battle.tape().driving() ? static_cast<std::size_t>(playbackPosition()) : throws.size();
+    std::array<bool, model::kMaxPlayers> hasThrown{};
+    for (std::size_t t = 0; t < thrown && t < throws.size(); ++t)
+        if (throws[t].player >= 0 && throws[t].player < model::kMaxPlayers)
+            hasThrown[static_cast<std::size_t>(throws[t].player)] = true;
     const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        lblPlayerPoints[i]->setText(turns::pointsLine(modMain::strPlayerName[i], lngPoints[i]));
+        lblPlayerPoints[i]->setText(hasThrown[i] ? turns::pointsLine(modMain::strPlayerName[i], lngPoints[i]) : QString());
     }
     ShowRounds();
     showChoices();
