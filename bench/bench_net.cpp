@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     if (args.size() >= 2 && args[1] == QLatin1String("latency"))
         return latency(number(2, 1000));
     if (args.size() >= 2 && args[1] == QLatin1String("load"))
-        return benchnet::load(number(2, 250), number(3, 60), number(4, 3000));
-    std::fprintf(stderr, "usage: brontix2_bench_net latency [throws] | load [matches] [seconds] [throw interval ms]\n");
+        return benchnet::load(number(2, 250), number(3, 60), number(4, 3000), number(5, 0));
+    std::fprintf(stderr, "usage: brontix2_bench_net latency [throws] | load [matches] [seconds] [throw interval ms] [spectators]\n");
     return 2;
 }

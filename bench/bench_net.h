@@ -88,7 +88,7 @@ struct Broker {
     }
 };
 
-// One broker carrying matches of four raw clients each (bench_net_load.cpp).
-int load(int matches, int seconds, int throwMs);
+// One broker carrying matches of four raw clients each, and spectators besides (bench_net_load.cpp).
+int load(int matches, int seconds, int throwMs, int spectators);
 
 } // namespace benchnet

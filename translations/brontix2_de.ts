@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Beitreten</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Zusehen</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Dem Spiel ohne Platz zusehen</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Der Host wird gefragt, ob wir zusehen dürfen</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>seine Verbindung wurde geschlossen (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Dieses Spiel spricht Netzwerkversion %1 und der Zuschauer Version %2. Beide Computer brauchen dieselbe Ausgabe von Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>Das Spiel hat schon so viele Zuschauer, wie es aufnimmt (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Zu viele Zuschauer kommen auf einmal. Versuche es gleich noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Das Replay ist in Zeile 1 beschädigt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Sag den anderen etwas</translation>
     </message>
 </context>
 </TS>

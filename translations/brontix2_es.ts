@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Unirse</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Mirar</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Mirar la partida sin ocupar un puesto</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Pidiendo al anfitrión que nos deje mirar</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>su conexión se cerró (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Esta partida usa la versión de red %1 y el espectador la %2. Ambos ordenadores necesitan la misma versión de Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>La partida ya tiene todos los espectadores que admite (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Llegan demasiados espectadores a la vez. Inténtalo de nuevo en un momento</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>La repetición está dañada en la línea 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Di algo a los demás</translation>
     </message>
 </context>
 </TS>

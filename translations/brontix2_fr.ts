@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Rejoindre</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Regarder la partie sans prendre de place</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>On demande à l’hôte de nous laisser regarder</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>sa connexion s’est fermée (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Cette partie parle la version réseau %1 et le spectateur la version %2. Les deux ordinateurs doivent avoir la même version de Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>Le match a déjà autant de spectateurs qu’il en accepte (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Trop de spectateurs arrivent à la fois. Réessayez dans un instant</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>La rediffusion est abîmée à la ligne 1 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Dites quelque chose aux autres</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Unisciti</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Guarda la partita senza un posto</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Chiediamo all’host di lasciarci guardare</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>la sua connessione si è chiusa (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Questa partita usa la versione di rete %1 e lo spettatore la %2. Entrambi i computer devono avere la stessa versione di Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>La partita ha già tutti gli spettatori che accetta (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Arrivano troppi spettatori insieme. Riprova tra un momento</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Il replay è danneggiato alla riga 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Di’ qualcosa agli altri</translation>
     </message>
 </context>
 </TS>

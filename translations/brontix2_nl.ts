@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Meedoen</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Kijken</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Het spel bekijken zonder plaats</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>De host wordt gevraagd of we mogen kijken</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>de verbinding werd gesloten (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Deze wedstrijd spreekt netwerkversie %1 en de toeschouwer versie %2. Beide computers hebben dezelfde uitgave van Brontix 2 nodig</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>De wedstrijd heeft al zoveel toeschouwers als hij toelaat (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Er komen te veel toeschouwers tegelijk. Probeer het zo opnieuw</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>De replay is beschadigd op regel 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Zeg iets tegen de anderen</translation>
     </message>
 </context>
 </TS>

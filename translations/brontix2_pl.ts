@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Dołącz</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Oglądaj</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Oglądaj grę bez zajmowania miejsca</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Prośba do hosta o oglądanie</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -980,6 +992,18 @@
         <source>its connection closed (%1)</source>
         <translation>jego połączenie zamknięto (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Ten mecz używa wersji sieciowej %1, a widz wersji %2. Oba komputery potrzebują tego samego wydania Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>Mecz ma już tylu widzów, ilu przyjmuje (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Zbyt wielu widzów przychodzi naraz. Spróbuj ponownie za chwilę</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1060,6 +1084,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1132,6 +1163,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Powtórka jest uszkodzona w wierszu 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Napisz coś do innych</translation>
     </message>
 </context>
 </TS>

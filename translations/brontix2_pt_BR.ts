@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Entrar</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Assistir</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Assistir à partida sem ocupar uma vaga</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Pedindo ao anfitrião para assistir</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>a conexão foi fechada (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Esta partida usa a versão de rede %1 e o espectador a %2. Os dois computadores precisam da mesma versão do Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>A partida já tem todos os espectadores que aceita (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Muitos espectadores estão chegando ao mesmo tempo. Tente de novo daqui a pouco</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>O replay está danificado na linha 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Diga algo aos outros</translation>
     </message>
 </context>
 </TS>

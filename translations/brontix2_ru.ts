@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Войти</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Смотреть игру без места</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Просим хоста разрешить смотреть</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -980,6 +992,18 @@
         <source>its connection closed (%1)</source>
         <translation>соединение закрылось (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Этот матч использует сетевую версию %1, а зритель — версию %2. На обоих компьютерах нужен один выпуск Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>В матче уже столько зрителей, сколько он принимает (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>Слишком много зрителей входят сразу. Попробуйте снова через минуту</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1060,6 +1084,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1132,6 +1163,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Повтор повреждён в строке 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Скажите что-нибудь остальным</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,18 @@
         <source>Join</source>
         <translation>Anslut</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Titta</translation>
+    </message>
+    <message>
+        <source>Watch the game without a seat</source>
+        <translation>Titta på spelet utan en plats</translation>
+    </message>
+    <message>
+        <source>Asking the host to let us watch</source>
+        <translation>Frågar värden om vi får titta</translation>
+    </message>
 </context>
 <context>
     <name>frmLoading</name>
@@ -979,6 +991,18 @@
         <source>its connection closed (%1)</source>
         <translation>anslutningen stängdes (%1)</translation>
     </message>
+    <message>
+        <source>This match speaks network version %1 and the spectator version %2. Both computers need the same release of Brontix 2</source>
+        <translation>Matchen talar nätverksversion %1 och åskådaren version %2. Båda datorerna behöver samma utgåva av Brontix 2</translation>
+    </message>
+    <message>
+        <source>The match has as many spectators as it takes (%1)</source>
+        <translation>Matchen har redan så många åskådare som den tar emot (%1)</translation>
+    </message>
+    <message>
+        <source>Too many spectators are arriving at once. Try again in a moment</source>
+        <translation>För många åskådare kommer på en gång. Försök igen om en stund</translation>
+    </message>
 </context>
 <context>
     <name>net::MqttCarrier</name>
@@ -1059,6 +1083,13 @@
     </message>
 </context>
 <context>
+    <name>online::NetworkGame</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spelare %1</translation>
+    </message>
+</context>
+<context>
     <name>replay</name>
     <message>
         <source>The file is too large to be a Brontix 2 replay (%1 MB; a replay is at most %2 MB).</source>
@@ -1131,6 +1162,13 @@
     <message>
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Reprisen är skadad på rad 1: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ChatBox</name>
+    <message>
+        <source>Say something to the others</source>
+        <translation>Säg något till de andra</translation>
     </message>
 </context>
 </TS>

@@ -304,6 +304,16 @@ public:
     bool watchAgain();
     // The playback paused by the viewer goes on (the pause dialog's Resume).
     void resumePlayback();
+    // A live battle joined late (a spectator; frmBrontix_seek.cpp): each turn, the keys before its
+    // throw and the throw's record, fed and driven at once, with nothing shown and no wait paced,
+    // each throw's fingerprint checked; then the window shows the field, the scores and the turn as
+    // they stand. The listeners hear every throw end as it is driven. The number of turns driven
+    // whole: fewer than given when one could not be fed or departed from its record.
+    struct FedTurn {
+        std::vector<model::Step> before;
+        model::ThrowRecord record;
+    };
+    int catchUp(std::vector<FedTurn> turns);
     // Seeking in the playback (frmBrontix_seek.cpp): the match as it stands once this many of the
     // record's throws have ended (0: before the first; the record's throws: its end), reached at
     // once. False when the game departed from the record on the way.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <array>
 
 namespace {
 constexpr int kSeekSteps = 1 << 24; // bound of the steps one seek drives (a whole match takes far fewer)
@@ -77,6 +78,30 @@ bool frmBrontix::seekTo(int throwsEnded)
     return d != Drive::Failed;
 }
 
+int frmBrontix::catchUp(std::vector<FedTurn> turns)
+{
+    m_seeking = true;
+    int done = 0;
+    for (FedTurn& t : turns) {
+        const std::uint64_t hash = t.record.hash;
+        if (isUnloaded() || !battle.feedTurn(std::move(t.before), std::move(t.record)))
+            break;
+        Drive d = Drive::Stepped;
+        for (int n = 0; n < kSeekSteps && d == Drive::Stepped; ++n)
+            d = battle.driveStep();
+        if (d != Drive::ThrowEnded || battle.record().throws.empty() || battle.record().throws.back().hash != hash)
+            break;
+        ++done;
+    }
+    m_seeking = false;
+    if (isUnloaded())
+        return done;
+    m_summaryDue = m_endChoicesDue = false; // the whole battle is shown below
+    showWholeBattle();
+    shown(model::Battle::Shown::Title); // whose turn it is, and his points
+    return done;
+}
+
 // Everything the battle shows, as it stands (after a seek, which showed nothing on its way).
 void frmBrontix::showWholeBattle()
 {
@@ -87,10 +112,17 @@ void frmBrontix::showWholeBattle()
     showProjectile();
     RedrawWind();
     shown(model::Battle::Shown::Panels);
+    // A player's line on the board appears with the end of his first throw, as in play.
+    const std::vector<model::ThrowRecord>& throws = battle.record().throws;
+    const std::size_t thrown = battle.tape().driving() ? static_cast<std::size_t>(playbackPosition()) : throws.size();
+    std::array<bool, model::kMaxPlayers> hasThrown{};
+    for (std::size_t t = 0; t < thrown && t < throws.size(); ++t)
+        if (throws[t].player >= 0 && throws[t].player < model::kMaxPlayers)
+            hasThrown[static_cast<std::size_t>(throws[t].player)] = true;
     const int n = std::min<int>(modMain::intPlayers, model::kMaxPlayers);
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        lblPlayerPoints[i]->setText(turns::pointsLine(modMain::strPlayerName[i], lngPoints[i]));
+        lblPlayerPoints[i]->setText(hasThrown[i] ? turns::pointsLine(modMain::strPlayerName[i], lngPoints[i]) : QString());
     }
     ShowRounds();
     showChoices();

@@ -59,14 +59,15 @@ QString Gate::admit(const Message& m, const QString& origin, bool relayed)
             return QStringLiteral("a last will of a connection that has no seat");
         return {}; // the broker sends it for the connection that left it; it has no number
     }
-    if (m.type == MessageType::Hello) {
+    if (m.type == MessageType::Hello || m.type == MessageType::Watch) {
+        const QString what = typeName(m.type);
         if (relayed)
-            return QStringLiteral("a hello passed on by the host");
+            return QStringLiteral("a ") + what + QStringLiteral(" passed on by the host");
         if (seatOf(origin) != kNoSeat)
-            return QStringLiteral("a hello from a connection that has a seat");
+            return QStringLiteral("a ") + what + QStringLiteral(" from a connection that has a seat");
         const auto last = m_joiners.constFind(origin);
         if (last != m_joiners.constEnd() && m.seq <= *last)
-            return QStringLiteral("a repeated hello");
+            return QStringLiteral("a repeated ") + what;
         if (last == m_joiners.constEnd() && m_joiners.size() >= kMaxJoiners)
             m_joiners.clear(); // the oldest knocks are long turned away or seated
         m_joiners[origin] = m.seq;

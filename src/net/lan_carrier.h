@@ -27,7 +27,7 @@ public:
     // seat yet). A knock over the bound closes the oldest knock, so connections that never say
     // hello cannot shut the seats' players out.
     static constexpr int kMaxKnocking = 8;
-    static constexpr int kMaxConnections = kMaxSeats + kMaxKnocking;
+    static constexpr int kMaxConnections = kMaxSeats + kMaxWatchers + kMaxKnocking;
     // A knocking connection not admitted within this is closed, in ms of wall time.
     static constexpr int kHelloWaitMs = 5000;
     // A client that leaves this much unread is cut off rather than buffered without end.

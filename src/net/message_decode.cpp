@@ -23,7 +23,7 @@ constexpr int kMaxProtocol = 1000;  // any version is read, so that the host can
 
 std::optional<MessageType> typeNamed(const QString& name)
 {
-    for (int t = 0; t <= static_cast<int>(MessageType::End); ++t)
+    for (int t = 0; t <= static_cast<int>(MessageType::Chat); ++t)
         if (typeName(static_cast<MessageType>(t)) == name)
             return static_cast<MessageType>(t);
     return std::nullopt;
@@ -123,14 +123,14 @@ void readRoster(JsonFields& outer, const QJsonArray& entries, Message& m)
         outer.adopt(f);
         m.roster.push_back(e);
     }
-    if (outer.ok() && !seats.contains(m.assigned))
+    if (outer.ok() && m.assigned != kNoSeat && !seats.contains(m.assigned))
         outer.fail(QStringLiteral("roster"), QStringLiteral("the assigned seat is not in it"));
 }
 
 void readWelcome(JsonFields& f, Message& m)
 {
     m.to = f.text("to", TextKind::Peer, 1, kMaxPeerLength);
-    m.assigned = static_cast<int>(f.integer("assigned", 0, kMaxSeats - 1));
+    m.assigned = static_cast<int>(f.integer("assigned", kNoSeat, kMaxSeats - 1));
     m.seed = hexField(f, "seed");
     const QJsonObject settings = f.object("settings");
     if (f.ok())
@@ -176,6 +176,15 @@ void readBody(JsonFields& f, Message& m)
         m.rejoinSeat = static_cast<int>(f.integer("rejoin", kNoSeat, kMaxSeats - 1));
         m.throwsHeld = static_cast<int>(f.integer("have", 0, kMaxThrows));
         f.only({"type", "match", "seat", "seq", "name", "character", "protocol", "rejoin", "have"});
+        break;
+    case MessageType::Chat:
+        m.text = f.text("text", TextKind::Plain, 1, kMaxChatLength);
+        f.only({"type", "match", "seat", "seq", "text"});
+        break;
+    case MessageType::Watch:
+        m.name = f.text("name", TextKind::Plain, 0, modMain::kMaxNameLength);
+        m.protocol = static_cast<int>(f.integer("protocol", 1, kMaxProtocol));
+        f.only({"type", "match", "seat", "seq", "name", "protocol"});
         break;
     case MessageType::Welcome: readWelcome(f, m); break;
     case MessageType::Refuse:
@@ -246,15 +255,16 @@ Decoded decodeMessage(const QByteArray& bytes)
     m.seq = f.integer("seq", 0, kMaxSeq);
     if (f.ok())
         readBody(f, m);
-    // Only a joiner has no seat yet, and only a last will (made before any other message, so it
+    // Only a joiner or a spectator has no seat, and only a last will (made before any other message, so it
     // cannot know its place in the sequence) has no number; a last will may come from a joiner.
     const bool lastWill = m.type == MessageType::Dropped && m.will;
-    if (f.ok() && m.seat == kNoSeat && m.type != MessageType::Hello && !lastWill)
-        f.fail(QStringLiteral("seat"), QStringLiteral("only a joiner or a last will has no seat"));
+    const bool knock = m.type == MessageType::Hello || m.type == MessageType::Watch;
+    if (f.ok() && m.seat == kNoSeat && !knock && !lastWill)
+        f.fail(QStringLiteral("seat"), QStringLiteral("only a joiner, a spectator or a last will has no seat"));
     if (f.ok() && (m.seq == 0) != lastWill)
         f.fail(QStringLiteral("seq"), lastWill ? QStringLiteral("a last will has number 0") : QStringLiteral("counts from 1"));
-    if (f.ok() && m.type == MessageType::Hello && m.seat != kNoSeat)
-        f.fail(QStringLiteral("seat"), QStringLiteral("a joiner has no seat until its welcome"));
+    if (f.ok() && knock && m.seat != kNoSeat)
+        f.fail(QStringLiteral("seat"), QStringLiteral("a joiner has no seat until its welcome, a spectator none"));
     if (!f.ok())
         return refused(f.error());
     return {std::move(m), {}};

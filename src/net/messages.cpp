@@ -13,7 +13,7 @@ namespace net {
 namespace {
 
 constexpr const char* kTypeNames[] = {"hello",  "welcome", "refuse",  "start",   "throw", "heartbeat",
-                                      "leave",  "dropped", "catchup", "desync", "end"};
+                                      "leave",  "dropped", "catchup", "desync", "end", "watch", "chat"};
 
 QJsonObject seatObject(const SeatEntry& e)
 {
@@ -49,6 +49,11 @@ void putBody(QJsonObject& o, const Message& m)
         o[QLatin1String("protocol")] = m.protocol;
         o[QLatin1String("rejoin")] = m.rejoinSeat;
         o[QLatin1String("have")] = m.throwsHeld;
+        break;
+    case MessageType::Chat: o[QLatin1String("text")] = m.text; break;
+    case MessageType::Watch:
+        o[QLatin1String("name")] = m.name;
+        o[QLatin1String("protocol")] = m.protocol;
         break;
     case MessageType::Welcome: {
         o[QLatin1String("to")] = m.to;

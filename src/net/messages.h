@@ -15,6 +15,8 @@
 //   catchup   the throws so far, for a rejoiner, in pieces that each fit a message
 //   desync    a seat's state after a throw differs from the thrower's: its own hash
 //   end       the match is over for everyone, with the reason
+//   watch     a spectator's name and protocol version: it asks to watch, and never gets a seat
+//   chat      a seat's line of plain text for the others (the lobby's chat)
 #pragma once
 
 #include "battle/model/step_tape.h"
@@ -29,7 +31,7 @@
 
 namespace net {
 
-enum class MessageType { Hello, Welcome, Refuse, Start, Throw, Heartbeat, Leave, Dropped, CatchUp, Desync, End };
+enum class MessageType { Hello, Welcome, Refuse, Start, Throw, Heartbeat, Leave, Dropped, CatchUp, Desync, End, Watch, Chat };
 // The type's name on the wire ("hello", "catchup", ...).
 QString typeName(MessageType type);
 
@@ -61,7 +63,7 @@ struct Message {
     int seat = kNoSeat;   // the sender's seat; kNoSeat for a joiner before its welcome
     qint64 seq = 0;       // the sender's sequence number, from 1 up by one; 0 only in a last will
 
-    // hello
+    // hello, watch
     QString name;
     QString character;
     int protocol = kProtocolVersion;
@@ -70,7 +72,7 @@ struct Message {
 
     // welcome, refuse, catchup: the peer they answer
     QString to;
-    // welcome
+    // welcome: the seat given, kNoSeat to a spectator
     int assigned = kNoSeat;
     std::uint64_t seed = 0;
     modMain::MatchSettings settings;
@@ -93,6 +95,8 @@ struct Message {
 
     // refuse, dropped, end: one line for the players
     QString reason;
+    // chat: plain text, at most kMaxChatLength characters
+    QString text;
 };
 
 // The message as compact JSON (no line break inside). Fields that the type does not carry are left

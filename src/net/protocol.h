@@ -15,13 +15,25 @@ namespace net {
 //   1  release 2.1
 //   2  the throws' fingerprints are simulation 2's (model::kSimulation): a release 2.1 seat would go
 //      out of step at the first throw, so it is turned away at its hello instead
-constexpr int kProtocolVersion = 2;
+//   3  spectators: watch, and a welcome without a seat; the lobby's chat
+constexpr int kProtocolVersion = 3;
 static_assert(model::kSimulation == 2, "a new simulation changes the throws' fingerprints: raise the protocol too");
 
 // A match has at most four seats; seat n plays player n. The host always sits at seat 0.
 constexpr int kMaxSeats = model::kMaxPlayers;
 constexpr int kHostSeat = 0;
-constexpr int kNoSeat = -1; // a joiner before the host has given it a seat
+constexpr int kNoSeat = -1; // a joiner before the host has given it a seat, and a spectator
+
+// Spectators a host lets watch one match at once, and how many it welcomes a second (a burst of
+// twice that): each costs the host a welcome and the throws so far, and on the LAN a connection.
+constexpr int kMaxWatchers = 16;
+constexpr int kWatchersPerSecond = 4;
+
+// The lobby's chat: a line of at most this many characters, and at most one a second from each
+// seat (a burst of five) shown; a line over the pace is dropped where it is read.
+constexpr int kMaxChatLength = 200;
+constexpr int kChatsPerSecond = 1;
+constexpr int kChatBurst = 5;
 
 // The largest message, in bytes, on every carrier (the LAN's line, the broker's payload). The
 // longest throw the game can make bounds it: the flight counter is 16-bit, so a flight has at most

@@ -84,6 +84,19 @@ void MatchSession::join(const InviteCode& code, const Player& me)
     broadcast(hello);
 }
 
+void MatchSession::watch(const InviteCode& code, const Player& me)
+{
+    m_watching = true;
+    begin(code, me);
+    if (m_phase == Phase::Ended)
+        return;
+    m_phase = Phase::Joining;
+    m_joinDeadline = m_clock() + kWelcomeWaitMs;
+    Message w = make(MessageType::Watch);
+    w.name = me.name;
+    broadcast(w);
+}
+
 void MatchSession::rejoin(const InviteCode& code, const Player& me, int seat, std::vector<Turn> held)
 {
     m_rejoinSeat = seat;
@@ -172,6 +185,17 @@ void MatchSession::dispatch(const Message& m, const QString& peer)
         if (m_isHost)
             admit(m, peer);
         break;
+    case MessageType::Watch:
+        if (m_isHost)
+            admitWatcher(m, peer);
+        break;
+    case MessageType::Chat:
+        if (m_chatIn[static_cast<std::size_t>(m.seat)].take(m_clock()))
+            Q_EMIT chatted(m.seat, m.text);
+        else
+            refuse(peer, QStringLiteral("a chat line over the pace of ") + QString::number(kChatsPerSecond)
+                             + QStringLiteral(" a second from seat ") + QString::number(m.seat));
+        break;
     case MessageType::Welcome: takeRoster(m); break;
     case MessageType::Start:
         if (m_phase == Phase::Lobby) {
@@ -203,6 +227,10 @@ void MatchSession::onWelcome(const Message& m)
         finish(tr("The host gave us another seat than ours"));
         return;
     }
+    if (m_watching != (m.assigned == kNoSeat)) {
+        finish(m_watching ? QStringLiteral("The host gave a spectator a seat") : QStringLiteral("The host gave us no seat"));
+        return;
+    }
     m_seat = m.assigned;
     m_gate.setOwnSeat(m_seat);
     m_seed = m.seed;
@@ -222,8 +250,7 @@ void MatchSession::onWelcome(const Message& m)
     m_heardAt.fill(m_clock());
     m_roster = m.roster;
     m_phase = m.started ? Phase::Playing : Phase::Lobby;
-    if (m.started)
-        m_rejoinSeat = m_seat; // a seat in a match under way: the throws so far follow (catchup)
+    m_catchUpDue = m.started; // a match under way: the throws so far follow (catchup)
     Q_EMIT joined(m_seat);
     Q_EMIT rosterChanged();
     if (m.started)
@@ -232,6 +259,8 @@ void MatchSession::onWelcome(const Message& m)
 
 void MatchSession::takeRoster(const Message& m)
 {
+    if (m.assigned == kNoSeat)
+        return; // a spectator's: no seat changes
     if (m.assigned == m_seat) {
         finish(tr("The host gave our seat to another connection"));
         return;
@@ -262,8 +291,10 @@ void MatchSession::onDropped(const Message& m, const QString& peer)
 {
     if (m.will) {
         const int s = m_gate.seatOf(peer);
-        if (s == kNoSeat)
-            return; // a joiner that left before its welcome
+        if (s == kNoSeat) {
+            m_watchers.remove(peer); // a spectator, or a joiner that left before its welcome
+            return;
+        }
         if (s == kHostSeat)
             finish(tr("The host left the match: the broker lost its connection"));
         else if (m_isHost)
@@ -323,12 +354,30 @@ void MatchSession::markDropped(int seat, const QString& why)
 
 void MatchSession::reportDesync(int index, std::uint64_t ourHash)
 {
+    if (m_watching)
+        return; // a spectator's word counts for nothing: its own game stops, the match goes on
     Message m = make(MessageType::Desync);
     m.index = index;
     m.hash = ourHash;
     broadcast(m);
     if (m_isHost)
         endMatch(tr("Our game departed from the match at throw %1").arg(index + 1));
+}
+
+bool MatchSession::sendChat(const QString& text)
+{
+    const QString line = text.trimmed().left(kMaxChatLength).trimmed();
+    if (m_watching || m_seat == kNoSeat || (m_phase != Phase::Lobby && m_phase != Phase::Playing) || line.isEmpty()
+        || !textOfKind(line, TextKind::Plain))
+        return false;
+    if (!m_chatOut.take(m_clock()))
+        return false;
+    Message m = make(MessageType::Chat);
+    m.text = line;
+    if (!broadcast(m))
+        return false;
+    Q_EMIT chatted(m_seat, line);
+    return true;
 }
 
 void MatchSession::leave()
@@ -341,7 +390,7 @@ void MatchSession::leave()
     }
     // A joiner still waiting for its welcome has no seat to speak for: its goodbye would be refused.
     // The host learns of it as of any connection gone.
-    if (m_phase != Phase::Joining)
+    if (m_phase != Phase::Joining && !m_watching)
         broadcast(make(MessageType::Leave));
     finish(tr("We left the match"));
 }
@@ -357,8 +406,8 @@ void MatchSession::poll()
     }
     if (m_phase != Phase::Lobby && m_phase != Phase::Playing)
         return;
-    if (now - m_sentAt >= kHeartbeatMs)
-        broadcast(make(MessageType::Heartbeat));
+    if (now - m_sentAt >= kHeartbeatMs && !m_watching)
+        broadcast(make(MessageType::Heartbeat)); // nobody waits for a spectator
     // A poll long overdue means this computer stood still (a battle loading on a busy machine): what
     // the others sent meanwhile still waits unread, so their silence is judged at the next poll.
     const bool stoodStill = m_polledAt >= 0 && now - m_polledAt > kStoodStillMs;

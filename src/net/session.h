@@ -21,6 +21,7 @@
 #include "net/rate_limit.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -65,6 +66,9 @@ public:
     // Comes back to a seat lost less than kRejoinWindowMs ago, with the turns already held; the
     // host answers with the rest (caughtUp).
     void rejoin(const InviteCode& code, const Player& me, int seat, std::vector<Turn> held);
+    // Asks the host to let us watch: no seat, nothing we send counts in the match, and nobody waits
+    // for us. A match under way comes with its throws so far (caughtUp), already among turns().
+    void watch(const InviteCode& code, const Player& me);
 
     // Host, in the lobby with every seat taken: the match begins for every seat. False otherwise.
     bool start();
@@ -79,6 +83,10 @@ public:
     // Host: a dropped seat becomes the host's own (its computer plays it from now on); every seat
     // hears of it (takenOver). False when the seat is not one waiting for its player.
     bool takeOver(int seat);
+    // A line of the lobby's chat to every seat and spectator (trimmed, at most kMaxChatLength
+    // characters): false, and nothing sent, for a spectator, an empty or unprintable line, or one
+    // over our own pace (kChatsPerSecond). chatted tells of it here too.
+    bool sendChat(const QString& text);
     // A goodbye. The host's ends the match for everyone.
     void leave();
     // Host: ends the match for everyone with the reason.
@@ -89,6 +97,10 @@ public:
 
     Phase phase() const { return m_phase; }
     bool isHost() const { return m_isHost; }
+    // We watch the match (watch()): seat() is kNoSeat and owns() nothing.
+    bool watching() const { return m_watching; }
+    // Host: the spectators welcomed and still connected (as far as the carrier can tell).
+    int watchers() const { return static_cast<int>(m_watchers.size()); }
     int seat() const { return m_seat; }
     // The seat whose number a seat's messages go under: its connection's first seat (kNoSeat when
     // nobody has it).
@@ -100,7 +112,7 @@ public:
     // an early or forged one is refused when the turn comes and must never hold it.
     bool throwWaiting(int index, int seat) const;
     // Seated in a match under way, the throws so far not all here yet (caughtUp follows).
-    bool catchingUp() const { return m_rejoinSeat != kNoSeat && m_phase == Phase::Playing; }
+    bool catchingUp() const { return m_catchUpDue && m_phase == Phase::Playing; }
     QString matchId() const { return m_match; }
     std::uint64_t seed() const { return m_seed; }
     const modMain::MatchSettings& settings() const { return m_settings; }
@@ -121,12 +133,15 @@ Q_SIGNALS:
     void rosterChanged();
     void started();
     void throwArrived(int index, const net::Turn& turn);
-    void caughtUp(int throws); // a rejoiner: the throws so far are here (they arrive through throwArrived)
+    // A rejoiner: the throws so far are here (they arrive through throwArrived); a spectator: they
+    // are the last `throws` of turns(), taken at once.
+    void caughtUp(int throws);
     void seatDropped(int seat, const QString& why);
     void seatBack(int seat);
     void takenOver(int seat); // the host's computer plays the dropped seat from now on
     void desynced(int index, int seat);
     void refused(const QString& why); // a message was dropped (and logged in one line)
+    void chatted(int seat, const QString& text); // a line of the chat, ours included: plain text
     void ended(const QString& why);
 
 private:
@@ -151,6 +166,9 @@ private:
     SeatEntry* entry(int seat);
     // session_host.cpp: the host's part
     void admit(const Message& hello, const QString& peer);
+    void admitWatcher(const Message& watch, const QString& peer);
+    // A joiner's or spectator's knock speaks our protocol; if not, it is turned away and told why.
+    bool speaksOurs(const Message& knock, const QString& peer);
     // The refusal goes to the joiner alone where the carrier can, under the match its hello named.
     void turnAway(const QString& peer, const QString& why, const QString& helloMatch = {});
     void welcome(int seat, const QString& peer);
@@ -190,6 +208,13 @@ private:
     qint64 m_polledAt = -1; // the clock at the last poll
     qint64 m_joinDeadline = 0;
     int m_rejoinSeat = kNoSeat; // a rejoiner until its catch-up is complete
+    bool m_watching = false;
+    bool m_catchUpDue = false;  // seated (or watching) in a match under way: its throws so far follow
+    QSet<QString> m_watchers;   // host: the spectators' peers
+    RateLimit m_watchWelcomes{kWatchersPerSecond, 2 * kWatchersPerSecond};
+    RateLimit m_chatOut{kChatsPerSecond, kChatBurst};
+    std::array<RateLimit, kMaxSeats> m_chatIn{RateLimit{kChatsPerSecond, kChatBurst}, RateLimit{kChatsPerSecond, kChatBurst},
+                                              RateLimit{kChatsPerSecond, kChatBurst}, RateLimit{kChatsPerSecond, kChatBurst}};
     std::vector<Turn> m_catchUp; // pieces of the catch-up gathered so far
     QString m_endReason;
     // A flood of bad messages costs a few refusals and log lines a second, not one each.

@@ -63,15 +63,23 @@ bool MatchSession::start()
     return true;
 }
 
+bool MatchSession::speaksOurs(const Message& knock, const QString& peer)
+{
+    if (knock.protocol == kProtocolVersion)
+        return true;
+    const QString why = knock.type == MessageType::Watch
+                            ? tr("This match speaks network version %1 and the spectator version %2. Both computers need "
+                                 "the same release of Brontix 2")
+                            : tr("This match speaks network version %1 and the joiner version %2. Both computers need the "
+                                 "same release of Brontix 2");
+    turnAway(peer, why.arg(kProtocolVersion).arg(knock.protocol));
+    return false;
+}
+
 void MatchSession::admit(const Message& hello, const QString& peer)
 {
-    if (hello.protocol != kProtocolVersion) {
-        turnAway(peer, tr("This match speaks network version %1 and the joiner version %2. Both computers need the "
-                          "same release of Brontix 2")
-                           .arg(kProtocolVersion)
-                           .arg(hello.protocol));
+    if (!speaksOurs(hello, peer))
         return;
-    }
     int seat = hello.rejoinSeat;
     if (seat == kNoSeat && m_phase == Phase::Playing) {
         // A player whose program was restarted asks anew: its name finds the seat that waits for it.
@@ -118,6 +126,27 @@ void MatchSession::admit(const Message& hello, const QString& peer)
     if (back)
         Q_EMIT seatBack(seat);
     Q_EMIT rosterChanged();
+}
+
+void MatchSession::admitWatcher(const Message& watch, const QString& peer)
+{
+    if (!speaksOurs(watch, peer))
+        return;
+    if (m_watchers.contains(peer))
+        return; // welcomed already: its second word costs nothing
+    if (m_watchers.size() >= kMaxWatchers) {
+        turnAway(peer, tr("The match has as many spectators as it takes (%1)").arg(kMaxWatchers));
+        return;
+    }
+    if (!m_watchWelcomes.take(m_clock())) {
+        turnAway(peer, tr("Too many spectators are arriving at once. Try again in a moment"));
+        return;
+    }
+    m_watchers.insert(peer);
+    m_carrier->admitPeer(peer); // it hears the match from its welcome on; nothing it says is passed on
+    welcome(kNoSeat, peer);
+    if (m_phase == Phase::Playing)
+        sendCatchUp(peer, 0);
 }
 
 void MatchSession::turnAway(const QString& peer, const QString& why, const QString& helloMatch)
@@ -243,6 +272,7 @@ bool MatchSession::takeOver(int seat)
 void MatchSession::peerGone(const QString& peer, const QString& why)
 {
     const int seat = m_gate.seatOf(peer);
+    m_watchers.remove(peer);
     if (m_isHost && seat != kNoSeat && seat != kHostSeat)
         hostDrop(seat, tr("its connection closed (%1)").arg(why));
 }

@@ -110,8 +110,8 @@ void MatchSession::deliver()
 
 void MatchSession::onCatchUp(const Message& m)
 {
-    if (m.to != m_carrier->selfPeer() || m_rejoinSeat == kNoSeat)
-        return; // another rejoiner's
+    if (m.to != m_carrier->selfPeer() || !m_catchUpDue)
+        return; // another rejoiner's or spectator's
     if (m.first != static_cast<int>(m_turns.size() + m_catchUp.size())) {
         refuse(m_gate.peerOf(kHostSeat), QStringLiteral("a piece of the catch-up out of order"));
         return;
@@ -119,14 +119,23 @@ void MatchSession::onCatchUp(const Message& m)
     m_catchUp.insert(m_catchUp.end(), m.throws.begin(), m.throws.end());
     if (!m.last)
         return;
-    // They come from the host, which took them in order; the battle still drives each at its turn.
     const int count = static_cast<int>(m_catchUp.size());
+    m_catchUpDue = false;
+    m_rejoinSeat = kNoSeat;
+    if (m_watching) {
+        // A spectator's battle runs them at once, and nothing of ours can differ from the host's.
+        m_turns.insert(m_turns.end(), std::make_move_iterator(m_catchUp.begin()), std::make_move_iterator(m_catchUp.end()));
+        m_catchUp.clear();
+        Q_EMIT caughtUp(count);
+        deliver();
+        return;
+    }
+    // They come from the host, which took them in order; the battle still drives each at its turn.
     for (Turn& t : m_catchUp) {
         const int index = static_cast<int>(m_turns.size()) + static_cast<int>(&t - m_catchUp.data());
         m_waiting[index].push_back({speakerOf(t.record.player), std::move(t)});
     }
     m_catchUp.clear();
-    m_rejoinSeat = kNoSeat;
     Q_EMIT caughtUp(count);
     deliver();
 }

@@ -66,11 +66,21 @@ public:
     virtual void start() = 0;
     // Leaves the game before it starts (the host's leaving ends it for everyone).
     virtual void cancel() = 0;
+    // The lobby's chat: this computer may say something (seated; a spectator only reads), and a
+    // line to everyone (false when it did not go: not seated, empty, or faster than the chat's pace).
+    virtual bool canChat() const { return false; }
+    virtual bool say(const QString& text)
+    {
+        (void)text;
+        return false;
+    }
 
 Q_SIGNALS:
     void changed();                 // the seats or canStart() changed
     void started();                 // the battle opens: the lobby's window closes
     void ended(const QString& why); // the game ended before it started (refused, host gone, ...)
+    // A line of the chat, ours included, and the name of its seat's player: both plain text.
+    void chatted(const QString& name, const QString& text);
 };
 
 // Shows the title screen a network battle returns to when its match stops, and gives it as the window
@@ -84,5 +94,8 @@ void setTitleScreen(std::function<QWidget*()> showTitle);
 std::unique_ptr<Lobby> hostGame(const Place& place);
 // A seat in the host's game named by the typed code.
 std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character);
+// A spectator of the host's game: no seat, nothing it does counts; the battle opens once the match
+// has started and shows it as it stands, then live.
+std::unique_ptr<Lobby> watchGame(const Place& place, const QString& code, const QString& name);
 
 } // namespace online

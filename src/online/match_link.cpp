@@ -89,6 +89,13 @@ MatchLink::MatchLink(std::unique_ptr<net::MatchSession> session) : m_session(std
     net::MatchSession* s = m_session.get();
     connect(s, &net::MatchSession::throwArrived, this, &MatchLink::throwArrived);
     connect(s, &net::MatchSession::caughtUp, this, [this](int throws) {
+        if (m_session->watching()) {
+            m_catchUpDue = true;
+            // The battle waits at its first turn already, or the catch-up runs when it gets there.
+            if (frmBrontix* b = frmBrontix::current(); b && m_atFirstTurn && !m_finishing && !b->isDriven())
+                catchUpAtOnce(*b);
+            return;
+        }
         m_caughtUpTo = static_cast<int>(m_session->turns().size()) + throws;
         // A turn of ours that came up while the throws so far were on their way is ours to play now
         // (the throws themselves follow from deliver, each marking its turn as it is fed).
@@ -133,6 +140,8 @@ void MatchLink::open(int ownLevel)
             return;
         }
     }
+    // A spectator whose throws so far came before this link heard of them runs them at its first turn.
+    m_catchUpDue = s.watching() && !s.catchingUp() && !s.turns().empty();
     // A seat back in a match under way needs every throw so far, which its battle replays as they
     // come; it opens at once all the same, for the window that joined has closed, and a program
     // with no window open ends.
@@ -164,8 +173,13 @@ void MatchLink::matchStarted(frmBrontix& b)
 
 void MatchLink::turnReady(frmBrontix& b)
 {
-    if (m_finishing)
+    if (m_finishing || m_catchingUp)
         return;
+    m_atFirstTurn = true;
+    if (m_catchUpDue) {
+        catchUpAtOnce(b);
+        return;
+    }
     markTurn(b);
     m_session->expectThrow(static_cast<int>(b.matchRecord().throws.size()), b.intPlayer); // may feed it at once
     if (!m_pendingEnd.isEmpty() && !m_fed)
@@ -174,6 +188,8 @@ void MatchLink::turnReady(frmBrontix& b)
 
 void MatchLink::matchEnded()
 {
+    if (m_catchingUp)
+        return; // told once the catch-up is through
     m_matchOver = true;
     if (!m_pendingEnd.isEmpty())
         finishLater(); // the session ended while its last throw played here: the match is whole
@@ -181,7 +197,7 @@ void MatchLink::matchEnded()
 
 void MatchLink::throwEnded(frmBrontix& b, const model::ThrowRecord& record)
 {
-    if (m_finishing)
+    if (m_finishing || m_catchingUp)
         return;
     const int index = static_cast<int>(b.matchRecord().throws.size()) - 1;
     m_flightEnds.push_back(record.steps.size());
@@ -214,6 +230,30 @@ void MatchLink::throwArrived(int index, const net::Turn& turn)
     m_fedIndex = index;
     m_pace.setInterval(index < m_caughtUpTo ? kCatchUpStepMs : b->tmrMain.interval());
     m_pace.setEnabled(true);
+}
+
+void MatchLink::catchUpAtOnce(frmBrontix& b)
+{
+    m_catchUpDue = false;
+    const std::vector<net::Turn>& all = m_session->turns();
+    const std::size_t from = b.matchRecord().throws.size();
+    std::vector<frmBrontix::FedTurn> turns;
+    for (std::size_t i = from; i < all.size(); ++i)
+        turns.push_back({all[i].before, all[i].record});
+    m_catchingUp = true;
+    const int done = b.catchUp(std::move(turns));
+    m_catchingUp = false;
+    if (m_finishing || frmBrontix::current() != &b)
+        return;
+    if (from + static_cast<std::size_t>(done) < all.size()) {
+        outOfStep(static_cast<int>(from) + done, b.driveFault().isEmpty() ? QStringLiteral("the state after it differs") : b.driveFault());
+        return;
+    }
+    Q_EMIT caughtUp(done);
+    if (b.blnMatchOver)
+        matchEnded();
+    else
+        turnReady(b); // the live throws from here on, at the game's pace
 }
 
 void MatchLink::paceDrive()

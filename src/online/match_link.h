@@ -49,6 +49,8 @@ Q_SIGNALS:
     // The match stopped before its end (out of step, host or broker lost): the message is shown, the
     // battle closed, the title back.
     void stopped(const QString& message);
+    // A spectator's battle shows the match as it stands, the throws so far run at once.
+    void caughtUp(int throws);
 
 private:
     static MatchLink*& slot(); // the link of the game now played
@@ -67,6 +69,8 @@ private:
     // The session's signals (match_faults.cpp from seatDropped on).
     void throwArrived(int index, const net::Turn& turn);
     void paceDrive();
+    // A spectator's battle: the throws so far, driven at once once the battle has its first turn.
+    void catchUpAtOnce(frmBrontix& b);
     void seatDropped(int seat);
     void seatSettled(int seat);
     void takenOver(int seat);
@@ -82,6 +86,9 @@ private:
     int m_fedIndex = -1;                   // the remote throw being driven
     std::optional<net::Turn> m_fed;
     int m_caughtUpTo = 0; // throws before this one came with a catch-up: driven without pacing
+    bool m_catchUpDue = false; // a spectator's throws so far are here, waiting for the battle's turn
+    bool m_atFirstTurn = false; // the battle has come to a turn
+    bool m_catchingUp = false; // ... and are being driven: the listeners leave the battle alone
     platform::Timer m_pace;
     std::array<QPointer<frmDropout>, net::kMaxSeats> m_dropouts{};
     bool m_matchOver = false;

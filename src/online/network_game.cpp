@@ -69,12 +69,32 @@ NetworkGame::NetworkGame(std::unique_ptr<net::Carrier> carrier, std::optional<ne
             Q_EMIT changed();
     });
     connect(m_session.get(), &net::MatchSession::ended, this, &NetworkGame::sessionEnded);
+    connect(m_session.get(), &net::MatchSession::chatted, this, [this](int seat, const QString& text) {
+        QString name = tr("Player %1").arg(seat + 1);
+        for (const net::SeatEntry& e : m_session->roster())
+            if (e.seat == seat && !e.name.isEmpty())
+                name = e.name;
+        Q_EMIT chatted(name, text);
+    });
 }
+
+bool NetworkGame::canChat() const
+{
+    return m_session && !m_session->watching() && m_session->seat() != net::kNoSeat
+           && m_session->phase() == net::MatchSession::Phase::Lobby;
+}
+
+bool NetworkGame::say(const QString& text) { return canChat() && m_session->sendChat(text); }
 
 NetworkGame::~NetworkGame()
 {
-    if (m_session)
-        m_session->leave();
+    if (!m_session)
+        return;
+    m_session->leave();
+    // The session and its carrier still signal as they go, after this game's own members are gone.
+    disconnect(m_session.get(), nullptr, this, nullptr);
+    if (m_carrier)
+        disconnect(m_carrier, nullptr, this, nullptr);
 }
 
 bool NetworkGame::isHost() const { return m_host; }
@@ -112,6 +132,8 @@ void NetworkGame::host(quint16 lanPort, bool listed)
 }
 
 void NetworkGame::join(const QString& name, const QString& character) { m_session->join(*m_code, {name, character}); }
+
+void NetworkGame::watch(const QString& name) { m_session->watch(*m_code, {name, QString()}); }
 
 void NetworkGame::announce()
 {
@@ -221,7 +243,7 @@ std::unique_ptr<NetworkGame> hostNetworkGame(const Place& place, std::optional<n
 }
 
 std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& code, const QString& name,
-                                             const QString& character)
+                                             const QString& character, bool watch)
 {
     const std::optional<net::InviteCode> parsed = net::InviteCode::parse(code);
     if (!parsed)
@@ -233,7 +255,10 @@ std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& 
     else if (!(carrier = brokerFor(place, *parsed, &why)))
         return std::make_unique<NetworkGame>(nullptr, std::nullopt, place.route, why);
     auto game = std::make_unique<NetworkGame>(std::move(carrier), parsed, place.route);
-    game->join(name, character);
+    if (watch)
+        game->watch(name);
+    else
+        game->join(name, character);
     return game;
 }
 
@@ -250,6 +275,11 @@ std::unique_ptr<Lobby> hostGame(const Place& place)
 std::unique_ptr<Lobby> joinGame(const Place& place, const QString& code, const QString& name, const QString& character)
 {
     return joinNetworkGame(place, code, name, character);
+}
+
+std::unique_ptr<Lobby> watchGame(const Place& place, const QString& code, const QString& name)
+{
+    return joinNetworkGame(place, code, name, QString(), true);
 }
 
 } // namespace online

@@ -31,6 +31,8 @@ public:
     bool canStart() const override;
     void start() override;
     void cancel() override;
+    bool canChat() const override;
+    bool say(const QString& text) override;
 
     // A joiner's own seat: played here by a person (0, as joinGame leaves it) or by the computer at
     // a level 1 .. 5. Set it before the match starts.
@@ -45,6 +47,8 @@ public:
     // those marked modMain::kRemotePlayer, which joiners take in order.
     void host(quint16 lanPort = net::kLanPort, bool listed = false);
     void join(const QString& name, const QString& character);
+    // Watches the match: no seat; the battle opens once it has started, caught up at once.
+    void watch(const QString& name);
 
 private:
     void onStarted();
@@ -66,7 +70,7 @@ private:
 // The host's game meets under a fresh code unless one is given.
 std::unique_ptr<NetworkGame> hostNetworkGame(const Place& place, std::optional<net::InviteCode> code = std::nullopt);
 std::unique_ptr<NetworkGame> joinNetworkGame(const Place& place, const QString& code, const QString& name,
-                                             const QString& character);
+                                             const QString& character, bool watch = false);
 
 // The broker's CA certificate: BRONTIX2_BROKER_CA names its file; without it the system's CAs.
 QString brokerCaFile();

@@ -84,6 +84,7 @@ void frmHost::buildLayout()
     cmdCancel = place(new QPushButton(tr("Cancel"), this), 87, 254, 57, 20);
     cmdStart = place(new QPushButton(tr("Start"), this), 144, 254, 57, 20);
     cmdStart->setEnabled(false);
+    m_chat = std::make_unique<screens::ChatBox>(this, 8, kChatTop, 273);
     setTabOrder(scrRoute, txtBroker);
     setTabOrder(txtBroker, txtGroupKey);
     setTabOrder(txtGroupKey, chkOffer);
@@ -143,6 +144,7 @@ void frmHost::cmdHost_Click()
     m_lobby = screens::lobbyOpeners().host(where);
     if (!m_lobby)
         return;
+    m_chat->follow(m_lobby.get());
     connect(m_lobby.get(), &online::Lobby::changed, this, [this] { lobby_Changed(); });
     connect(m_lobby.get(), &online::Lobby::started, this, [this] { lobby_Started(); });
     connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
@@ -163,6 +165,7 @@ void frmHost::lobby_Changed()
     lblCodeCaption->setText(code.isEmpty() ? QString() : tr(kReadOut));
     lblCode->setText(code);
     m_rows->show(m_lobby->seats());
+    m_chat->refresh();
     const bool ready = m_lobby->canStart();
     const bool wasReady = cmdStart->isEnabled();
     cmdStart->setEnabled(ready);
@@ -190,6 +193,7 @@ void frmHost::lobby_Started()
 
 void frmHost::lobby_Ended(const QString& why)
 {
+    m_chat->follow(nullptr);
     screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     lblCodeCaption->clear();

@@ -23,7 +23,9 @@ public:
     static frmHost* current();
 
     static constexpr int kClientWidth = 289;
-    static constexpr int kClientHeight = 281;
+    // The lobby's chat under the buttons (lobby_widgets.h).
+    static constexpr int kChatTop = 281;
+    static constexpr int kClientHeight = kChatTop + screens::ChatBox::kHeight + 6;
     static constexpr int kKeyBoxLength = 24; // "K7M2-QX9P-AB3D-EF4G" with room for blanks
     static constexpr int kAddressLength = 253 + 6; // the longest host name and ":65535"
 
@@ -36,6 +38,7 @@ public:
     // The game being hosted; null before Host and after it ended.
     online::Lobby* lobby() const { return m_lobby.get(); }
     const screens::SeatRows& seatRows() const { return *m_rows; }
+    screens::ChatBox& chat() { return *m_chat; }
 
     QLabel* lblRoute = nullptr;
     QScrollBar* scrRoute = nullptr;
@@ -66,5 +69,6 @@ private:
     static frmHost* s_instance;
     std::unique_ptr<online::Lobby> m_lobby;
     std::unique_ptr<screens::SeatRows> m_rows;
+    std::unique_ptr<screens::ChatBox> m_chat;
     bool m_blnStarted = false;
 };

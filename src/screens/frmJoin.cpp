@@ -81,7 +81,8 @@ frmJoin::frmJoin()
                            {txtCode, "txtCode"}, {lblAddress, "lblAddress"}, {txtAddress, "txtAddress"},
                            {lblGroupKey, "lblGroupKey"}, {txtGroupKey, "txtGroupKey"}, {lblRoute, "lblRoute"},
                            {txtRoute, "txtRoute"}, {lblName, "lblName"}, {txtPname, "txtPname"}, {txtName, "txtName"},
-                           {lblStatus, "lblStatus"}, {cmdCancel, "cmdCancel"}, {cmdJoin, "cmdJoin"}});
+                           {lblStatus, "lblStatus"}, {cmdCancel, "cmdCancel"}, {cmdJoin, "cmdJoin"},
+                           {cmdWatch, "cmdWatch"}});
     platform::centreClientOnScreen(this);
 }
 
@@ -112,6 +113,9 @@ void frmJoin::buildLayout()
     m_rows = std::make_unique<screens::SeatRows>(this, 8, 326 + kKeyRow, 273);
     cmdCancel = place(new QPushButton(tr("Cancel"), this), 87, 394 + kKeyRow, 57, 20);
     cmdJoin = place(new QPushButton(tr("Join"), this), 144, 394 + kKeyRow, 57, 20);
+    cmdWatch = place(new QPushButton(tr("Watch"), this), 201, 394 + kKeyRow, 57, 20);
+    cmdWatch->setToolTip(tr("Watch the game without a seat"));
+    m_chat = std::make_unique<screens::ChatBox>(this, 8, kChatTop, 273);
     setTabOrder(lstGames, txtCode);
     setTabOrder(txtCode, txtAddress);
     setTabOrder(txtAddress, txtGroupKey);
@@ -119,7 +123,8 @@ void frmJoin::buildLayout()
     setTabOrder(scrRoute, txtPname);
     setTabOrder(txtPname, FlatScroll);
     setTabOrder(FlatScroll, cmdJoin);
-    setTabOrder(cmdJoin, cmdCancel);
+    setTabOrder(cmdJoin, cmdWatch);
+    setTabOrder(cmdWatch, cmdCancel);
 
     connect(lstGames, &QListWidget::itemClicked, this, [this] { lstGames_Click(); });
     connect(lstGames, &QListWidget::itemActivated, this, [this] { lstGames_Click(); });
@@ -131,6 +136,7 @@ void frmJoin::buildLayout()
         // Queued: the Return goes on to the window, which would click the button that joining focuses.
         connect(box, &QLineEdit::returnPressed, this, [this] { cmdJoin_Click(); }, Qt::QueuedConnection);
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
+    connect(cmdWatch, &QPushButton::clicked, this, [this] { cmdWatch_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
@@ -292,7 +298,21 @@ bool frmJoin::brokerPlace(online::Place& where)
 
 void frmJoin::cmdJoin_Click()
 {
-    if (m_lobby || !cmdJoin->isEnabled())
+    if (!cmdJoin->isEnabled())
+        return;
+    openLobby(false);
+}
+
+void frmJoin::cmdWatch_Click()
+{
+    if (!cmdWatch->isEnabled())
+        return;
+    openLobby(true);
+}
+
+void frmJoin::openLobby(bool watch)
+{
+    if (m_lobby)
         return;
     const auto refuse = [this](const QString& text, QWidget* box) {
         platform::messageBox(this, text, kAppTitle);
@@ -326,9 +346,11 @@ void frmJoin::cmdJoin_Click()
     }
     if (where.route == online::Route::Broker && !brokerPlace(where))
         return;
-    m_lobby = screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
+    m_lobby = watch ? screens::lobbyOpeners().watch(where, code->text(), txtPname->text())
+                    : screens::lobbyOpeners().join(where, code->text(), txtPname->text(), txtName->text());
     if (!m_lobby)
         return;
+    m_chat->follow(m_lobby.get());
     connect(m_lobby.get(), &online::Lobby::changed, this, [this] { lobby_Changed(); });
     connect(m_lobby.get(), &online::Lobby::started, this, [this] {
         m_blnStarted = true;
@@ -336,7 +358,7 @@ void frmJoin::cmdJoin_Click()
     });
     connect(m_lobby.get(), &online::Lobby::ended, this, [this](const QString& why) { lobby_Ended(why); });
     setEntryEnabled(false);
-    lblStatus->setText(tr("Joining the game"));
+    lblStatus->setText(watch ? tr("Asking the host to let us watch") : tr("Joining the game"));
     cmdCancel->setFocus();
 }
 
@@ -345,12 +367,14 @@ void frmJoin::lobby_Changed()
     if (!m_lobby)
         return;
     m_rows->show(m_lobby->seats());
+    m_chat->refresh();
     lblStatus->resize(lblStatus->width(), kStatusHeight);
     lblStatus->setText(tr("Waiting for the host to start"));
 }
 
 void frmJoin::lobby_Ended(const QString& why)
 {
+    m_chat->follow(nullptr);
     screens::dropLobby(m_lobby, this);
     lblStatus->setText(why);
     m_rows->show({});
@@ -362,7 +386,7 @@ void frmJoin::lobby_Ended(const QString& why)
 void frmJoin::setEntryEnabled(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{lstGames, txtCode, txtAddress, scrRoute, txtPname,
-                                                            FlatScroll, cmdJoin})
+                                                            FlatScroll, cmdJoin, cmdWatch})
         control->setEnabled(enabled);
     txtGroupKey->setEnabled(enabled && screens::routeAt(scrRoute->value()) == online::Route::Broker);
     if (enabled && m_characters.isEmpty())

@@ -35,13 +35,17 @@ public:
     static frmJoin* current();
 
     static constexpr int kClientWidth = 289;
-    static constexpr int kClientHeight = 444;
+    // The lobby's chat under the buttons (lobby_widgets.h).
+    static constexpr int kChatTop = 444;
+    static constexpr int kClientHeight = kChatTop + screens::ChatBox::kHeight + 6;
 
     void Form_Load() override;
     void lstGames_Click();
     void scrRoute_Change();
     void FlatScroll_Change();
     void cmdJoin_Click();
+    // Watches the game the boxes name instead: no seat and no character needed.
+    void cmdWatch_Click();
     void cmdCancel_Click();
     void MakeTransparent(platform::PictureBox& pic, float StartX, float StartY, float EndX, float EndY);
 
@@ -60,6 +64,7 @@ public:
     const QStringList& characters() const { return m_characters; }
     online::Lobby* lobby() const { return m_lobby.get(); }
     const screens::SeatRows& seatRows() const { return *m_rows; }
+    screens::ChatBox& chat() { return *m_chat; }
 
     QLabel* lblGames = nullptr;
     QListWidget* lstGames = nullptr;
@@ -80,6 +85,7 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdJoin = nullptr;
+    QPushButton* cmdWatch = nullptr;
 
 protected:
     void Form_Unload(bool& cancel) override;
@@ -91,6 +97,7 @@ private:
     void scanCharacters();
     void showPreview(int index);
     void listGames();
+    void openLobby(bool watch);
     void lobby_Changed();
     void lobby_Ended(const QString& why);
     void setEntryEnabled(bool enabled);
@@ -107,5 +114,6 @@ private:
     quint16 m_chosenPort = 0; // the chosen game's port, until the address is typed over
     std::unique_ptr<online::Lobby> m_lobby;
     std::unique_ptr<screens::SeatRows> m_rows;
+    std::unique_ptr<screens::ChatBox> m_chat;
     bool m_blnStarted = false;
 };

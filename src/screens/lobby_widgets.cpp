@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace screens {
 
@@ -52,6 +54,43 @@ std::vector<online::SeatView> seatsAsChosen()
                 {k, modMain::strPlayerName[i], modMain::strPlayerCharacter[i], online::SeatView::State::Here});
     }
     return seats;
+}
+
+ChatBox::ChatBox(QWidget* parent, int left, int top, int width)
+{
+    constexpr int kInputHeight = 20;
+    lines = place(new QPlainTextEdit(parent), left, top, width, kHeight - kInputHeight - 4);
+    lines->setReadOnly(true);
+    lines->setMaximumBlockCount(kLinesKept);
+    lines->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    lines->setFocusPolicy(Qt::NoFocus);
+    input = place(new QLineEdit(parent), left, top + kHeight - kInputHeight, width, kInputHeight);
+    input->setMaxLength(net::kMaxChatLength);
+    input->setPlaceholderText(QCoreApplication::translate("screens::ChatBox", "Say something to the others"));
+    input->setEnabled(false);
+    QObject::connect(input, &QLineEdit::returnPressed, input, [this] {
+        if (m_lobby && m_lobby->say(input->text()))
+            input->clear();
+    });
+}
+
+void ChatBox::follow(online::Lobby* lobby)
+{
+    QObject::disconnect(m_heard);
+    m_lobby = lobby;
+    if (lobby)
+        m_heard = QObject::connect(lobby, &online::Lobby::chatted, lines, [this](const QString& name, const QString& text) {
+            lines->appendPlainText(name + QStringLiteral(": ") + text); // plain text, whatever it holds
+        });
+    refresh();
+}
+
+void ChatBox::refresh()
+{
+    const bool open = m_lobby && m_lobby->canChat();
+    input->setEnabled(open);
+    if (!open)
+        input->clear();
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
@@ -111,11 +150,11 @@ void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window)
 
 LobbyOpeners& lobbyOpeners()
 {
-    static LobbyOpeners openers{online::hostGame, online::joinGame};
+    static LobbyOpeners openers{online::hostGame, online::joinGame, online::watchGame};
     return openers;
 }
 
-void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame}; }
+void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame, online::watchGame}; }
 
 bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault)
 {

@@ -5,6 +5,7 @@
 
 #include "online/lobby.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QObject;
 class QWidget;
 
@@ -48,6 +50,26 @@ private:
     std::array<std::array<QLabel*, 3>, 4> m_cells{};
 };
 
+// The lobby's chat under a window's buttons: the lines heard ("Name: text", plain text, the last
+// kLinesKept) and a box to type one into, which Return sends. It follows one lobby at a time; the
+// box is open only while that lobby lets this computer speak (seated, not a spectator).
+class ChatBox {
+public:
+    static constexpr int kHeight = 84;
+    static constexpr int kLinesKept = 50;
+    ChatBox(QWidget* parent, int left, int top, int width);
+    // Null: no lobby; the lines stay, the box closes.
+    void follow(online::Lobby* lobby);
+    // The lobby's seats changed: a joiner may speak once it is seated.
+    void refresh();
+    QPlainTextEdit* lines = nullptr;
+    QLineEdit* input = nullptr;
+
+private:
+    QPointer<online::Lobby> m_lobby;
+    QMetaObject::Connection m_heard;
+};
+
 // Lets a window's lobby go: the window hears it no more, and it is destroyed once the signal that
 // may be calling (ended, started) has returned. Nothing when lobby is null.
 void dropLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window);
@@ -69,9 +91,10 @@ struct LobbyOpeners {
     std::function<std::unique_ptr<online::Lobby>(const online::Place&, const QString& code, const QString& name,
                                                  const QString& character)>
         join;
+    std::function<std::unique_ptr<online::Lobby>(const online::Place&, const QString& code, const QString& name)> watch;
 };
 LobbyOpeners& lobbyOpeners();
-// Back to online::hostGame and online::joinGame.
+// Back to online::hostGame, online::joinGame and online::watchGame.
 void resetLobbyOpeners();
 
 } // namespace screens

@@ -209,7 +209,7 @@ TEST(LanDiscovery, ReadsOnlyWellFormedOffersOfThisGame)
     lower.replace(offer.code.toLatin1(), offer.code.toLower().toLatin1());
     const Case cases[] = {
         {"another game", QByteArrayLiteral(R"({"game":"other","v":1})"), "another game's announcement"},
-        {"another version", QByteArray(good).replace("\"v\":2", "\"v\":1"), "another version of the game"},
+        {"another version", QByteArray(good).replace("\"v\":3", "\"v\":1"), "another version of the game"},
         {"no code", QByteArray(good).replace(offer.code.toLatin1(), "K7M2"), "code: 8 .. 8 characters"},
         {"a code not written as the game writes it", lower, "code: not an invite code"},
         {"an odd seat count", QByteArray(good).replace("\"seats\":2", "\"seats\":3"), "seats: 2 or 4 expected"},

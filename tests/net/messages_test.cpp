@@ -18,7 +18,8 @@ namespace {
 
 const MessageType kAllTypes[] = {MessageType::Hello,     MessageType::Welcome, MessageType::Refuse,  MessageType::Start,
                                  MessageType::Throw,     MessageType::Heartbeat, MessageType::Leave, MessageType::Dropped,
-                                 MessageType::CatchUp,   MessageType::Desync,  MessageType::End};
+                                 MessageType::CatchUp,   MessageType::Desync,  MessageType::End,     MessageType::Watch,
+                                 MessageType::Chat};
 
 QJsonObject objectOf(const Message& m) { return QJsonDocument::fromJson(net::encodeMessage(m)).object(); }
 
@@ -97,7 +98,7 @@ TEST(NetMessages, RefusesWhatIsMalformedOversizedMistypedOrOutOfRange)
         {"seat as text", MessageType::Heartbeat, set("seat", QStringLiteral("1")), "seat: a number expected"},
         {"seat too high", MessageType::Heartbeat, set("seat", 4), "seat: a whole number -1 .. 3 expected"},
         {"seat too low", MessageType::Heartbeat, set("seat", -2), "seat: a whole number -1 .. 3 expected"},
-        {"a seatless heartbeat", MessageType::Heartbeat, set("seat", -1), "seat: only a joiner or a last will"},
+        {"a seatless heartbeat", MessageType::Heartbeat, set("seat", -1), "seat: only a joiner, a spectator or a last will"},
         {"a seated hello", MessageType::Hello, set("seat", 1), "seat: a joiner has no seat"},
         {"seq not whole", MessageType::Heartbeat, set("seq", 1.5), "seq: a whole number 0 .. 2147483647"},
         {"seq zero", MessageType::Heartbeat, set("seq", 0), "seq: counts from 1"},

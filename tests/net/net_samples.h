@@ -89,6 +89,11 @@ inline net::Message sample(net::MessageType type, int seat = 1, qint64 seq = 7)
         m.seat = net::kHostSeat;
         m.reason = QStringLiteral("Dan did not come back within 60 s");
         break;
+    case MessageType::Watch:
+        m.seat = net::kNoSeat;
+        m.name = QStringLiteral("Eve");
+        break;
+    case MessageType::Chat: m.text = QStringLiteral("Nice throw, Anna"); break;
     case MessageType::Start: m.seat = net::kHostSeat; break;
     case MessageType::Heartbeat:
     case MessageType::Leave: break;

@@ -399,7 +399,7 @@ TEST_F(SessionTest, JoinersTheHostTurnsAwayHearWhy)
     });
     older.say(older.hello(1)); // a release 2.1 joiner
     ASSERT_TRUE(waitFor([&] { return !refusal.isEmpty(); }));
-    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 2 and the joiner version 1. Both computers need the same release of Brontix 2");
+    EXPECT_EQ(refusal.toStdString(), "This match speaks network version 3 and the joiner version 1. Both computers need the same release of Brontix 2");
     EXPECT_TRUE(heard(1).ended.isEmpty()) << "a refusal is for the joiner alone";
 
     ASSERT_TRUE(at(0).start());
@@ -501,4 +501,195 @@ TEST_F(SessionTest, ALeaveInTheLobbyFreesTheSeatAndDuringTheMatchEndsIt)
     ASSERT_TRUE(waitFor([&] { return !heard(3).ended.isEmpty(); }));
     EXPECT_EQ(heard(3).ended.toStdString(), "Ben left the match");
     EXPECT_EQ(heard(4).ended.toStdString(), "Ben left the match");
+}
+
+// Spectators: one asks before the start, one after five throws. Both are welcomed without a seat,
+// the late one with the five throws at once; every throw reaches both, nobody waits for them, and
+// nothing they send counts: a forged throw, a heartbeat, a goodbye.
+TEST_F(SessionTest, SpectatorsBeforeAndMidwayHaveEveryThrowAndCannotTouchTheMatch)
+{
+    add(QStringLiteral("anna")).host(nettest::sampleCode(), kPlayers[0], nettest::twoVersusTwo(), 0xfeed);
+    MatchSession& early = add(QStringLiteral("early"));
+    early.watch(nettest::sampleCode(), {QStringLiteral("Eve"), QString()});
+    ASSERT_TRUE(waitFor([&] { return early.phase() == MatchSession::Phase::Lobby; }));
+    EXPECT_EQ(early.seat(), net::kNoSeat);
+    EXPECT_TRUE(early.watching());
+    EXPECT_EQ(at(0).watchers(), 1);
+    for (int i = 1; i < 4; ++i) {
+        add(QStringLiteral("seat") + QString::number(i)).join(nettest::sampleCode(), kPlayers[i]);
+        ASSERT_TRUE(waitFor([&] { return at(i + 1).phase() == MatchSession::Phase::Lobby; }));
+        EXPECT_EQ(at(i + 1).seat(), i) << "the spectator took no seat";
+    }
+    EXPECT_EQ(at(0).roster().size(), 4u);
+    ASSERT_TRUE(at(0).start());
+    ASSERT_TRUE(waitFor([&] { return allStarted(); }));
+    const std::vector<MatchSession*> players{&at(0), &at(2), &at(3), &at(4)};
+    const std::vector<Heard*> playersHeard{&heard(0), &heard(2), &heard(3), &heard(4)};
+    const auto watchAll = [](MatchSession& s, int from, int to) {
+        for (int k = from; k < to; ++k)
+            s.expectThrow(k, nettest::kTwoVersusTwo[static_cast<std::size_t>(k) % 4]);
+    };
+    nettest::playScript(players, playersHeard, 5, nettest::kTwoVersusTwo);
+    watchAll(early, 0, 5);
+    EXPECT_EQ(early.turns(), at(0).turns());
+
+    MatchSession& late = add(QStringLiteral("late"));
+    late.watch(nettest::sampleCode(), {QStringLiteral("Fay"), QString()});
+    ASSERT_TRUE(waitFor([&] { return heard(5).caughtUp >= 0; }));
+    EXPECT_EQ(heard(5).caughtUp, 5);
+    EXPECT_EQ(late.turns(), at(0).turns()) << "the throws so far, taken at once";
+    EXPECT_TRUE(heard(5).throws.empty()) << "none of them comes through throwArrived";
+    EXPECT_EQ(at(0).watchers(), 2);
+
+    // What a spectator says is refused everywhere and passed on by nobody.
+    Message forged = nettest::sample(MessageType::Throw, net::kNoSeat, 2);
+    forged.index = 5;
+    forged.turn = nettest::sampleTurn(0, 0x5);
+    late.carrier().send(net::encodeMessage(forged));
+    Message asSeat = nettest::sample(MessageType::Throw, 0, 2);
+    asSeat.index = 5;
+    asSeat.turn = nettest::sampleTurn(0, 0x6);
+    late.carrier().send(net::encodeMessage(asSeat));
+    settle();
+    for (MatchSession* s : players)
+        EXPECT_EQ(s->turns().size(), 5u);
+    EXPECT_FALSE(heard(0).refused.isEmpty());
+    for (Heard* h : playersHeard)
+        h->refused.clear();
+
+    // Nobody waits for them: silent for ten seconds, they are never dropped, and they send nothing.
+    const qsizetype refusedBefore = heard(2).refused.size();
+    watchAll(early, 5, 5);
+    advance(10'000);
+    for (Heard* h : playersHeard) {
+        EXPECT_TRUE(h->dropped.empty());
+        EXPECT_TRUE(h->ended.isEmpty());
+    }
+    EXPECT_EQ(heard(2).refused.size(), refusedBefore) << "a spectator's heartbeat would be refused";
+    nettest::playScript(players, playersHeard, 4, nettest::kTwoVersusTwo, 5);
+    watchAll(early, 5, 9);
+    watchAll(late, 5, 9);
+    EXPECT_EQ(early.turns(), at(0).turns());
+    EXPECT_EQ(late.turns(), at(0).turns());
+    EXPECT_EQ(heard(1).throws.size(), 9u);
+    EXPECT_EQ(heard(5).throws.size(), 4u);
+
+    // A spectator's goodbye and its game out of step end only its own session.
+    late.reportDesync(6, 0xbad);
+    early.leave();
+    settle();
+    EXPECT_EQ(early.phase(), MatchSession::Phase::Ended);
+    for (Heard* h : playersHeard)
+        EXPECT_TRUE(h->ended.isEmpty());
+    nettest::playScript(players, playersHeard, 1, nettest::kTwoVersusTwo, 9);
+}
+
+// Spectators are bounded: the host welcomes twice kWatchersPerSecond at one instant and at most
+// kMaxWatchers at once; the others are told why, and a repeated watch is refused by its number.
+TEST_F(SessionTest, SpectatorsAreBoundedInNumberAndPaceAndToldWhyWhenTurnedAway)
+{
+    seatFour(false);
+    std::vector<std::unique_ptr<Puppet>> crowd;
+    int welcomed = 0;
+    QStringList reasons;
+    const auto wave = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            crowd.push_back(std::make_unique<Puppet>(m_hub, QStringLiteral("eye") + QString::number(crowd.size())));
+            Puppet& p = *crowd.back();
+            QObject::connect(&p.carrier, &net::Carrier::received, &p.carrier,
+                             [&, id = p.carrier.selfPeer()](const QByteArray& bytes, const QString&) {
+                                 const net::Decoded d = net::decodeMessage(bytes);
+                                 if (!d.message || d.message->to != id)
+                                     return;
+                                 welcomed += d.message->type == MessageType::Welcome && d.message->assigned == net::kNoSeat;
+                                 if (d.message->type == MessageType::Refuse)
+                                     reasons << d.message->reason;
+                             });
+            Message w = p.next(MessageType::Watch, net::kNoSeat);
+            w.name = QStringLiteral("Eye");
+            p.say(w);
+            p.say(w); // a repeat
+        }
+        settle();
+    };
+    wave(12);
+    EXPECT_EQ(welcomed, 2 * net::kWatchersPerSecond);
+    EXPECT_EQ(reasons, QStringList(4, QStringLiteral("Too many spectators are arriving at once. Try again in a moment")));
+    m_clock.now += 3000;
+    reasons.clear();
+    wave(12);
+    EXPECT_EQ(welcomed, net::kMaxWatchers);
+    EXPECT_EQ(at(0).watchers(), net::kMaxWatchers);
+    EXPECT_EQ(reasons, QStringList(4, QStringLiteral("The match has as many spectators as it takes (16)")));
+    EXPECT_EQ(at(0).roster().size(), 4u) << "no spectator is a seat";
+    EXPECT_TRUE(at(0).start()) << "nor keeps the match from starting";
+}
+
+// The lobby's chat: a seat's line reaches every other seat and spectator as the plain text it is,
+// trimmed and at most kMaxChatLength characters; a spectator cannot speak, nor can a line of
+// control characters go; a seat that floods is heard kChatBurst times at once and then once a
+// second, by everyone, whatever it sends.
+TEST_F(SessionTest, TheChatCarriesBoundedPlainLinesAtAPaceEachReaderKeeps)
+{
+    add(QStringLiteral("anna")).host(nettest::sampleCode(), kPlayers[0], nettest::twoVersusTwo(), 0xfeed);
+    MatchSession& ben = add(QStringLiteral("ben"));
+    ben.join(nettest::sampleCode(), kPlayers[1]);
+    ASSERT_TRUE(waitFor([&] { return ben.phase() == MatchSession::Phase::Lobby; }));
+    MatchSession& eve = add(QStringLiteral("eve"));
+    eve.watch(nettest::sampleCode(), {QStringLiteral("Eve"), QString()});
+    ASSERT_TRUE(waitFor([&] { return eve.phase() == MatchSession::Phase::Lobby; }));
+    std::vector<std::vector<std::pair<int, QString>>> lines(3);
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(&at(i), &MatchSession::chatted, &at(i), [&lines, i](int seat, const QString& text) {
+            lines[static_cast<std::size_t>(i)].push_back({seat, text});
+        });
+
+    EXPECT_TRUE(ben.sendChat(QStringLiteral("  hello <b>all</b>  ")));
+    settle();
+    for (const auto& heardHere : lines)
+        EXPECT_EQ(heardHere, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("hello <b>all</b>")}}));
+    EXPECT_TRUE(ben.sendChat(QString(250, QLatin1Char('x'))));
+    settle();
+    ASSERT_EQ(lines[2].size(), 2u);
+    EXPECT_EQ(lines[2][1].second, QString(200, QLatin1Char('x')));
+    struct Refused {
+        const char* why;
+        MatchSession* from;
+        QString text;
+    };
+    for (const Refused& c : {Refused{"empty", &ben, QStringLiteral("   ")}, Refused{"a control character", &ben, QStringLiteral("ring\u0007")},
+                             Refused{"a spectator", &eve, QStringLiteral("let me play")}}) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FALSE(c.from->sendChat(c.text));
+    }
+
+    // A seat of its own that floods (a tampered client): its hello seats it at seat 2.
+    Puppet dan(m_hub, QStringLiteral("dan"));
+    dan.say(dan.hello());
+    settle();
+    ASSERT_EQ(at(0).roster().size(), 3u);
+    for (int i = 0; i < 20; ++i) {
+        Message m = dan.next(MessageType::Chat, 2);
+        m.text = QStringLiteral("spam ") + QString::number(i);
+        dan.say(m);
+    }
+    Message tooLong = nettest::sample(MessageType::Chat, 2, dan.seq); // refused unread: its number stays free
+    tooLong.text = QString(net::kMaxChatLength + 1, QLatin1Char('y'));
+    dan.say(tooLong);
+    settle();
+    const auto fromDan = [&](int i) {
+        return std::count_if(lines[static_cast<std::size_t>(i)].begin(), lines[static_cast<std::size_t>(i)].end(),
+                             [](const auto& l) { return l.first == 2; });
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fromDan(i), net::kChatBurst) << "reader " << i;
+    EXPECT_TRUE(std::any_of(heard(0).refused.begin(), heard(0).refused.end(), [](const QString& w) { return w.contains(QLatin1String("text")); }))
+        << "the line over 200 characters is refused as it is read";
+    m_clock.now += 1000;
+    Message later = dan.next(MessageType::Chat, 2);
+    later.text = QStringLiteral("sorry");
+    dan.say(later);
+    settle();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fromDan(i), net::kChatBurst + 1) << "reader " << i;
 }

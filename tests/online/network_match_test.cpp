@@ -114,6 +114,64 @@ protected:
                                      QStringLiteral("Robo Brontix")}
                              + more);
     }
+    // A spectator of the match, with its replays in a folder of its own.
+    Peer& watch(const QString& name, const QString& route, quint16 port, const QString& code)
+    {
+        return run(name, QStringList{QStringLiteral("watch"), route, QString::number(port), code, name, QStringLiteral("-"),
+                                     QStringLiteral("--replays"), replays(name)});
+    }
+    // The one replay a peer saved.
+    replay::Replay savedReplay(const QString& who)
+    {
+        const QDir folder(replays(who));
+        const QStringList files = folder.entryList({QStringLiteral("*.brontix2-replay")}, QDir::Files);
+        EXPECT_EQ(files.size(), 1) << who.toStdString();
+        if (files.isEmpty())
+            return {};
+        auto read = replay::readReplay(folder.filePath(files[0]));
+        EXPECT_TRUE(std::holds_alternative<replay::Replay>(read)) << who.toStdString();
+        return std::holds_alternative<replay::Replay>(read) ? std::get<replay::Replay>(std::move(read)) : replay::Replay{};
+    }
+    // A match of a host and a joiner, one spectator there before the start and one coming in
+    // midway: both see it to the same end, the late one caught up at once, and every computer
+    // saves the same replay.
+    void watchAMatch(const QString& route, quint16 port, const QString& code)
+    {
+        Peer& h = host(route, port, code, {QStringLiteral("--frags"), QStringLiteral("5")});
+        if (route == QLatin1String("lan"))
+            port = lanPort(h);
+        ASSERT_NE(port, 0) << dump();
+        ASSERT_TRUE(waitFor([&] { return seated(h); }, kStepLimitMs)) << dump();
+        Peer& early = watch(QStringLiteral("Eve"), route, port, code);
+        ASSERT_TRUE(waitFor([&] { return early.has(QStringLiteral("watching")); }, kStepLimitMs)) << dump();
+        Peer& j = join(QStringLiteral("Ben"), route, port, code);
+        ASSERT_TRUE(waitFor([&] { return h.has(QStringLiteral("throw 3")); }, kMatchLimitMs)) << dump();
+        Peer& late = watch(QStringLiteral("Fay"), route, port, code);
+        expectSameEnd({&h, &j, &early, &late});
+        EXPECT_FALSE(early.has(QStringLiteral("seated"))) << dump();
+        EXPECT_EQ(early.line(QStringLiteral("caught")), QString()) << "there from the start: nothing to catch up";
+        // The throws so far end (the replay's recorder hears each) before the battle shows the field.
+        const QString caught = late.line(QStringLiteral("caught "));
+        const int so = caught.mid(7).toInt();
+        EXPECT_GE(so, 3) << dump();
+        const qsizetype at = late.lines.indexOf(caught);
+        EXPECT_EQ(late.lines.indexOf(QStringLiteral("throw ") + QString::number(so)), at - 1) << dump();
+        ASSERT_TRUE(waitFor([&] {
+            return std::all_of(m_peers.begin(), m_peers.end(), [](const Peer& p) { return p.process.state() == QProcess::NotRunning; });
+        }, kStepLimitMs));
+        const replay::Replay ours = savedReplay(QStringLiteral("host"));
+        for (const QString& who : {QStringLiteral("Ben"), QStringLiteral("Eve"), QStringLiteral("Fay")}) {
+            SCOPED_TRACE(who.toStdString());
+            const replay::Replay theirs = savedReplay(who);
+            EXPECT_EQ(theirs.header.players, ours.header.players);
+            EXPECT_EQ(theirs.header.seed, ours.header.seed);
+            ASSERT_EQ(theirs.record.throws.size(), ours.record.throws.size());
+            for (std::size_t k = 0; k < ours.record.throws.size(); ++k) {
+                EXPECT_EQ(theirs.record.throws[k].hash, ours.record.throws[k].hash) << "throw " << k;
+                EXPECT_EQ(theirs.record.throws[k].steps.size(), ours.record.throws[k].steps.size()) << "throw " << k;
+            }
+        }
+    }
     QString replays(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
     static quint16 brokerPort()
     {
@@ -227,6 +285,16 @@ TEST_F(NetworkMatchTest, AHostileClientShutsNobodyOutOfALanGameAndHearsNothingOf
         EXPECT_EQ(s->bytesAvailable(), 0) << "a connection without a seat heard the match";
         EXPECT_TRUE(waitFor([&] { return s->state() == QAbstractSocket::UnconnectedState; }, 2 * net::LanHost::kHelloWaitMs));
     }
+}
+
+TEST_F(NetworkMatchTest, SpectatorsBeforeAndMidwayWatchALanMatchToItsEndAndSaveItsReplay)
+{
+    watchAMatch(QStringLiteral("lan"), 0, kCodes[0]);
+}
+
+TEST_F(NetworkMatchTest, SpectatorsBeforeAndMidwayWatchABrokerMatchToItsEndAndSaveItsReplay)
+{
+    watchAMatch(QStringLiteral("broker"), brokerPort(), kCodes[5]);
 }
 
 TEST_F(NetworkMatchTest, AStillMatchPlaysInTheSameWindWhateverEachComputerPlayedBefore)

@@ -4,9 +4,11 @@
 //   port N (a LAN host: the port the system gave it) | seated N | started | throw N (made so far) | dropped N | taken N | over HASH | stopped MESSAGE |
 //   title (a message shows over the title screen) | message TEXT | battle (its window shows) |
 //   ended (the program ended itself, as it does when no window of it is left open)
-// Usage: brontix2_online_peer host|join lan|broker PORT CODE NAME CHARACTER [--players 2|4]
+// Usage: brontix2_online_peer host|join|watch lan|broker PORT CODE NAME CHARACTER [--players 2|4]
 //        [--remote SEATS] [--frags N] [--replays DIR] [--desync] [--take-over] [--real-clock]
 //        [--leave-at-end] [--wind EXTREMITY] [--kept-wind PIXELS] [--offer] [--through-window]
+// watch: a spectator (CHARACTER unused); it says watching once welcomed and caught N (throws) once
+// its battle shows the match as it stands.
 // A LAN host given PORT 0 listens on any port the system gives, and says which.
 // --offer lists a broker host's game for the group.
 // --kept-wind stands for the wind an earlier match on this computer ended in.
@@ -93,6 +95,7 @@ int main(int argc, char** argv)
     replay::recordEveryMatch(option(args, QStringLiteral("--replays"), replay::defaultFolder()));
 
     const bool hosting = args.at(1) == QLatin1String("host");
+    const bool watching = args.at(1) == QLatin1String("watch");
     online::Place place{args.at(2) == QLatin1String("lan") ? online::Route::Lan : online::Route::Broker,
                         QStringLiteral("127.0.0.1"), static_cast<quint16>(args.at(3).toUInt()), QString(),
                         qEnvironmentVariable("BRONTIX2_BROKER_KEY"), args.contains(QStringLiteral("--offer"))};
@@ -160,7 +163,7 @@ int main(int argc, char** argv)
         j->scrRoute->setValue(place.route == online::Route::Broker ? 1 : 0);
         j->txtGroupKey->setText(place.groupKey);
         j->txtPname->setText(args.at(5));
-        j->cmdJoin->click();
+        (watching ? j->cmdWatch : j->cmdJoin)->click();
         lobby = dynamic_cast<online::NetworkGame*>(j->lobby());
         if (!lobby) {
             say(QStringLiteral("stopped the Join window opened no game"));
@@ -168,7 +171,7 @@ int main(int argc, char** argv)
         }
         lobby->setOwnLevel(kLevel);
     } else {
-        game = online::joinNetworkGame(place, code, args.at(5), args.at(6));
+        game = online::joinNetworkGame(place, code, args.at(5), args.at(6), watching);
         game->setOwnLevel(kLevel);
     }
     if (game)
@@ -177,6 +180,9 @@ int main(int argc, char** argv)
     const auto lobbyChanged = [&] {
         if (net::MatchSession* s = lobby->session(); s && s->seat() != net::kNoSeat && !std::exchange(seatSaid, true))
             say(QStringLiteral("seated ") + QString::number(s->seat()));
+        if (net::MatchSession* s = lobby->session(); s && s->watching() && s->phase() != net::MatchSession::Phase::Joining
+                                                     && !std::exchange(seatSaid, true))
+            say(QStringLiteral("watching"));
         if (lobby->canStart())
             QTimer::singleShot(0, lobby, [&] { lobby->start(); });
     };
@@ -198,6 +204,7 @@ int main(int argc, char** argv)
                 if (takeOver)
                     link->letComputerPlay(seat);
             });
+            QObject::connect(link, &online::MatchLink::caughtUp, link, [](int throws) { say(QStringLiteral("caught ") + QString::number(throws)); });
             QObject::connect(s, &net::MatchSession::takenOver, s, [](int seat) { say(QStringLiteral("taken ") + QString::number(seat)); });
             QObject::connect(link, &online::MatchLink::stopped, link, [&](const QString& why) {
                 say(QStringLiteral("stopped ") + why);

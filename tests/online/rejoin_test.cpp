@@ -26,6 +26,7 @@ protected:
     {
         screens::resetLobbyOpeners();
         testsupport::resetProgram();
+        platform::runFor(2000); // the closed battle's network link lets its farewell go out, then goes
         m_sessions.clear(); // before the hub
         testsupport::BrontixTest::TearDown();
     }

@@ -6,7 +6,7 @@ target_compile_options(brontix2_online_peer PRIVATE -Wall -Wextra)
 target_link_libraries(brontix2_online_peer PRIVATE brontix2_network SDL2_mixer::SDL2_mixer SDL2::SDL2)
 target_compile_definitions(brontix2_online_peer PRIVATE BRONTIX_MEDIA_DIR="${PROJECT_SOURCE_DIR}/media")
 
-set(BRONTIX_MATCH_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC 2RST5VWX 6MNP8QRS) # on the net tests' group broker
+set(BRONTIX_MATCH_CODES 9ABC2DEF 7QRS4TVW 4XYZ6ABC 2RST5VWX 6MNP8QRS 8HJK3MNP) # on the net tests' group broker
 add_executable(brontix2_online_tests ${CMAKE_CURRENT_SOURCE_DIR}/online/network_match_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/online/lobby_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/online/rejoin_test.cpp

@@ -321,6 +321,16 @@ TEST_F(ReplayPlayedTest, SeekingToAnyThrowShowsTheStateRecordedForIt)
         EXPECT_EQ(b->playbackPosition(), t);
         EXPECT_EQ(b->stateHash(), record.throws[static_cast<std::size_t>(t - 1)].hash);
     }
+    // The board shows a player's line from the end of his first throw, as in play: after throw 1
+    // only its thrower's, after throw 2 (the other player's) both.
+    const auto first = static_cast<std::size_t>(record.throws[0].player);
+    ASSERT_NE(record.throws[1].player, record.throws[0].player);
+    ASSERT_TRUE(b->seekTo(1));
+    EXPECT_FALSE(b->lblPlayerPoints[first]->text().isEmpty());
+    EXPECT_TRUE(b->lblPlayerPoints[1 - first]->text().isEmpty()) << b->lblPlayerPoints[1 - first]->text().toStdString();
+    ASSERT_TRUE(b->seekTo(2));
+    EXPECT_FALSE(b->lblPlayerPoints[1 - first]->text().isEmpty());
+
     // The rounds of this match end with throws 10 and 12.
     EXPECT_EQ(b->roundStartAfter(3), 10);
     EXPECT_EQ(b->roundStartBefore(11), 10);

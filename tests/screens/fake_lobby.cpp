@@ -29,8 +29,9 @@ void LobbyTest::SetUp()
         ++m_opened.opened;
         return lobby;
     };
-    openers.join = [this](const online::Place& place, const QString& code, const QString& name,
-                          const QString& character) {
+    // A joiner's lobby, or a spectator's (no character).
+    const auto joined = [this](const online::Place& place, const QString& code, const QString& name, const QString& character,
+                               bool watching) {
         auto lobby = std::make_unique<FakeLobby>(false);
         lobby->code = code;
         m_opened.last = lobby.get();
@@ -38,8 +39,15 @@ void LobbyTest::SetUp()
         m_opened.code = code;
         m_opened.name = name;
         m_opened.character = character;
+        m_opened.watching = watching;
         ++m_opened.opened;
         return lobby;
+    };
+    openers.join = [joined](const online::Place& place, const QString& code, const QString& name, const QString& character) {
+        return joined(place, code, name, character, false);
+    };
+    openers.watch = [joined](const online::Place& place, const QString& code, const QString& name) {
+        return joined(place, code, name, QString(), true);
     };
 }
 

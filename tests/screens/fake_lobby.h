@@ -22,6 +22,13 @@ public:
     bool connecting() const override { return connectingNow; }
     void start() override { ++starts; }
     void cancel() override { cancelled = true; }
+    bool canChat() const override { return chatOpen; }
+    bool say(const QString& text) override
+    {
+        said << text;
+        return chatOpen;
+    }
+    void hear(const QString& name, const QString& text) { Q_EMIT chatted(name, text); }
 
     // Sets the seats (and whether the match can begin) and says so.
     void seat(std::vector<online::SeatView> seats, bool canBegin);
@@ -34,6 +41,8 @@ public:
     bool connectingNow = false;
     int starts = 0;
     bool cancelled = false;
+    bool chatOpen = false;
+    QStringList said;
 
 private:
     bool m_host;
@@ -45,6 +54,7 @@ struct OpenedLobbies {
     online::Place place;
     QString code, name, character; // what a joiner typed
     int opened = 0;
+    bool watching = false; // the last one was opened with Watch
 };
 
 // Every case starts with the windows opening fakes (kept in opened()), and ends with the real openers back.

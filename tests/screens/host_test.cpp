@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <optional>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +128,29 @@ TEST_F(HostTest, NamesAndTheReasonAGameEndedAreShownAsPlainTextAndHostCanBeTried
     EXPECT_TRUE(h->cmdHost->isEnabled());
     screentest::click(h->cmdHost);
     EXPECT_EQ(opened().opened, 2);
+}
+
+// The host's chat sits under Cancel and Start, opens with the game and shows what the seats say
+// as plain text, the player's name first.
+TEST_F(HostTest, TheHostsChatOpensWithTheGameAndShowsTheSeatsLinesAsPlainText)
+{
+    frmHost* h = openHost();
+    screens::ChatBox& chat = h->chat();
+    EXPECT_GE(chat.lines->geometry().top(), h->cmdStart->geometry().bottom());
+    EXPECT_LE(chat.input->geometry().bottom(), frmHost::kClientHeight - 1);
+    EXPECT_FALSE(chat.input->isEnabled()) << "no game yet";
+    screentest::click(h->cmdHost);
+    FakeLobby* lobby = opened().last;
+    lobby->chatOpen = true;
+    lobby->seat({{0, "Ann", "Alpha", SeatView::State::Here}}, false);
+    EXPECT_TRUE(chat.input->isEnabled());
+    lobby->hear(QStringLiteral("<b>x</b>"), QStringLiteral("<a href='y'>click</a>"));
+    EXPECT_EQ(chat.lines->toPlainText(), QStringLiteral("<b>x</b>: <a href='y'>click</a>"));
+    chat.input->setFocus();
+    QTest::keyClicks(chat.input, QStringLiteral("welcome"));
+    QTest::keyClick(chat.input, Qt::Key_Return);
+    EXPECT_EQ(lobby->said, QStringList{QStringLiteral("welcome")});
+    EXPECT_EQ(lobby->starts, 0);
 }
 
 TEST_F(HostTest, TheBrokersRouteAsksForItsAddressAndTheGroupKeyAndRemembersThem)

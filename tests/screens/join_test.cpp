@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -293,6 +294,76 @@ TEST_F(JoinTest, AfterJoinTheSeatsShowUntilTheHostStartsAndAnEndedGameCanBeJoine
     EXPECT_EQ(frmJoin::current(), nullptr);
     EXPECT_EQ(frmSplash::current(), nullptr) << "the game opens the battle";
     EXPECT_FALSE(lobby->cancelled);
+}
+
+// Watch stands beside Join, under the seats, inside the window; it asks for what Join asks but the
+// character, opens a spectator's lobby with the code and address typed, and closes as the match
+// (under way or not) begins.
+TEST_F(JoinTest, WatchBesideJoinOpensASpectatorsGameWithTheTypedCodeAndAddress)
+{
+    frmJoin* j = openJoin();
+    EXPECT_EQ(j->cmdWatch->text(), QStringLiteral("Watch"));
+    EXPECT_EQ(j->cmdWatch->geometry().top(), j->cmdJoin->geometry().top());
+    EXPECT_EQ(j->cmdWatch->size(), j->cmdJoin->size());
+    EXPECT_EQ(j->cmdWatch->geometry().left(), j->cmdJoin->geometry().right() + 1);
+    EXPECT_LE(j->cmdWatch->geometry().right(), frmJoin::kClientWidth - 1);
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("127.0.0.1:47999"), QString());
+    screentest::click(j->cmdWatch);
+    EXPECT_EQ(opened().opened, 0) << "a spectator has a name too";
+    QTest::keyClicks(j->txtPname, QStringLiteral("Eve"));
+    screentest::click(j->cmdWatch);
+    ASSERT_EQ(opened().opened, 1);
+    EXPECT_TRUE(opened().watching);
+    EXPECT_EQ(opened().code, QStringLiteral("K7M2QX9P"));
+    EXPECT_EQ(opened().name, QStringLiteral("Eve"));
+    EXPECT_EQ(opened().place.address, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(opened().place.port, 47999);
+    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Asking the host to let us watch"));
+    EXPECT_FALSE(j->cmdWatch->isEnabled());
+    EXPECT_FALSE(j->cmdJoin->isEnabled());
+    opened().last->end(QStringLiteral("The match has as many spectators as it takes (16)"));
+    EXPECT_TRUE(j->cmdWatch->isEnabled()) << "try again";
+    screentest::click(j->cmdWatch);
+    ASSERT_EQ(opened().opened, 2);
+    opened().last->begin();
+    EXPECT_EQ(frmJoin::current(), nullptr);
+}
+
+// The lobby's chat under the buttons: closed until the joiner is seated, a line of at most 200
+// characters sent with Return, and every line shown as the plain text it is, the oldest going.
+TEST_F(JoinTest, TheLobbysChatOpensOnceSeatedSendsWithReturnAndShowsPlainText)
+{
+    frmJoin* j = openJoin();
+    screens::ChatBox& chat = j->chat();
+    EXPECT_GE(chat.lines->geometry().top(), j->cmdJoin->geometry().bottom());
+    EXPECT_LE(chat.input->geometry().bottom(), frmJoin::kClientHeight - 1);
+    EXPECT_FALSE(chat.input->isEnabled());
+    EXPECT_EQ(chat.input->maxLength(), 200);
+    fill(j, QStringLiteral("K7M2-QX9P"), QStringLiteral("10.0.0.7"), QStringLiteral("Ben"));
+    screentest::click(j->cmdJoin);
+    ASSERT_EQ(opened().opened, 1);
+    FakeLobby* lobby = opened().last;
+    EXPECT_FALSE(chat.input->isEnabled()) << "not seated yet";
+    lobby->chatOpen = true;
+    lobby->seat({{0, "Anna", "Alpha", SeatView::State::Joined}, {1, "Ben", "Beta", SeatView::State::Here}}, false);
+    ASSERT_TRUE(chat.input->isEnabled());
+    chat.input->setFocus(); // as a click into it does
+    QTest::keyClicks(chat.input, QStringLiteral("ready when you are"));
+    QTest::keyClick(chat.input, Qt::Key_Return);
+    EXPECT_EQ(lobby->said, QStringList{QStringLiteral("ready when you are")});
+    EXPECT_TRUE(chat.input->text().isEmpty());
+    EXPECT_NE(frmJoin::current(), nullptr) << "the Return went to the chat, not to Cancel";
+    EXPECT_FALSE(lobby->cancelled);
+
+    lobby->hear(QStringLiteral("<b>Anna</b>"), QStringLiteral("<img src=x> hi"));
+    EXPECT_EQ(chat.lines->toPlainText(), QStringLiteral("<b>Anna</b>: <img src=x> hi"));
+    for (int i = 0; i < screens::ChatBox::kLinesKept + 5; ++i)
+        lobby->hear(QStringLiteral("Anna"), QString::number(i));
+    EXPECT_EQ(chat.lines->blockCount(), screens::ChatBox::kLinesKept);
+    EXPECT_TRUE(chat.lines->toPlainText().endsWith(QString::number(screens::ChatBox::kLinesKept + 4)));
+    lobby->end(QStringLiteral("The host left the match"));
+    EXPECT_FALSE(chat.input->isEnabled());
+    EXPECT_TRUE(chat.lines->toPlainText().endsWith(QString::number(screens::ChatBox::kLinesKept + 4))) << "what was said stays";
 }
 
 TEST_F(JoinTest, CancelEscapeAndTheCloseBoxLeaveTheGameAndGoBackToTheTitle)

@@ -26,4 +26,4 @@ add_test(NAME Translations.NothingUnfinishedInTheTranslatedWindows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screens/ts_check.sh $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR}
                  frmSplash frmSetup frmCredits frmEndgame frmReplays frmPlayer frmBrontix frmLoading
                  frmSynchronization frmHost frmJoin frmDropout lobby net::LanClient net::LanHost net::MatchSession
-                 net::MqttCarrier online::MatchLink model::Battle replay)
+                 net::MqttCarrier online::MatchLink online::NetworkGame screens::ChatBox model::Battle replay)

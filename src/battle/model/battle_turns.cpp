@@ -18,8 +18,6 @@ namespace {
 
 int centreOf(const PlayerSprite& p) { return scoring::centreColumn(p.left, p.pixels.width()); }
 
-// Hides the points label however the rise ends.
-
 } // namespace
 
 void Battle::afterthrow()
