@@ -691,3 +691,35 @@ TEST_F(TranslationTest, TheReplayReaderSaysWhyInTheLanguage)
         EXPECT_EQ(std::get<QString>(nothing), QString::fromUtf8(c.empty)) << c.language;
     }
 }
+
+TEST_F(TranslationTest, InEnglishTheNetworkWindowsReadAsTheyDid)
+{
+    struct Case {
+        const char* control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"frmHost.title", "Host a network game"}, {"frmHost.lblRoute", "Route"}, {"frmHost.txtRoute", "Local network"},
+        {"frmHost.txtRoute", "Internet (broker)"}, {"frmHost.lblBroker", "Broker"}, {"frmHost.cmdHost", "Host"},
+        {"frmHost.lblGroupKey", "Group key"}, {"frmHost.chkOffer", "Offer"},
+        {"frmHost.lblCodeCaption", "Read this code out to the players who join:"}, {"frmHost.cmdCancel", "Cancel"},
+        {"frmHost.cmdStart", "Start"}, {"frmHost.lblStatus", "Waiting for the players to join"},
+        {"frmHost.lblStatus", "Everyone is here: Start begins the match"},
+        {"frmHost.seatState", "open"}, {"frmHost.seatState", "here"}, {"frmHost.seatState", "joined"},
+        {"frmHost.seatState", "dropped"},
+        {"frmJoin.title", "Join a network game"}, {"frmJoin.lblGames", "Games on the local network"},
+        {"frmJoin.lblGames", "Games on the local network and the broker"}, {"frmJoin.lblCode", "Invite code"},
+        {"frmJoin.lblAddress", "Address"}, {"frmJoin.lblGroupKey", "Group key"}, {"frmJoin.lblRoute", "Route"},
+        {"frmJoin.lblName", "Your name"}, {"frmJoin.cmdCancel", "Cancel"}, {"frmJoin.cmdJoin", "Join"},
+        {"frmJoin.cmdWatch", "Watch"}, {"frmJoin.lblStatus", "Joining the game"},
+        {"frmJoin.lblStatus", "Waiting for the host to start"},
+    };
+    const std::vector<Shown> all = networkTexts();
+    for (const Case& c : cases) {
+        const bool found = std::any_of(all.begin(), all.end(), [&](const Shown& s) {
+            return s.control == QLatin1String(c.control) && s.text.toUtf8() == QByteArray(c.text);
+        });
+        EXPECT_TRUE(found) << c.control << " never shows \"" << c.text << "\"";
+    }
+    unloadWindows();
+}
