@@ -885,6 +885,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Hru nelze hostovat na portu %1: tento počítač to nedovolí. Zkontrolujte jeho nastavení sítě</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>uvolnilo místo novějšímu spojení</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>ukončil spojení</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>jeho spojení se přerušilo</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>přestal číst</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1042,6 +1058,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Spojení s brokerem %1 se ztratilo. Zkontrolujte své síťové připojení a zda broker stále běží</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>spojení se ztratilo</translation>
     </message>
 </context>
 <context>

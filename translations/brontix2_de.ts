@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Kein Spiel auf Port %1 möglich: Dieser Computer erlaubt es nicht. Prüfe seine Netzwerkeinstellungen</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>sie machte einer neueren Verbindung Platz</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>sie hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>seine Verbindung ist abgerissen</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>es hat aufgehört zu lesen</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Die Verbindung zum Broker %1 ist verloren. Prüfe deine Netzwerkverbindung und ob der Broker noch läuft</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>die Verbindung ist abgerissen</translation>
     </message>
 </context>
 <context>

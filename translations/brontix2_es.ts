@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>No se puede crear la partida en el puerto %1: este ordenador no lo permite. Comprueba su configuración de red</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>dejó su sitio a una conexión más nueva</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>cerró la conexión</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>su conexión se cortó</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>dejó de leer</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Se perdió la conexión con el broker %1. Comprueba tu conexión de red, y que el broker siga funcionando</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>se perdió la conexión</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Impossible d’héberger sur le port %1 : cet ordinateur ne le permet pas. Vérifiez ses réglages réseau</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>elle a cédé la place à une connexion plus récente</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>elle a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>sa connexion s’est rompue</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>il a cessé de lire</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Connexion perdue avec le broker %1. Vérifiez votre connexion réseau, et que le broker fonctionne encore</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connexion a été perdue</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Impossibile ospitare sulla porta %1: questo computer non lo consente. Controlla le sue impostazioni di rete</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>ha lasciato il posto a una connessione più nuova</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>la sua connessione si è interrotta</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>ha smesso di leggere</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Persa la connessione con il broker %1. Controlla la tua connessione di rete, e che il broker sia ancora in funzione</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connessione è stata persa</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Kan geen spel hosten op poort %1: deze computer staat het niet toe. Controleer de netwerkinstellingen</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>hij maakte plaats voor een nieuwere verbinding</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>hij sloot de verbinding</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>de verbinding brak af</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>hij las niet meer</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>De verbinding met de broker %1 is verbroken. Controleer je netwerkverbinding, en of de broker nog draait</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>de verbinding is verbroken</translation>
     </message>
 </context>
 <context>

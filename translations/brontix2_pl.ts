@@ -885,6 +885,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Nie można utworzyć gry na porcie %1: ten komputer na to nie pozwala. Sprawdź jego ustawienia sieci</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>ustąpiło miejsca nowszemu połączeniu</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>jego połączenie zerwało się</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>przestał czytać</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1042,6 +1058,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Utracono połączenie z brokerem %1. Sprawdź połączenie sieciowe oraz czy broker nadal działa</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>połączenie zostało utracone</translation>
     </message>
 </context>
 <context>

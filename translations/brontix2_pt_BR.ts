@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Não é possível hospedar na porta %1: este computador não permite. Confira as configurações de rede</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>deu lugar a uma conexão mais nova</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>fechou a conexão</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>a conexão dele caiu</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>parou de ler</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>A conexão com o broker %1 caiu. Confira sua conexão de rede, e se o broker ainda está rodando</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>a conexão caiu</translation>
     </message>
 </context>
 <context>

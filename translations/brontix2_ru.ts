@@ -885,6 +885,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Нельзя создать игру на порту %1: этот компьютер не разрешает. Проверьте его сетевые настройки</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>оно уступило место более новому соединению</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>он закрыл соединение</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>его соединение оборвалось</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>он перестал читать</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1042,6 +1058,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Потеряно соединение с брокером %1. Проверьте сетевое подключение и работает ли ещё брокер</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>соединение потеряно</translation>
     </message>
 </context>
 <context>

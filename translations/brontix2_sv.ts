@@ -884,6 +884,22 @@
         <source>Cannot host a game on port %1: this computer does not allow it. Check its network settings</source>
         <translation>Kan inte starta spel på port %1: datorn tillåter det inte. Kontrollera dess nätverksinställningar</translation>
     </message>
+    <message>
+        <source>it made way for a newer connection</source>
+        <translation>den gav plats åt en nyare anslutning</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>den stängde anslutningen</translation>
+    </message>
+    <message>
+        <source>its connection broke</source>
+        <translation>dess anslutning bröts</translation>
+    </message>
+    <message>
+        <source>it stopped reading</source>
+        <translation>den slutade läsa</translation>
+    </message>
 </context>
 <context>
     <name>net::MatchSession</name>
@@ -1041,6 +1057,10 @@
     <message>
         <source>Lost the connection to the broker at %1. Check your network connection, and that the broker is still running</source>
         <translation>Förlorade anslutningen till mäklaren %1. Kontrollera din nätverksanslutning, och att mäklaren fortfarande körs</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>anslutningen förlorades</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ void LanHost::closeOldestKnock()
         if (!it->second->admitted && (oldest == m_clients.end() || it->second->order < oldest->second->order))
             oldest = it;
     if (oldest != m_clients.end())
-        drop(oldest->first, QStringLiteral("it made way for a newer connection"), false);
+        drop(oldest->first, tr("it made way for a newer connection"), false);
 }
 
 void LanHost::accept()
@@ -118,8 +118,8 @@ void LanHost::accept()
         m_clients[peer] = std::move(client);
         connect(socket, &QTcpSocket::readyRead, this, [this, peer] { readFrom(peer); });
         connect(socket, &QTcpSocket::disconnected, this,
-                [this, peer] { drop(peer, QStringLiteral("it closed the connection")); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer] { drop(peer, QStringLiteral("its connection broke")); });
+                [this, peer] { drop(peer, tr("it closed the connection")); });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, peer] { drop(peer, tr("its connection broke")); });
         // Its hello and the host's welcome take milliseconds; one that stays silent holds a slot.
         QTimer::singleShot(m_helloWaitMs, socket, [this, peer, order = m_connected] {
             const auto it = m_clients.find(peer);
@@ -177,7 +177,7 @@ void LanHost::write(Client& client, const QString& peer, const QByteArray& line)
         return;
     if (client.socket->bytesToWrite() + line.size() > kMaxUnsentBytes) {
         // Deferred: the caller may be walking the list of clients.
-        QTimer::singleShot(0, this, [this, peer] { drop(peer, QStringLiteral("it stopped reading")); });
+        QTimer::singleShot(0, this, [this, peer] { drop(peer, tr("it stopped reading")); });
         return;
     }
     client.socket->write(line);

@@ -9,6 +9,7 @@
 
 #include "net/host_port.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QRandomGenerator>
@@ -125,7 +126,7 @@ QByteArray lastWill(const QString& matchId)
     will.seq = 0;
     will.will = true;
     will.lost = kNoSeat;
-    will.reason = QStringLiteral("the connection was lost");
+    will.reason = QCoreApplication::translate("net::MqttCarrier", "the connection was lost");
     return encodeMessage(will);
 }
 
