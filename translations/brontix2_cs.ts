@@ -749,6 +749,10 @@
         <source>Synchronizing Tests</source>
         <translation>Test synchronizace</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test hotov za %1 ms, časovače na %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

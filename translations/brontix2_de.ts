@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Abgleichtest</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test in %1 ms fertig, Timer auf %2 gestellt</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

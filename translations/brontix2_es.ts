@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Sincronización</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Prueba hecha en %1 ms, relojes a %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Synchronisation</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test fini en %1 ms, minuteries réglées à %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

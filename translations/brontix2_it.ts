@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Sincronizzazione</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test finito in %1 ms, timer a %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Synchronisatietests</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test klaar in %1 ms, timers op %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

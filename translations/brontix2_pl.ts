@@ -749,6 +749,10 @@
         <source>Synchronizing Tests</source>
         <translation>Test synchronizacji</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test w %1 ms, zegary ustawione na %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Sincronização</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Teste feito em %1 ms, timers em %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

@@ -749,6 +749,10 @@
         <source>Synchronizing Tests</source>
         <translation>Синхронизация</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Тест за %1 мс, таймеры на %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

@@ -748,6 +748,10 @@
         <source>Synchronizing Tests</source>
         <translation>Synkroniseringstest</translation>
     </message>
+    <message>
+        <source>Test completed in %1 ms, adjusted timers to %2</source>
+        <translation>Test klart på %1 ms, timrar satta till %2</translation>
+    </message>
 </context>
 <context>
     <name>lobby</name>

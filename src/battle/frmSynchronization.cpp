@@ -90,8 +90,7 @@ void frmSynchronization::Form_Load()
     intTestMs = num::toInt16(static_cast<double>(intTick) * tmrMain.interval());
     const int interval = calibratedInterval(tmrMain.interval(), intTestMs);
     tmrMain.setInterval(interval);
-    frmLoading::setStatus(QStringLiteral("Test completed in ") + num::Str(intTestMs) + QStringLiteral(" ms, ")
-              + QStringLiteral("adjusted timers to ") + num::Str(interval));
+    frmLoading::setStatus(tr("Test completed in %1 ms, adjusted timers to %2").arg(num::Str(intTestMs), num::Str(interval)));
     if (frmBrontix* battle = frmBrontix::current())
         battle->tmrMain.setInterval(interval);
 }

@@ -238,6 +238,13 @@ std::vector<Shown> loadingTexts()
         const std::vector<Shown> t = textsOf(loading);
         all.insert(all.end(), t.begin(), t.end());
     }
+    // The timers' report, which leaves its English little room, under a name of its own.
+    frmLoading::setStatus(frmSynchronization::tr("Test completed in %1 ms, adjusted timers to %2").arg(1000).arg(55));
+    for (Shown& s : textsOf(loading)) {
+        if (s.control.endsWith(QLatin1String(".lblStatus")))
+            s.control += QLatin1String(".timers");
+        all.push_back(s);
+    }
     return all;
 }
 
@@ -341,6 +348,8 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInEveryLanguage)
         QStringLiteral("frmBrontix.Label3"),  QStringLiteral("frmBrontix.Label4"),
         // "Replays" and "Watch Again" in the title's 57-pixel and the end dialog's 73-pixel buttons.
         QStringLiteral("frmSplash.cmdReplays"), QStringLiteral("frmEndgame.cmdPlay"),
+        // The synchronization's report on the loading window: "Test completed in 1000 ms, adjusted timers to 55".
+        QStringLiteral("frmLoading.lblStatus.timers"),
     };
     // The room of a control is at least what its English text takes: a few English texts (the
     // synchronization window's title, the strip's " Frag Limit") are cut by a pixel or more as the
@@ -473,6 +482,7 @@ TEST_F(TranslationTest, InEnglishEveryTextIsAsItWas)
         {"frmLoading.lblStatus", "Rendering Sky..."}, {"frmLoading.lblStatus", "Rendering Buildings..."},
         {"frmLoading.lblStatus", "Rendering Player 3..."}, {"frmLoading.lblStatus", "Creating Wind..."},
         {"frmLoading.lblStatus", "Off edge???"}, {"frmLoading.lblStatus", "Collision???"},
+        {"frmLoading.lblStatus.timers", "Test completed in 1000 ms, adjusted timers to 55"},
         {"frmSynchronization.title", "Synchronizing Tests"},
         {"frmBrontix.title", "\xce\xa9\xce\xb1 - 0 pts"}, {"frmBrontix.lbl1", "Score:"}, {"frmBrontix.lbl3", "to"},
         {"frmBrontix.lbl5", "Frags"}, {"frmBrontix.lbl6", "Points"}, {"frmBrontix.lbl7", "Accuracy"},
