@@ -1440,6 +1440,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>zápas má víc kroků, než záznam pojme (nejvýš %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>druh hry</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>denní doba</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limit fragů</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vítr</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>výška budov</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>nastavení poryvů</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>nastavení hudby</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravitace</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>das Spiel hat mehr Schritte, als ein Replay aufnimmt (höchstens %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>Frag-Limit</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>Gebäudehöhe</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>Einstellung der Böen</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>Einstellung der Musik</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>Schwerkraft</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>la partida tiene más pasos de los que guarda una repetición (como mucho %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>tipo de partida</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>hora del día</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>límite de frags</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>viento</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>altura de los edificios</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>ajuste de las ráfagas</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>ajuste de la música</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravedad</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>le match compte plus de pas qu’une rediffusion n’en garde (%1 au plus)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>type de partie</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>moment de la journée</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limite de frags</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vent</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>hauteur des immeubles</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>réglage des rafales</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>réglage de la musique</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravité</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>la partita ha più passi di quanti un replay ne conservi (al massimo %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>tipo di partita</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>ora del giorno</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limite di frag</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vento</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>altezza degli edifici</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>impostazione delle raffiche</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>impostazione della musica</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravità</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>de wedstrijd heeft meer stappen dan een replay bewaart (hoogstens %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>speltype</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>tijd van de dag</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>fraglimiet</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>wind</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>hoogte van de gebouwen</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>instelling van de windstoten</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>instelling van de muziek</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>zwaartekracht</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1440,6 +1440,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>mecz ma więcej kroków, niż mieści powtórka (najwyżej %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>rodzaj gry</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>pora dnia</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limit fragów</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>wiatr</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>wysokość budynków</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>ustawienie porywów</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>ustawienie muzyki</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>grawitacja</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

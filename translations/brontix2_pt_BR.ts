@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>a partida tem mais passos do que um replay guarda (no máximo %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>tipo de jogo</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>hora do dia</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limite de frags</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vento</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>altura dos prédios</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>configuração das rajadas</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>configuração da música</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravidade</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

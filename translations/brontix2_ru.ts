@@ -1440,6 +1440,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>в матче больше шагов, чем вмещает повтор (не более %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>тип игры</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>время суток</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>лимит фрагов</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>ветер</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>высота зданий</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>настройка порывов</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>настройка музыки</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>гравитация</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

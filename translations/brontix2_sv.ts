@@ -1439,6 +1439,38 @@
         <source>the match holds more steps than a replay keeps (at most %1)</source>
         <translation>matchen har fler steg än en repris rymmer (högst %1)</translation>
     </message>
+    <message>
+        <source>game type</source>
+        <translation>speltyp</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>tid på dygnet</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>fraggräns</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vind</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>byggnadshöjd</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>inställning för vindbyar</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>inställning för musik</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravitation</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>
