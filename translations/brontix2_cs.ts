@@ -1188,6 +1188,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Záznam je poškozen na řádku 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>chybí pole „%1“</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>pole „%1“ musí být celé číslo</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>pole „%1“ musí být od %2 do %3, ne %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>pole „%1“ musí být číslo</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>pole „%1“ musí být pravda, nebo nepravda</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>pole „%1“ musí být text</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>pole „%1“ je delší, než dovoluje mez %2 znaků</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>pole „%1“ musí mít podobu %2 šestnáctkových číslic</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>pole „%1“ musí být seznam</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>pole „%1“ musí mít počet položek %2, ne %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>pole „%1“ musí mít počet položek od %2 do %3, ne %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>záznam hráče není objekt</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>jméno hráče</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>postava hráče</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>úroveň počítače hráče</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>hráč nemá jméno</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>„%1“ nemůže být jméno postavy</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>řádek není objekt JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>stojí až za výsledkem zápasu</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>druhá hlavička</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>řádek je druhu, který žádný záznam neobsahuje</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formát</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Tento záznam vytvořila novější verze Brontix 2; tato verze (%1) ho nedokáže přečíst.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Tento záznam vytvořila novější verze Brontix 2 (%1); tato verze (%2) ho nedokáže přečíst.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>verze simulace</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Tento záznam potřebuje verzi %1 simulace Brontix 2 a tato verze hry hraje verzi %2, takže ten zápas nemůže ukázat.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>verze hry</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>semínko</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>vítr na začátku</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>chybí nastavení zápasu</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>seznam hráčů</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>kroky před prvním hodem stojí až za hodem</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>druhý řádek kroků před prvním hodem</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>kroky</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>kroky před prvním hodem: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>hod po hodu, který nikdy neskončil</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>zápas má víc hodů, než záznam pojme (nejvýš %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>číslo hodu</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>hod %1 stojí tam, kde má být hod %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>házející</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>druh střely</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>úhel</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>rychlost</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>úhel „%1“ nemá 1 až 3 číslice</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>rychlost „%1“ nemá 1 až 3 číslice</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>konec hodu</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>otisk stavu</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>hod %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>další kroky, kde žádný hod neskončil</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>druhý řádek dalších kroků po hodu %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>hod, který ukončil kolo</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>kolo ukončené hodem %1 stojí až za hodem %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>druhé kolo ukončené hodem %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>konec zápasu</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>vyhraná kola</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>body</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>fragy</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>zápas je označen jako úplný, ač žádná strana nevyhrála potřebný počet kol (%1)</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>výsledek počítá kola: %1, ale záznam jich končí: %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>zápas je označen jako úplný, ač jeho poslední hod nikdy neskončil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>„%1“ není krok, který Brontix 2 zaznamenává</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>má víc kroků, než hod může mít (nejvýš %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>zápas má víc kroků, než záznam pojme (nejvýš %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>druh hry</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>denní doba</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limit fragů</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vítr</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>výška budov</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>nastavení poryvů</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>nastavení hudby</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravitace</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Das Replay ist in Zeile 1 beschädigt: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>die Angabe „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>die Angabe „%1“ muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>die Angabe „%1“ muss zwischen %2 und %3 liegen, nicht bei %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>die Angabe „%1“ muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>die Angabe „%1“ muss wahr oder falsch sein</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>die Angabe „%1“ muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>die Angabe „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>die Angabe „%1“ muss aus %2 Hexadezimalziffern bestehen</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>die Angabe „%1“ muss eine Liste sein</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>die Angabe „%1“ muss %2 Einträge haben, nicht %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>die Angabe „%1“ muss %2 bis %3 Einträge haben, nicht %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>der Eintrag eines Spielers ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>Figur des Spielers</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>Computerstufe des Spielers</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>ein Spieler hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>„%1“ kann nicht der Name einer Figur sein</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>die Zeile ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>sie steht nach dem Ergebnis des Spiels</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>ein zweiter Kopf</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>die Zeile ist von einer Art, die kein Replay enthält</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Dieses Replay stammt von einer neueren Version von Brontix 2; diese Version (%1) kann es nicht lesen.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Dieses Replay stammt von einer neueren Version von Brontix 2 (%1); diese Version (%2) kann es nicht lesen.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>Version der Simulation</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Dieses Replay braucht Version %1 der Simulation von Brontix 2, und diese Version des Spiels spielt Version %2, daher kann sie dieses Spiel nicht zeigen.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>Version des Spiels</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>Wind zu Beginn</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>die Einstellungen des Spiels fehlen</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>Liste der Spieler</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>die Schritte vor dem ersten Wurf stehen nach einem Wurf</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>eine zweite Zeile mit Schritten vor dem ersten Wurf</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>die Schritte vor dem ersten Wurf: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>ein Wurf nach einem, der nie geendet hat</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>das Spiel hat mehr Würfe, als ein Replay aufnimmt (höchstens %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>Nummer des Wurfs</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>Wurf %1 steht, wo Wurf %2 stehen sollte</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>Werfer</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>Art des Geschosses</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>der Winkel „%1“ hat nicht 1 bis 3 Ziffern</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>die Geschwindigkeit „%1“ hat nicht 1 bis 3 Ziffern</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>Ende des Wurfs</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>Fingerabdruck des Zustands</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>Wurf %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>weitere Schritte, wo kein Wurf geendet hat</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>eine zweite Zeile mit weiteren Schritten nach Wurf %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>Wurf, der die Runde beendet hat</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>eine Runde, die mit Wurf %1 endete, steht nach Wurf %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>eine zweite Runde, die mit Wurf %1 endete</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>das Spiel gilt als beendet, obwohl keine Seite %1 Runden gewonnen hat</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>das Ergebnis zählt %1 Runden, das Replay beendet aber %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>das Spiel gilt als beendet, obwohl sein letzter Wurf nie geendet hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>„%1“ ist kein Schritt, den Brontix 2 aufzeichnet</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>er hat mehr Schritte, als ein Wurf haben kann (höchstens %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>das Spiel hat mehr Schritte, als ein Replay aufnimmt (höchstens %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>Frag-Limit</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>Gebäudehöhe</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>Einstellung der Böen</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>Einstellung der Musik</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>Schwerkraft</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>La repetición está dañada en la línea 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>falta el campo «%1»</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>el campo «%1» debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>el campo «%1» debe ir de %2 a %3, no %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>el campo «%1» debe ser un número</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>el campo «%1» debe ser verdadero o falso</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>el campo «%1» debe ser un texto</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>el campo «%1» pasa de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>el campo «%1» debe tener %2 cifras hexadecimales</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>el campo «%1» debe ser una lista</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>el campo «%1» debe tener %2 entradas, no %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>el campo «%1» debe tener de %2 a %3 entradas, no %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>la entrada de un jugador no es un objeto</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>nombre del jugador</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>personaje del jugador</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>nivel de computadora del jugador</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>un jugador no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>«%1» no puede ser el nombre de un personaje</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>la línea no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>viene después del resultado de la partida</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>una segunda cabecera</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>la línea es de un tipo que ninguna repetición contiene</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Esta repetición la hizo una versión más nueva de Brontix 2; esta versión (%1) no puede leerla.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Esta repetición la hizo una versión más nueva de Brontix 2 (%1); esta versión (%2) no puede leerla.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>versión de la simulación</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Esta repetición necesita la versión %1 de la simulación de Brontix 2, y esta versión del juego usa la versión %2, así que no puede mostrar esa partida.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>versión del juego</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>semilla</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>viento inicial</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>faltan los ajustes de la partida</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>lista de jugadores</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>los pasos previos al primer lanzamiento vienen después de un lanzamiento</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>una segunda línea de pasos previos al primer lanzamiento</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pasos</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>los pasos previos al primer lanzamiento: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>un lanzamiento tras otro que nunca terminó</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>la partida tiene más lanzamientos de los que guarda una repetición (como mucho %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>número del lanzamiento</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>el lanzamiento %1 viene donde debería ir el lanzamiento %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>lanzador</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>tipo de proyectil</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>ángulo</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>el ángulo «%1» no tiene de 1 a 3 cifras</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>la velocidad «%1» no tiene de 1 a 3 cifras</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>fin del lanzamiento</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>huella del estado</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>lanzamiento %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>más pasos cuando ningún lanzamiento ha terminado</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>una segunda línea de más pasos tras el lanzamiento %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>lanzamiento que terminó la ronda</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>una ronda terminada con el lanzamiento %1 viene después del lanzamiento %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>una segunda ronda terminada con el lanzamiento %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>fin de la partida</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>rondas ganadas</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>frags</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>la partida consta como completa aunque ningún bando ganó %1 rondas</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>el resultado cuenta %1 rondas donde la repetición termina %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>la partida consta como completa aunque su último lanzamiento nunca terminó</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>«%1» no es un paso que Brontix 2 registre</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>tiene más pasos de los que puede dar un lanzamiento (como mucho %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>la partida tiene más pasos de los que guarda una repetición (como mucho %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>tipo de partida</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>hora del día</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>límite de frags</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>viento</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>altura de los edificios</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>ajuste de las ráfagas</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>ajuste de la música</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravedad</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>La rediffusion est abîmée à la ligne 1 : %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>le champ « %1 » manque</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>le champ « %1 » doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>le champ « %1 » doit aller de %2 à %3, pas %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>le champ « %1 » doit être un nombre</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>le champ « %1 » doit valoir vrai ou faux</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>le champ « %1 » doit être un texte</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>le champ « %1 » dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>le champ « %1 » doit compter %2 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>le champ « %1 » doit être une liste</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>le champ « %1 » doit compter %2 entrées, pas %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>le champ « %1 » doit compter de %2 à %3 entrées, pas %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>l’entrée d’un joueur n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>nom du joueur</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>personnage du joueur</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>niveau d’ordinateur du joueur</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>un joueur n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>« %1 » ne peut pas être le nom d’un personnage</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>la ligne n’est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>elle vient après le résultat du match</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>un second en-tête</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>la ligne est d’un genre qu’aucune rediffusion ne contient</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Cette rediffusion a été faite par une version plus récente de Brontix 2 ; cette version (%1) ne peut pas la lire.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Cette rediffusion a été faite par une version plus récente de Brontix 2 (%1) ; cette version (%2) ne peut pas la lire.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>version de la simulation</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Cette rediffusion demande la version %1 de la simulation de Brontix 2, et cette version du jeu joue la version %2 : elle ne peut donc pas montrer ce match.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>version du jeu</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>graine</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>vent de départ</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>les réglages du match manquent</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>liste des joueurs</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>les pas d’avant le premier lancer viennent après un lancer</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>une seconde ligne de pas d’avant le premier lancer</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>les pas d’avant le premier lancer : %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>un lancer après un autre qui n’a jamais fini</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>le match compte plus de lancers qu’une rediffusion n’en garde (%1 au plus)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>numéro du lancer</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>le lancer %1 vient à la place du lancer %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>lanceur</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>type de projectile</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>l’angle « %1 » n’a pas de 1 à 3 chiffres</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>la vitesse « %1 » n’a pas de 1 à 3 chiffres</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>fin du lancer</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>empreinte de l’état</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>d’autres pas alors qu’aucun lancer n’a fini</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>une seconde ligne d’autres pas après le lancer %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>lancer qui a fini le tour</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>un tour fini au lancer %1 vient après le lancer %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>un second tour fini au lancer %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>fin du match</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>tours gagnés</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>frags</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>le match est dit complet alors qu’aucun camp n’a gagné %1 tours</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>le résultat compte %1 tours là où la rediffusion en finit %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>le match est dit complet alors que son dernier lancer n’a jamais fini</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>« %1 » n’est pas un pas que Brontix 2 enregistre</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>il compte plus de pas qu’un lancer ne peut en faire (%1 au plus)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>le match compte plus de pas qu’une rediffusion n’en garde (%1 au plus)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>type de partie</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>moment de la journée</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limite de frags</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vent</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>hauteur des immeubles</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>réglage des rafales</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>réglage de la musique</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravité</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Il replay è danneggiato alla riga 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>manca il campo «%1»</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>il campo «%1» deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>il campo «%1» deve andare da %2 a %3, non %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>il campo «%1» deve essere un numero</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>il campo «%1» deve essere vero o falso</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>il campo «%1» deve essere un testo</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>il campo «%1» supera %2 caratteri</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>il campo «%1» deve avere %2 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>il campo «%1» deve essere un elenco</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>il campo «%1» deve avere %2 voci, non %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>il campo «%1» deve avere da %2 a %3 voci, non %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>la voce di un giocatore non è un oggetto</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>nome del giocatore</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>personaggio del giocatore</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>livello del computer del giocatore</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>un giocatore non ha nome</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>«%1» non può essere il nome di un personaggio</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>la riga non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>viene dopo il risultato della partita</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>una seconda intestazione</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>la riga è di un tipo che nessun replay contiene</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Questo replay è stato fatto da una versione più recente di Brontix 2; questa versione (%1) non può leggerlo.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Questo replay è stato fatto da una versione più recente di Brontix 2 (%1); questa versione (%2) non può leggerlo.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>versione della simulazione</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Questo replay richiede la versione %1 della simulazione di Brontix 2, e questa versione del gioco usa la versione %2, quindi non può mostrare quella partita.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>versione del gioco</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>seme</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>vento iniziale</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>mancano le impostazioni della partita</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>elenco dei giocatori</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>i passi prima del primo lancio vengono dopo un lancio</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>una seconda riga di passi prima del primo lancio</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passi</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>i passi prima del primo lancio: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>un lancio dopo uno che non è mai finito</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>la partita ha più lanci di quanti un replay ne conservi (al massimo %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>numero del lancio</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>il lancio %1 viene dove dovrebbe esserci il lancio %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>lanciatore</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>tipo di proiettile</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>angolo</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>velocità</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>l’angolo «%1» non ha da 1 a 3 cifre</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>la velocità «%1» non ha da 1 a 3 cifre</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>fine del lancio</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>impronta dello stato</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>lancio %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>altri passi quando nessun lancio è finito</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>una seconda riga di altri passi dopo il lancio %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>lancio che ha chiuso il round</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>un round chiuso dal lancio %1 viene dopo il lancio %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>un secondo round chiuso dal lancio %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>fine della partita</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>round vinti</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>frag</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>la partita risulta completa anche se nessuna parte ha vinto %1 round</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>il risultato conta %1 round dove il replay ne chiude %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>la partita risulta completa anche se il suo ultimo lancio non è mai finito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>«%1» non è un passo che Brontix 2 registra</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>ha più passi di quanti un lancio ne possa fare (al massimo %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>la partita ha più passi di quanti un replay ne conservi (al massimo %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>tipo di partita</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>ora del giorno</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limite di frag</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vento</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>altezza degli edifici</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>impostazione delle raffiche</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>impostazione della musica</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravità</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

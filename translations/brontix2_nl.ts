@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>De replay is beschadigd op regel 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>het veld ‘%1’ ontbreekt</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>het veld ‘%1’ moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>het veld ‘%1’ moet van %2 tot %3 lopen, niet %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>het veld ‘%1’ moet een getal zijn</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>het veld ‘%1’ moet waar of onwaar zijn</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>het veld ‘%1’ moet tekst zijn</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>het veld ‘%1’ is langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>het veld ‘%1’ moet %2 hexadecimale cijfers hebben</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>het veld ‘%1’ moet een lijst zijn</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>het veld ‘%1’ moet %2 items hebben, niet %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>het veld ‘%1’ moet %2 tot %3 items hebben, niet %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>het item van een speler is geen object</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>naam van de speler</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>personage van de speler</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>computerniveau van de speler</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>een speler heeft geen naam</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>‘%1’ kan niet de naam van een personage zijn</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>de regel is geen JSON-object</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>hij komt na de uitslag van de wedstrijd</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>een tweede kop</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>de regel is van een soort die geen replay bevat</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formaat</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Deze replay is gemaakt door een nieuwere versie van Brontix 2; deze versie (%1) kan hem niet lezen.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Deze replay is gemaakt door een nieuwere versie van Brontix 2 (%1); deze versie (%2) kan hem niet lezen.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>versie van de simulatie</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Deze replay heeft versie %1 van de simulatie van Brontix 2 nodig, en deze versie van het spel speelt versie %2, dus kan ze die wedstrijd niet tonen.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>versie van het spel</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>startwaarde</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>wind bij het begin</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>de instellingen van de wedstrijd ontbreken</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>lijst van spelers</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>de stappen vóór de eerste worp komen na een worp</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>een tweede regel met stappen vóór de eerste worp</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>stappen</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>de stappen vóór de eerste worp: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>een worp na een worp die nooit eindigde</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>de wedstrijd heeft meer worpen dan een replay bewaart (hoogstens %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>nummer van de worp</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>worp %1 staat waar worp %2 hoort</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>werper</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>soort projectiel</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>hoek</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>snelheid</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>de hoek ‘%1’ heeft geen 1 tot 3 cijfers</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>de snelheid ‘%1’ heeft geen 1 tot 3 cijfers</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>einde van de worp</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>vingerafdruk van de toestand</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>worp %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>meer stappen terwijl geen worp is geëindigd</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>een tweede regel met meer stappen na worp %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>worp die de ronde besloot</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>een ronde die eindigde met worp %1 komt na worp %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>een tweede ronde die eindigde met worp %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>einde van de wedstrijd</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>gewonnen rondes</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punten</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>frags</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>de wedstrijd heet compleet, hoewel geen kant %1 rondes won</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>de uitslag telt %1 rondes waar de replay er %2 afsluit</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>de wedstrijd heet compleet, hoewel zijn laatste worp nooit eindigde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>‘%1’ is geen stap die Brontix 2 vastlegt</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>hij heeft meer stappen dan een worp kan zetten (hoogstens %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>de wedstrijd heeft meer stappen dan een replay bewaart (hoogstens %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>speltype</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>tijd van de dag</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>fraglimiet</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>wind</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>hoogte van de gebouwen</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>instelling van de windstoten</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>instelling van de muziek</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>zwaartekracht</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

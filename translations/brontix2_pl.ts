@@ -1188,6 +1188,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Powtórka jest uszkodzona w wierszu 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>brak pola „%1”</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>pole „%1” musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>pole „%1” musi mieć wartość od %2 do %3, a nie %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>pole „%1” musi być liczbą</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>pole „%1” musi mieć wartość prawda lub fałsz</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>pole „%1” musi być tekstem</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>pole „%1” przekracza długość %2 znaków</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>pole „%1” musi mieć postać %2 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>pole „%1” musi być listą</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>pole „%1” musi mieć liczbę pozycji %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>pole „%1” musi mieć od %2 do %3 pozycji, a nie %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>wpis gracza nie jest obiektem</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>imię gracza</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>postać gracza</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>poziom komputera gracza</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>gracz nie ma imienia</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>„%1” nie może być nazwą postaci</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>wiersz nie jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>występuje po wyniku meczu</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>drugi nagłówek</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>wiersz jest rodzaju, którego żadna powtórka nie zawiera</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Tę powtórkę zapisała nowsza wersja Brontix 2; ta wersja (%1) nie może jej odczytać.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Tę powtórkę zapisała nowsza wersja Brontix 2 (%1); ta wersja (%2) nie może jej odczytać.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>wersja symulacji</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Ta powtórka wymaga wersji %1 symulacji Brontix 2, a ta wersja gry działa w wersji %2, więc nie może pokazać tego meczu.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>wersja gry</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>ziarno</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>wiatr na początku</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>brak ustawień meczu</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>lista graczy</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>kroki sprzed pierwszego rzutu występują po rzucie</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>drugi wiersz kroków sprzed pierwszego rzutu</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>kroki</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>kroki sprzed pierwszego rzutu: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>rzut po rzucie, który nigdy się nie skończył</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>mecz ma więcej rzutów, niż mieści powtórka (najwyżej %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>numer rzutu</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>rzut %1 występuje w miejscu rzutu %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>rzucający</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>rodzaj pocisku</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>kąt</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>prędkość</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>kąt „%1” nie ma od 1 do 3 cyfr</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>prędkość „%1” nie ma od 1 do 3 cyfr</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>koniec rzutu</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>odcisk stanu</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>rzut %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>dalsze kroki, choć żaden rzut się nie skończył</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>drugi wiersz dalszych kroków po rzucie %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>rzut, który zakończył rundę</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>runda zakończona rzutem %1 występuje po rzucie %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>druga runda zakończona rzutem %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>koniec meczu</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>wygrane rundy</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punkty</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>fragi</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>mecz jest oznaczony jako pełny, choć żadna strona nie wygrała wymaganej liczby rund (%1)</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>wynik liczy rundy: %1, a powtórka kończy ich: %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>mecz jest oznaczony jako pełny, choć jego ostatni rzut nigdy się nie skończył</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>„%1” nie jest krokiem, który zapisuje Brontix 2</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>ma więcej kroków, niż może mieć rzut (najwyżej %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>mecz ma więcej kroków, niż mieści powtórka (najwyżej %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>rodzaj gry</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>pora dnia</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limit fragów</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>wiatr</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>wysokość budynków</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>ustawienie porywów</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>ustawienie muzyki</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>grawitacja</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>O replay está danificado na linha 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>falta o campo “%1”</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>o campo “%1” deve ser um número inteiro</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>o campo “%1” deve ir de %2 a %3, não %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>o campo “%1” deve ser um número</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>o campo “%1” deve ser verdadeiro ou falso</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>o campo “%1” deve ser um texto</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>o campo “%1” passa de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>o campo “%1” deve ter %2 dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>o campo “%1” deve ser uma lista</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>o campo “%1” deve ter %2 itens, não %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>o campo “%1” deve ter de %2 a %3 itens, não %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>o item de um jogador não é um objeto</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>nome do jogador</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>personagem do jogador</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>nível de computador do jogador</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>um jogador não tem nome</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>“%1” não pode ser o nome de um personagem</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>a linha não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>ela vem depois do resultado da partida</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>um segundo cabeçalho</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>a linha é de um tipo que nenhum replay contém</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Este replay foi feito por uma versão mais nova do Brontix 2; esta versão (%1) não consegue lê-lo.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Este replay foi feito por uma versão mais nova do Brontix 2 (%1); esta versão (%2) não consegue lê-lo.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>versão da simulação</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Este replay precisa da versão %1 da simulação do Brontix 2, e esta versão do jogo usa a versão %2, então não pode mostrar essa partida.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>versão do jogo</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>semente</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>vento inicial</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>faltam as configurações da partida</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>lista de jogadores</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>os passos antes do primeiro lançamento vêm depois de um lançamento</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>uma segunda linha de passos antes do primeiro lançamento</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passos</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>os passos antes do primeiro lançamento: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>um lançamento depois de outro que nunca terminou</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>a partida tem mais lançamentos do que um replay guarda (no máximo %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>número do lançamento</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>o lançamento %1 vem onde deveria estar o lançamento %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>lançador</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>tipo de projétil</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>ângulo</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>velocidade</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>o ângulo “%1” não tem de 1 a 3 dígitos</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>a velocidade “%1” não tem de 1 a 3 dígitos</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>fim do lançamento</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>impressão digital do estado</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>lançamento %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>mais passos quando nenhum lançamento terminou</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>uma segunda linha de mais passos depois do lançamento %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>lançamento que terminou o round</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>um round terminado no lançamento %1 vem depois do lançamento %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>um segundo round terminado no lançamento %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>fim da partida</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>rounds vencidos</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>pontos</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>frags</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>a partida consta como completa, mas nenhum lado venceu %1 rounds</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>o resultado conta %1 rounds onde o replay termina %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>a partida consta como completa, mas seu último lançamento nunca terminou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>“%1” não é um passo que o Brontix 2 registra</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>ele tem mais passos do que um lançamento pode dar (no máximo %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>a partida tem mais passos do que um replay guarda (no máximo %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>tipo de jogo</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>hora do dia</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>limite de frags</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vento</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>altura dos prédios</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>configuração das rajadas</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>configuração da música</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravidade</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

@@ -1188,6 +1188,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Повтор повреждён в строке 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>нет поля «%1»</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>поле «%1» должно быть целым числом</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>поле «%1» должно быть от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>поле «%1» должно быть числом</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>поле «%1» должно быть «да» или «нет»</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>поле «%1» должно быть текстом</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>поле «%1» длиннее допустимого (предел в знаках: %2)</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>поле «%1» должно состоять из шестнадцатеричных цифр (их должно быть %2)</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>поле «%1» должно быть списком</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>в поле «%1» должно быть элементов: %2, а не %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>в поле «%1» должно быть элементов: от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>запись игрока — не объект</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>имя игрока</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>персонаж игрока</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>уровень компьютера игрока</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>у игрока нет имени</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>«%1» не может быть именем персонажа</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>строка — не объект JSON</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>она идёт после итога матча</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>второй заголовок</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>строка такого вида, какого нет ни в одном повторе</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>формат</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Этот повтор записан более новой версией Brontix 2; эта версия (%1) не может его прочитать.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Этот повтор записан более новой версией Brontix 2 (%1); эта версия (%2) не может его прочитать.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>версия симуляции</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Этому повтору нужна версия %1 симуляции Brontix 2, а эта версия игры работает с версией %2, поэтому показать тот матч она не может.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>версия игры</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>зерно</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>начальный ветер</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>нет настроек матча</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>список игроков</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>шаги до первого броска идут после броска</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>вторая строка шагов до первого броска</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>шаги</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>шаги до первого броска: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>бросок после броска, который так и не закончился</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>в матче больше бросков, чем вмещает повтор (не более %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>номер броска</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>бросок %1 стоит на месте броска %2</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>бросающий</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>тип снаряда</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>угол</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>в угле «%1» не от 1 до 3 цифр</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>в скорости «%1» не от 1 до 3 цифр</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>конец броска</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>отпечаток состояния</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>бросок %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>ещё шаги, когда ни один бросок не закончился</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>вторая строка дополнительных шагов после броска %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>бросок, закончивший раунд</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>раунд, закончившийся броском %1, идёт после броска %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>второй раунд, закончившийся броском %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>конец матча</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>выигранные раунды</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>очки</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>фраги</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>матч отмечен как завершённый, хотя ни одна сторона не выиграла нужного числа раундов (%1)</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>в итоге раундов: %1, а в повторе их закончилось: %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>матч отмечен как завершённый, хотя его последний бросок так и не закончился</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>«%1» — не шаг, который записывает Brontix 2</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>в нём больше шагов, чем может быть у броска (не более %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>в матче больше шагов, чем вмещает повтор (не более %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>тип игры</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>время суток</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>лимит фрагов</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>ветер</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>высота зданий</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>настройка порывов</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>настройка музыки</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>гравитация</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

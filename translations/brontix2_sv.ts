@@ -1187,6 +1187,290 @@
         <source>The replay is damaged at line 1: %1.</source>
         <translation>Reprisen är skadad på rad 1: %1.</translation>
     </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>fältet ”%1” saknas</translation>
+    </message>
+    <message>
+        <source>the %1 must be a whole number</source>
+        <translation>fältet ”%1” måste vara ett heltal</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 to %3, not %4</source>
+        <translation>fältet ”%1” måste vara %2 till %3, inte %4</translation>
+    </message>
+    <message>
+        <source>the %1 must be a number</source>
+        <translation>fältet ”%1” måste vara ett tal</translation>
+    </message>
+    <message>
+        <source>the %1 must be true or false</source>
+        <translation>fältet ”%1” måste vara sant eller falskt</translation>
+    </message>
+    <message>
+        <source>the %1 must be text</source>
+        <translation>fältet ”%1” måste vara text</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation>fältet ”%1” är längre än %2 tecken</translation>
+    </message>
+    <message>
+        <source>the %1 must be %2 hex digits</source>
+        <translation>fältet ”%1” måste vara %2 hexadecimala siffror</translation>
+    </message>
+    <message>
+        <source>the %1 must be a list</source>
+        <translation>fältet ”%1” måste vara en lista</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 entries, not %3</source>
+        <translation>fältet ”%1” måste ha %2 poster, inte %3</translation>
+    </message>
+    <message>
+        <source>the %1 must hold %2 to %3 entries, not %4</source>
+        <translation>fältet ”%1” måste ha %2 till %3 poster, inte %4</translation>
+    </message>
+    <message>
+        <source>a player&apos;s entry is not an object</source>
+        <translation>en spelares post är inget objekt</translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation>spelarens namn</translation>
+    </message>
+    <message>
+        <source>player&apos;s character</source>
+        <translation>spelarens figur</translation>
+    </message>
+    <message>
+        <source>player&apos;s computer level</source>
+        <translation>spelarens datornivå</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>en spelare saknar namn</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; cannot be a character&apos;s name</source>
+        <translation>”%1” kan inte vara namnet på en figur</translation>
+    </message>
+    <message>
+        <source>the line is not a JSON object</source>
+        <translation>raden är inget JSON-objekt</translation>
+    </message>
+    <message>
+        <source>it comes after the match&apos;s result</source>
+        <translation>den kommer efter matchens resultat</translation>
+    </message>
+    <message>
+        <source>a second header</source>
+        <translation>ett andra huvud</translation>
+    </message>
+    <message>
+        <source>the line is of a kind no replay holds</source>
+        <translation>raden är av ett slag som ingen repris innehåller</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2; this version (%1) cannot read it.</source>
+        <translation>Reprisen gjordes av en nyare version av Brontix 2; den här versionen (%1) kan inte läsa den.</translation>
+    </message>
+    <message>
+        <source>This replay was made by a newer version of Brontix 2 (%1); this version (%2) cannot read it.</source>
+        <translation>Reprisen gjordes av en nyare version av Brontix 2 (%1); den här versionen (%2) kan inte läsa den.</translation>
+    </message>
+    <message>
+        <source>simulation version</source>
+        <translation>simuleringens version</translation>
+    </message>
+    <message>
+        <source>This replay needs version %1 of the Brontix 2 simulation, and this version of the game plays version %2, so it cannot show that match.</source>
+        <translation>Reprisen kräver version %1 av simuleringen i Brontix 2, och den här versionen av spelet spelar version %2, så den kan inte visa matchen.</translation>
+    </message>
+    <message>
+        <source>game version</source>
+        <translation>spelets version</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>frö</translation>
+    </message>
+    <message>
+        <source>starting wind</source>
+        <translation>vind i början</translation>
+    </message>
+    <message>
+        <source>the match settings are missing</source>
+        <translation>matchens inställningar saknas</translation>
+    </message>
+    <message>
+        <source>list of players</source>
+        <translation>lista över spelare</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw come after a throw</source>
+        <translation>stegen före första kastet kommer efter ett kast</translation>
+    </message>
+    <message>
+        <source>a second line of steps before the first throw</source>
+        <translation>en andra rad med steg före första kastet</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>steg</translation>
+    </message>
+    <message>
+        <source>the steps before the first throw: %1</source>
+        <translation>stegen före första kastet: %1</translation>
+    </message>
+    <message>
+        <source>a throw after one that never ended</source>
+        <translation>ett kast efter ett som aldrig tog slut</translation>
+    </message>
+    <message>
+        <source>the match holds more throws than a replay keeps (at most %1)</source>
+        <translation>matchen har fler kast än en repris rymmer (högst %1)</translation>
+    </message>
+    <message>
+        <source>throw&apos;s number</source>
+        <translation>kastets nummer</translation>
+    </message>
+    <message>
+        <source>throw %1 comes where throw %2 should</source>
+        <translation>kast %1 kommer där kast %2 borde</translation>
+    </message>
+    <message>
+        <source>thrower</source>
+        <translation>kastare</translation>
+    </message>
+    <message>
+        <source>projectile type</source>
+        <translation>projektiltyp</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>vinkel</translation>
+    </message>
+    <message>
+        <source>velocity</source>
+        <translation>hastighet</translation>
+    </message>
+    <message>
+        <source>the angle &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>vinkeln ”%1” har inte 1 till 3 siffror</translation>
+    </message>
+    <message>
+        <source>the velocity &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>hastigheten ”%1” har inte 1 till 3 siffror</translation>
+    </message>
+    <message>
+        <source>throw&apos;s end</source>
+        <translation>kastets slut</translation>
+    </message>
+    <message>
+        <source>state fingerprint</source>
+        <translation>tillståndets fingeravtryck</translation>
+    </message>
+    <message>
+        <source>throw %1: %2</source>
+        <translation>kast %1: %2</translation>
+    </message>
+    <message>
+        <source>more steps where no throw has ended</source>
+        <translation>fler steg där inget kast har tagit slut</translation>
+    </message>
+    <message>
+        <source>a second line of more steps after throw %1</source>
+        <translation>en andra rad med fler steg efter kast %1</translation>
+    </message>
+    <message>
+        <source>throw that ended the round</source>
+        <translation>kast som avslutade ronden</translation>
+    </message>
+    <message>
+        <source>a round that ended with throw %1 comes after throw %2</source>
+        <translation>en rond som slutade med kast %1 kommer efter kast %2</translation>
+    </message>
+    <message>
+        <source>a second round that ended with throw %1</source>
+        <translation>en andra rond som slutade med kast %1</translation>
+    </message>
+    <message>
+        <source>match&apos;s end</source>
+        <translation>matchens slut</translation>
+    </message>
+    <message>
+        <source>rounds won</source>
+        <translation>vunna ronder</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>poäng</translation>
+    </message>
+    <message>
+        <source>frags</source>
+        <translation>frags</translation>
+    </message>
+    <message>
+        <source>the match is complete although no side won %1 rounds</source>
+        <translation>matchen anges som avslutad fast ingen sida vann %1 ronder</translation>
+    </message>
+    <message>
+        <source>the result counts %1 rounds where the replay ends %2</source>
+        <translation>resultatet räknar %1 ronder där reprisen avslutar %2</translation>
+    </message>
+    <message>
+        <source>the match is complete although its last throw never ended</source>
+        <translation>matchen anges som avslutad fast dess sista kast aldrig tog slut</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step Brontix 2 records</source>
+        <translation>”%1” är inget steg som Brontix 2 spelar in</translation>
+    </message>
+    <message>
+        <source>it holds more steps than a throw can take (at most %1)</source>
+        <translation>det har fler steg än ett kast kan ta (högst %1)</translation>
+    </message>
+    <message>
+        <source>the match holds more steps than a replay keeps (at most %1)</source>
+        <translation>matchen har fler steg än en repris rymmer (högst %1)</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>speltyp</translation>
+    </message>
+    <message>
+        <source>time of day</source>
+        <translation>tid på dygnet</translation>
+    </message>
+    <message>
+        <source>frag limit</source>
+        <translation>fraggräns</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <translation>vind</translation>
+    </message>
+    <message>
+        <source>building height</source>
+        <translation>byggnadshöjd</translation>
+    </message>
+    <message>
+        <source>wind gusts setting</source>
+        <translation>inställning för vindbyar</translation>
+    </message>
+    <message>
+        <source>music setting</source>
+        <translation>inställning för musik</translation>
+    </message>
+    <message>
+        <source>gravity</source>
+        <translation>gravitation</translation>
+    </message>
 </context>
 <context>
     <name>screens::ChatBox</name>

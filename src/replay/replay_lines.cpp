@@ -4,6 +4,8 @@
 
 #include "shared/settings_json.h"
 
+#include <QCoreApplication>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -131,6 +133,13 @@ std::int64_t secondsOf(const QJsonObject& result)
 
 // ---- Fields
 
+namespace {
+
+// A member's name as the player reads it (marked where the member is read).
+QString shownWhat(const char* what) { return QCoreApplication::translate("replay", what); }
+
+} // namespace
+
 void Fields::fail(const QString& fault)
 {
     if (m_fault.isEmpty())
@@ -143,7 +152,7 @@ QJsonValue Fields::member(const char* key, const char* what)
         return {};
     const QJsonValue v = m_object.value(QLatin1StringView(key));
     if (v.isUndefined())
-        fail(QStringLiteral("the %1 is missing").arg(QLatin1StringView(what)));
+        fail(QCoreApplication::translate("replay", "the %1 is missing").arg(shownWhat(what)));
     return v;
 }
 
@@ -158,11 +167,11 @@ std::int64_t Fields::integerOf(const QJsonValue& v, const char* what, std::int64
         return min;
     const double d = v.toDouble(std::nan(""));
     if (!v.isDouble() || d != std::floor(d)) {
-        fail(QStringLiteral("the %1 must be a whole number").arg(QLatin1StringView(what)));
+        fail(QCoreApplication::translate("replay", "the %1 must be a whole number").arg(shownWhat(what)));
         return min;
     }
     if (d < static_cast<double>(min) || d > static_cast<double>(max)) {
-        fail(QStringLiteral("the %1 must be %2 to %3, not %4").arg(QLatin1StringView(what)).arg(min).arg(max).arg(settingsjson::shownNumber(d)));
+        fail(QCoreApplication::translate("replay", "the %1 must be %2 to %3, not %4").arg(shownWhat(what)).arg(min).arg(max).arg(settingsjson::shownNumber(d)));
         return min;
     }
     return static_cast<std::int64_t>(d);
@@ -174,13 +183,13 @@ double Fields::number(const char* key, const char* what, double min, double max)
     if (!ok())
         return min;
     if (!v.isDouble()) {
-        fail(QStringLiteral("the %1 must be a number").arg(QLatin1StringView(what)));
+        fail(QCoreApplication::translate("replay", "the %1 must be a number").arg(shownWhat(what)));
         return min;
     }
     const double d = v.toDouble();
     if (!(d >= min && d <= max)) {
-        fail(QStringLiteral("the %1 must be %2 to %3, not %4")
-                 .arg(QLatin1StringView(what), settingsjson::shownNumber(min), settingsjson::shownNumber(max), settingsjson::shownNumber(d)));
+        fail(QCoreApplication::translate("replay", "the %1 must be %2 to %3, not %4")
+                 .arg(shownWhat(what), settingsjson::shownNumber(min), settingsjson::shownNumber(max), settingsjson::shownNumber(d)));
         return min;
     }
     return d;
@@ -190,7 +199,7 @@ bool Fields::boolean(const char* key, const char* what)
 {
     const QJsonValue v = member(key, what);
     if (ok() && !v.isBool())
-        fail(QStringLiteral("the %1 must be true or false").arg(QLatin1StringView(what)));
+        fail(QCoreApplication::translate("replay", "the %1 must be true or false").arg(shownWhat(what)));
     return ok() && v.toBool();
 }
 
@@ -200,12 +209,12 @@ QString Fields::text(const char* key, const char* what, qsizetype maxLength)
     if (!ok())
         return {};
     if (!v.isString()) {
-        fail(QStringLiteral("the %1 must be text").arg(QLatin1StringView(what)));
+        fail(QCoreApplication::translate("replay", "the %1 must be text").arg(shownWhat(what)));
         return {};
     }
     QString s = v.toString();
     if (s.size() > maxLength) {
-        fail(QStringLiteral("the %1 is longer than %2 characters").arg(QLatin1StringView(what)).arg(maxLength));
+        fail(QCoreApplication::translate("replay", "the %1 is longer than %2 characters").arg(shownWhat(what)).arg(maxLength));
         return {};
     }
     return s;
@@ -218,7 +227,7 @@ std::uint64_t Fields::hex64(const char* key, const char* what)
     for (const QChar c : s)
         hex = hex && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')));
     if (ok() && !hex) {
-        fail(QStringLiteral("the %1 must be %2 hex digits").arg(QLatin1StringView(what)).arg(kHexDigits));
+        fail(QCoreApplication::translate("replay", "the %1 must be %2 hex digits").arg(shownWhat(what)).arg(kHexDigits));
         return 0;
     }
     return ok() ? s.toULongLong(nullptr, 16) : 0;
@@ -230,15 +239,15 @@ QJsonArray Fields::array(const char* key, const char* what, qsizetype minSize, q
     if (!ok())
         return {};
     if (!v.isArray()) {
-        fail(QStringLiteral("the %1 must be a list").arg(QLatin1StringView(what)));
+        fail(QCoreApplication::translate("replay", "the %1 must be a list").arg(shownWhat(what)));
         return {};
     }
     QJsonArray a = v.toArray();
     if (a.size() < minSize || a.size() > maxSize) {
         fail(minSize == maxSize
-                 ? QStringLiteral("the %1 must hold %2 entries, not %3").arg(QLatin1StringView(what)).arg(minSize).arg(a.size())
-                 : QStringLiteral("the %1 must hold %2 to %3 entries, not %4")
-                       .arg(QLatin1StringView(what)).arg(minSize).arg(maxSize).arg(a.size()));
+                 ? QCoreApplication::translate("replay", "the %1 must hold %2 entries, not %3").arg(shownWhat(what)).arg(minSize).arg(a.size())
+                 : QCoreApplication::translate("replay", "the %1 must hold %2 to %3 entries, not %4")
+                       .arg(shownWhat(what)).arg(minSize).arg(maxSize).arg(a.size()));
         return {};
     }
     return a;

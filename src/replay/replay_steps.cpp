@@ -3,6 +3,8 @@
 
 #include "battle/step_spelling.h"
 
+#include <QCoreApplication>
+
 namespace replay {
 
 namespace {
@@ -56,7 +58,7 @@ QString shownToken(QByteArrayView text, qsizetype start)
 
 QString badToken(QByteArrayView text, qsizetype start)
 {
-    return QStringLiteral("\"%1\" is not a step Brontix 2 records").arg(shownToken(text, start));
+    return QCoreApplication::translate("replay", "\"%1\" is not a step Brontix 2 records").arg(shownToken(text, start));
 }
 
 } // namespace
@@ -111,9 +113,9 @@ std::optional<QString> decodeSteps(QByteArrayView text, std::vector<model::Step>
             ++pos;
         }
         if (count > kMaxStepsPerThrow - taken)
-            return QStringLiteral("it holds more steps than a throw can take (at most %1)").arg(kMaxStepsPerThrow);
+            return QCoreApplication::translate("replay", "it holds more steps than a throw can take (at most %1)").arg(kMaxStepsPerThrow);
         if (count > budget)
-            return QStringLiteral("the match holds more steps than a replay keeps (at most %1)").arg(kMaxStepsPerMatch);
+            return QCoreApplication::translate("replay", "the match holds more steps than a replay keeps (at most %1)").arg(kMaxStepsPerMatch);
         taken += count;
         budget -= count;
         out.insert(out.end(), static_cast<std::size_t>(count), step);

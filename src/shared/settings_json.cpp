@@ -1,6 +1,7 @@
 // Writing and checked reading of the match settings' JSON object.
 #include "shared/settings_json.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <cmath>
 #include <cstdint>
@@ -21,11 +22,11 @@ struct WholeSetting {
 };
 
 constexpr WholeSetting kWholeSettings[] = {
-    {"gameType", "game type", 1, 2, &modMain::MatchSettings::intGameType},
-    {"timeOfDay", "time of day", modMain::kRandomTime, modMain::kNight, &modMain::MatchSettings::intTimeOfDay},
-    {"fragLimit", "frag limit", 1, modMain::kFragLimitMax, &modMain::MatchSettings::intFragLimit},
-    {"windExtremity", "wind", 0, modMain::kWindExtremityMax, &modMain::MatchSettings::intWindExtremity},
-    {"buildingHeight", "building height", modMain::kBuildingHeightMin, modMain::kBuildingHeightMax,
+    {"gameType", QT_TRANSLATE_NOOP("replay", "game type"), 1, 2, &modMain::MatchSettings::intGameType},
+    {"timeOfDay", QT_TRANSLATE_NOOP("replay", "time of day"), modMain::kRandomTime, modMain::kNight, &modMain::MatchSettings::intTimeOfDay},
+    {"fragLimit", QT_TRANSLATE_NOOP("replay", "frag limit"), 1, modMain::kFragLimitMax, &modMain::MatchSettings::intFragLimit},
+    {"windExtremity", QT_TRANSLATE_NOOP("replay", "wind"), 0, modMain::kWindExtremityMax, &modMain::MatchSettings::intWindExtremity},
+    {"buildingHeight", QT_TRANSLATE_NOOP("replay", "building height"), modMain::kBuildingHeightMin, modMain::kBuildingHeightMax,
      &modMain::MatchSettings::intBuildingHeight},
 };
 
@@ -36,8 +37,8 @@ struct BoolSetting {
 };
 
 constexpr BoolSetting kBoolSettings[] = {
-    {"windGusts", "wind gusts setting", &modMain::MatchSettings::blnWindGusts},
-    {"music", "music setting", &modMain::MatchSettings::blnMusic},
+    {"windGusts", QT_TRANSLATE_NOOP("replay", "wind gusts setting"), &modMain::MatchSettings::blnWindGusts},
+    {"music", QT_TRANSLATE_NOOP("replay", "music setting"), &modMain::MatchSettings::blnMusic},
 };
 
 // Reads the fields one at a time, each checked for its type and range; the first fault is kept.
@@ -124,9 +125,9 @@ Read read(const QJsonObject& object, Gravity gravity)
     Reader in(object);
     modMain::MatchSettings& m = r.settings;
     if (gravity == Gravity::Tenths) {
-        if (const auto g = in.number("gravity", "gravity", true, modMain::kGravityTenthsMin, modMain::kGravityTenthsMax))
+        if (const auto g = in.number("gravity", QT_TRANSLATE_NOOP("replay", "gravity"), true, modMain::kGravityTenthsMin, modMain::kGravityTenthsMax))
             m.dblGravity = gravityOfTenths(static_cast<int>(*g));
-    } else if (const auto g = in.number("gravity", "gravity", false, gravityOfTenths(modMain::kGravityTenthsMin),
+    } else if (const auto g = in.number("gravity", QT_TRANSLATE_NOOP("replay", "gravity"), false, gravityOfTenths(modMain::kGravityTenthsMin),
                                         gravityOfTenths(modMain::kGravityTenthsMax))) {
         m.dblGravity = *g;
     }
@@ -147,17 +148,17 @@ Read read(const QJsonObject& object, Gravity gravity)
 
 QString Fault::reason() const
 {
-    const QString w = QLatin1StringView(what);
+    const QString w = QCoreApplication::translate("replay", what);
     switch (kind) {
     case Kind::Missing:
-        return QStringLiteral("the %1 is missing").arg(w);
+        return QCoreApplication::translate("replay", "the %1 is missing").arg(w);
     case Kind::NotANumber:
     case Kind::NotWhole:
-        return whole ? QStringLiteral("the %1 must be a whole number").arg(w) : QStringLiteral("the %1 must be a number").arg(w);
+        return whole ? QCoreApplication::translate("replay", "the %1 must be a whole number").arg(w) : QCoreApplication::translate("replay", "the %1 must be a number").arg(w);
     case Kind::OutOfRange:
-        return QStringLiteral("the %1 must be %2 to %3, not %4").arg(w, shownNumber(min), shownNumber(max), shownNumber(value));
+        return QCoreApplication::translate("replay", "the %1 must be %2 to %3, not %4").arg(w, shownNumber(min), shownNumber(max), shownNumber(value));
     case Kind::NotBoolean:
-        return QStringLiteral("the %1 must be true or false").arg(w);
+        return QCoreApplication::translate("replay", "the %1 must be true or false").arg(w);
     }
     return {};
 }

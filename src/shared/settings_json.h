@@ -40,7 +40,7 @@ struct Fault {
     double max = 0;
     double value = 0;     // what it held, for OutOfRange
 
-    // One clear sentence: "the gravity must be 0.5 to 20, not 1e+300".
+    // One clear sentence, in the player's language: "the gravity must be 0.5 to 20, not 1e+300".
     QString reason() const;
 };
 

@@ -702,6 +702,68 @@ TEST_F(TranslationTest, TheReplayReaderSaysWhyInTheLanguage)
     }
 }
 
+// The reason for a damaged line is said in the language too, member and setting names and all, and
+// in English as it always read.
+TEST_F(TranslationTest, TheReplayReaderSaysWhichLineIsDamagedAndWhyInTheLanguage)
+{
+    const QTemporaryDir dir;
+    const auto replayOf = [&dir](const char* name, const QByteArray& text) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString noFormat = replayOf("a.brontix2-replay", "{\"kind\":\"header\"}\n");
+    const QString wordFormat = replayOf("b.brontix2-replay", "{\"kind\":\"header\",\"format\":\"one\"}\n");
+    const QString newer = replayOf("c.brontix2-replay", "{\"kind\":\"header\",\"format\":99,\"game\":\"9.0\"}\n");
+    // A header that reads up to its settings, where the first setting read (the gravity) is missing.
+    const QString noSettings = replayOf("d.brontix2-replay",
+                                        QStringLiteral("{\"kind\":\"header\",\"format\":%1,\"simulation\":%2,\"game\":\"1.0\","
+                                                       "\"seed\":\"00000000000000ff\",\"settings\":{}}\n")
+                                            .arg(replay::kFormatVersion)
+                                            .arg(replay::kSimulationVersion)
+                                            .toUtf8());
+    struct Case {
+        const char* language;
+        const char* noFormat;
+        const char* wordFormat;
+        const char* newer; // %1: this version
+        const char* noSettings;
+    };
+    const Case cases[] = {
+        {"en", "The replay is damaged at line 1: the format is missing.",
+         "The replay is damaged at line 1: the format must be a whole number.",
+         "This replay was made by a newer version of Brontix 2 (9.0); this version (%1) cannot read it.",
+         "The replay is damaged at line 1: the gravity is missing."},
+        {"de", "Das Replay ist in Zeile 1 beschädigt: die Angabe „Format“ fehlt.",
+         "Das Replay ist in Zeile 1 beschädigt: die Angabe „Format“ muss eine ganze Zahl sein.",
+         "Dieses Replay stammt von einer neueren Version von Brontix 2 (9.0); diese Version (%1) kann es nicht lesen.",
+         "Das Replay ist in Zeile 1 beschädigt: die Angabe „Schwerkraft“ fehlt."},
+        {"fr", "La rediffusion est abîmée à la ligne 1 : le champ « format » manque.",
+         "La rediffusion est abîmée à la ligne 1 : le champ « format » doit être un nombre entier.",
+         "Cette rediffusion a été faite par une version plus récente de Brontix 2 (9.0) ; cette version (%1) ne peut pas la lire.",
+         "La rediffusion est abîmée à la ligne 1 : le champ « gravité » manque."},
+        {"ru", "Повтор повреждён в строке 1: нет поля «формат».", "Повтор повреждён в строке 1: поле «формат» должно быть целым числом.",
+         "Этот повтор записан более новой версией Brontix 2 (9.0); эта версия (%1) не может его прочитать.",
+         "Повтор повреждён в строке 1: нет поля «гравитация»."},
+    };
+    for (const Case& c : cases) {
+        const Language language(QString::fromLatin1(c.language));
+        const auto missing = replay::readReplay(noFormat);
+        ASSERT_TRUE(std::holds_alternative<QString>(missing));
+        EXPECT_EQ(std::get<QString>(missing).toStdString(), (QString::fromUtf8(c.noFormat)).toStdString()) << c.language;
+        const auto word = replay::readReplay(wordFormat);
+        ASSERT_TRUE(std::holds_alternative<QString>(word));
+        EXPECT_EQ(std::get<QString>(word).toStdString(), (QString::fromUtf8(c.wordFormat)).toStdString()) << c.language;
+        const auto later = replay::readReplay(newer);
+        ASSERT_TRUE(std::holds_alternative<QString>(later));
+        EXPECT_EQ(std::get<QString>(later).toStdString(), (QString::fromUtf8(c.newer).arg(replay::gameVersion())).toStdString()) << c.language;
+        const auto unset = replay::readReplay(noSettings);
+        ASSERT_TRUE(std::holds_alternative<QString>(unset));
+        EXPECT_EQ(std::get<QString>(unset).toStdString(), (QString::fromUtf8(c.noSettings)).toStdString()) << c.language;
+    }
+}
+
 TEST_F(TranslationTest, InEnglishTheNetworkWindowsReadAsTheyDid)
 {
     struct Case {
