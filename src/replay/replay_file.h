@@ -164,6 +164,8 @@ QString defaultFolder();
 // in the order the matches began) and a short unique part.
 QString replayFileName(const QDateTime& startedUtc, std::uint32_t unique);
 bool isReplayFileName(const QString& fileName);
+// The start time a writer's file name tells ("20270103T021125Z-..."), in UTC; invalid for any other name.
+QDateTime replayNameTime(const QString& fileName);
 // Deletes the oldest replays until keep are left, never the file named own: only the writer's own,
 // regular files by names it makes and not made read-only (a replay the player renamed, linked or
 // protected stays, and does not count). Oldest by the time in the name; a name dated after now

@@ -27,15 +27,6 @@ QJsonObject objectOf(QByteArrayView line)
 
 QString kindOf(const QJsonObject& object) { return object.value(QLatin1StringView("kind")).toString(); }
 
-// The time a writer's name tells ("20270103T021125Z-..."), or an invalid one.
-QDateTime nameTime(const QString& fileName)
-{
-    if (!isReplayFileName(fileName))
-        return {};
-    const QDateTime t = QDateTime::fromString(fileName.left(16), QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    return t.isValid() ? QDateTime(t.date(), t.time(), Qt::UTC) : QDateTime();
-}
-
 // The whole lines of the tail, without their line ends; the first is left out when the tail
 // starts inside a line, the last when the file ends inside one (a line cut off).
 QList<QByteArrayView> wholeLines(QByteArrayView tail, bool startsInsideALine)
@@ -105,7 +96,7 @@ ListedReplay listReplay(const QString& path)
     ListedReplay listed;
     listed.path = path;
     const QFileInfo info(path);
-    listed.began = nameTime(QFileInfo(shownName(path)).fileName()); // a handle's name is a number
+    listed.began = replayNameTime(QFileInfo(shownName(path)).fileName()); // a handle's name is a number
     if (!listed.began.isValid())
         listed.began = info.lastModified().toUTC();
     // As the reader refuses them, without reading: what is no regular file, or too large.

@@ -16,6 +16,9 @@ namespace replay {
 
 namespace {
 
+// The start time at the head of a writer's file name.
+constexpr QStringView kNameTime = u"yyyyMMdd'T'HHmmss'Z'";
+
 constexpr int kUniqueDigits = 6;          // hex digits of a name's unique part
 constexpr std::uint32_t kUniqueMask = 0xFFFFFF;
 constexpr int kNameTries = 16;            // names tried when a match began in the same second as another
@@ -35,7 +38,7 @@ QString defaultFolder()
 
 QString replayFileName(const QDateTime& startedUtc, std::uint32_t unique)
 {
-    return startedUtc.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")) + QLatin1Char('-')
+    return startedUtc.toUTC().toString(kNameTime) + QLatin1Char('-')
            + QStringLiteral("%1").arg(unique & kUniqueMask, kUniqueDigits, 16, QLatin1Char('0'))
            + QLatin1StringView(kFileSuffix);
 }
@@ -61,6 +64,14 @@ bool isReplayFileName(const QString& fileName)
     return true;
 }
 
+QDateTime replayNameTime(const QString& fileName)
+{
+    if (!isReplayFileName(fileName))
+        return {};
+    const QDateTime t = QDateTime::fromString(fileName.left(16), kNameTime);
+    return t.isValid() ? QDateTime(t.date(), t.time(), Qt::UTC) : QDateTime();
+}
+
 namespace {
 
 // When a replay in the folder began, for its place among those kept: the time in its name, unless
@@ -70,8 +81,7 @@ namespace {
 // now, so a file cannot keep its place for ever.
 QDateTime beganAt(const QFileInfo& file, const QDateTime& now)
 {
-    const QDateTime named = QDateTime::fromString(file.fileName().left(16), QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QDateTime began(named.date(), named.time(), Qt::UTC);
+    const QDateTime began = replayNameTime(file.fileName());
     if (began.isValid() && began <= now)
         return began;
     const QDateTime modified = file.lastModified().toUTC();

@@ -148,13 +148,20 @@ void leaveLobby(std::unique_ptr<online::Lobby>& lobby, QObject* window)
     dropLobby(lobby, window);
 }
 
+namespace {
+
+// The real network games: what the windows open unless a test put its own in place.
+LobbyOpeners realOpeners() { return {online::hostGame, online::joinGame, online::watchGame}; }
+
+} // namespace
+
 LobbyOpeners& lobbyOpeners()
 {
-    static LobbyOpeners openers{online::hostGame, online::joinGame, online::watchGame};
+    static LobbyOpeners openers = realOpeners();
     return openers;
 }
 
-void resetLobbyOpeners() { lobbyOpeners() = LobbyOpeners{online::hostGame, online::joinGame, online::watchGame}; }
+void resetLobbyOpeners() { lobbyOpeners() = realOpeners(); }
 
 bool readBroker(const QString& address, const QString& groupKey, online::Place& where, BrokerFault& fault)
 {
